@@ -1,0 +1,39 @@
+// Reading one value from a Windows-style INI file.
+#include "common/inifile.h"
+
+#include "common/textfile.h"
+
+namespace vx {
+
+QString readProfileString(const QString &path, const QString &section, const QString &key,
+                          const QString &defaultValue, int bufferSize)
+{
+    const int room = qMax(0, bufferSize - 1);
+    QString value = defaultValue;
+    auto lines = readTextLines(path, LineEnds::Any);
+    if (lines) {
+        bool inSection = false;
+        for (const QString &raw : *lines) {
+            const QString line = raw.trimmed();
+            if (line.startsWith(u'[')) {
+                const qsizetype close = line.indexOf(u']');
+                const QString name = line.mid(1, close < 0 ? -1 : close - 1).trimmed();
+                inSection = name.compare(section, Qt::CaseInsensitive) == 0;
+                continue;
+            }
+            if (!inSection || line.startsWith(u';'))
+                continue;
+            const qsizetype eq = line.indexOf(u'=');
+            if (eq < 0 || line.left(eq).trimmed().compare(key, Qt::CaseInsensitive) != 0)
+                continue;
+            value = line.mid(eq + 1).trimmed();
+            if (value.size() >= 2 && ((value.startsWith(u'"') && value.endsWith(u'"')) ||
+                                      (value.startsWith(u'\'') && value.endsWith(u'\''))))
+                value = value.mid(1, value.size() - 2);
+            break;
+        }
+    }
+    return value.left(room);
+}
+
+} // namespace vx

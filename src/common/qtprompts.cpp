@@ -1,0 +1,127 @@
+// The prompts shown as real Qt dialogs.
+#include "common/qtprompts.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace vx {
+
+namespace {
+
+QString startPath(const Prompts::FileRequest &request)
+{
+    if (request.fileName.isEmpty() || request.fileName.contains(u'*'))
+        return request.folder;
+    return QDir(request.folder).filePath(request.fileName);
+}
+
+} // namespace
+
+Prompts::Answer QtPrompts::message(const QString &text, const QString &title, Buttons buttons,
+                                   Icon icon)
+{
+    QMessageBox box(m_parent);
+    box.setWindowTitle(effectiveTitle(title));
+    box.setText(text);
+    switch (icon) {
+    case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
+    case Icon::Information: box.setIcon(QMessageBox::Information); break;
+    case Icon::Warning: box.setIcon(QMessageBox::Warning); break;
+    case Icon::Critical: box.setIcon(QMessageBox::Critical); break;
+    case Icon::Question: box.setIcon(QMessageBox::Question); break;
+    }
+    QMessageBox::StandardButtons set;
+    switch (buttons) {
+    case Buttons::Ok: set = QMessageBox::Ok; break;
+    case Buttons::OkCancel: set = QMessageBox::Ok | QMessageBox::Cancel; break;
+    case Buttons::YesNo: set = QMessageBox::Yes | QMessageBox::No; break;
+    case Buttons::YesNoCancel: set = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
+    case Buttons::RetryCancel: set = QMessageBox::Retry | QMessageBox::Cancel; break;
+    }
+    box.setStandardButtons(set);
+    switch (box.exec()) {
+    case QMessageBox::Ok: return Answer::Ok;
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    case QMessageBox::Retry: return Answer::Retry;
+    default: return Answer::Cancel;
+    }
+}
+
+std::optional<QString> QtPrompts::input(const QString &prompt, const QString &title,
+                                        const QString &defaultText)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(m_parent, effectiveTitle(title), prompt,
+                                               QLineEdit::Normal, defaultText, &ok);
+    if (!ok)
+        return std::nullopt;
+    return text;
+}
+
+std::optional<QString> QtPrompts::openFile(const FileRequest &request)
+{
+    const QString path = QFileDialog::getOpenFileName(m_parent, request.title, startPath(request),
+                                                      qtFilter(request.filter));
+    if (path.isEmpty())
+        return std::nullopt;
+    return QDir::toNativeSeparators(path);
+}
+
+std::optional<QString> QtPrompts::saveFile(const FileRequest &request)
+{
+    // The commands ask their own overwrite questions.
+    const QString path = QFileDialog::getSaveFileName(m_parent, request.title, startPath(request),
+                                                      qtFilter(request.filter), nullptr,
+                                                      QFileDialog::DontConfirmOverwrite);
+    if (path.isEmpty())
+        return std::nullopt;
+    return QDir::toNativeSeparators(path);
+}
+
+std::optional<quint32> QtPrompts::chooseColor(quint32 initial)
+{
+    const QColor color = QColorDialog::getColor(toQColor(initial), m_parent);
+    if (!color.isValid())
+        return std::nullopt;
+    return fromQColor(color);
+}
+
+std::optional<Prompts::FontChoice> QtPrompts::chooseFont(const FontChoice &initial)
+{
+    QFont font(initial.family);
+    font.setPointSizeF(initial.pointSize > 0 ? initial.pointSize : 8.25);
+    font.setBold(initial.bold);
+    font.setItalic(initial.italic);
+    font.setUnderline(initial.underline);
+    font.setStrikeOut(initial.strikeOut);
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, font, m_parent);
+    if (!ok)
+        return std::nullopt;
+    FontChoice choice = initial;
+    choice.family = chosen.family();
+    choice.pointSize = chosen.pointSizeF();
+    choice.bold = chosen.bold();
+    choice.italic = chosen.italic();
+    choice.underline = chosen.underline();
+    choice.strikeOut = chosen.strikeOut();
+    return choice;
+}
+
+bool QtPrompts::printSetup(QPrinter *printer)
+{
+    QPrintDialog dialog(printer, m_parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void QtPrompts::beep() { QApplication::beep(); }
+
+} // namespace vx

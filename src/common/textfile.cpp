@@ -1,0 +1,157 @@
+// 8-bit text files with CR LF lines.
+#include "common/textfile.h"
+
+#include "common/textcodec.h"
+
+#include <QSaveFile>
+
+namespace vx {
+
+namespace {
+constexpr qsizetype ChunkSize = 64 * 1024;
+}
+
+LineReader::LineReader(LineEnds ends) : m_ends(ends) {}
+
+Status LineReader::open(const QString &path)
+{
+    m_file = std::make_unique<QFile>(path);
+    if (!m_file->open(QIODevice::ReadOnly))
+        return Error{Error::Kind::Open, m_file->errorString(), 0};
+    setDevice(m_file.get());
+    return std::nullopt;
+}
+
+void LineReader::setDevice(QIODevice *device)
+{
+    m_device = device;
+    m_buffer.clear();
+    m_pos = 0;
+    m_eof = false;
+    m_first = true;
+    m_utf8 = false;
+    m_lineNumber = 0;
+}
+
+bool LineReader::fill()
+{
+    if (m_eof || !m_device)
+        return false;
+    if (m_pos > 0) {
+        m_buffer.remove(0, m_pos);
+        m_pos = 0;
+    }
+    const QByteArray chunk = m_device->read(ChunkSize);
+    if (chunk.isEmpty()) {
+        m_eof = true;
+        return false;
+    }
+    m_buffer += chunk;
+    if (m_first && m_buffer.size() >= 3) {
+        m_first = false;
+        if (m_buffer.startsWith(Utf8Bom)) {
+            m_utf8 = true;
+            m_pos = 3;
+        }
+    }
+    return true;
+}
+
+bool LineReader::atEnd()
+{
+    while (m_pos >= m_buffer.size() || (m_first && !m_eof)) {
+        if (!fill())
+            break;
+    }
+    return m_pos >= m_buffer.size();
+}
+
+std::optional<QString> LineReader::readLine()
+{
+    if (atEnd())
+        return std::nullopt;
+    qsizetype scan = m_pos;
+    for (;;) {
+        qsizetype i = scan;
+        const qsizetype n = m_buffer.size();
+        const char *d = m_buffer.constData();
+        while (i < n && d[i] != '\r' && !(d[i] == '\n' && m_ends == LineEnds::Any))
+            ++i;
+        if (i < n) {
+            // A CR at the very end of the buffer may be followed by an LF in the next chunk.
+            if (d[i] == '\r' && i + 1 == n && !m_eof) {
+                const qsizetype offset = i - m_pos;
+                if (fill()) {
+                    scan = m_pos + offset;
+                    continue;
+                }
+            }
+            const QByteArrayView bytes(m_buffer.constData() + m_pos, i - m_pos);
+            qsizetype next = i + 1;
+            if (m_buffer.at(i) == '\r' && next < m_buffer.size() && m_buffer.at(next) == '\n')
+                ++next;
+            QString line = m_utf8 ? QString::fromUtf8(bytes) : decodeWindows1252(bytes);
+            m_pos = next;
+            ++m_lineNumber;
+            return line;
+        }
+        const qsizetype offset = n - m_pos;
+        if (!fill()) {
+            // The last line has no end.
+            const QByteArrayView bytes(m_buffer.constData() + m_pos, m_buffer.size() - m_pos);
+            QString line = m_utf8 ? QString::fromUtf8(bytes) : decodeWindows1252(bytes);
+            m_pos = m_buffer.size();
+            ++m_lineNumber;
+            return line;
+        }
+        scan = m_pos + offset;
+    }
+}
+
+Result<QStringList> readTextLines(const QString &path, LineEnds ends)
+{
+    LineReader reader(ends);
+    if (auto error = reader.open(path))
+        return *error;
+    QStringList lines;
+    while (auto line = reader.readLine())
+        lines.append(*line);
+    return lines;
+}
+
+QByteArray fileBytes(const QStringList &lines)
+{
+    QString text;
+    qsizetype size = 2;
+    for (const QString &line : lines)
+        size += line.size() + 2;
+    text.reserve(size);
+    for (const QString &line : lines) {
+        text += line;
+        text += QLatin1String("\r\n");
+    }
+    text += QLatin1String("\r\n");
+    return encodeFileText(text);
+}
+
+Status writeTextLines(const QString &path, const QStringList &lines)
+{
+    return writeFileBytes(path, fileBytes(lines));
+}
+
+Status writeFileBytes(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return Error{Error::Kind::Open, file.errorString(), 0};
+    if (file.write(bytes) != bytes.size()) {
+        const QString message = file.errorString();
+        file.cancelWriting();
+        return Error{Error::Kind::Write, message, 0};
+    }
+    if (!file.commit())
+        return Error{Error::Kind::Write, file.errorString(), 0};
+    return std::nullopt;
+}
+
+} // namespace vx

@@ -1,0 +1,64 @@
+// 8-bit text files with CR LF lines: a streaming line reader and an atomic writer that
+// ends every file with one extra CR LF.
+#pragma once
+
+#include "common/errors.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class QIODevice;
+
+namespace vx {
+
+enum class LineEnds {
+    CrOrCrLf, // CR LF or a CR alone ends a line; an LF alone stays part of the line
+    Any,      // CR LF, CR alone and LF alone each end a line
+};
+
+// Reads a file line by line without holding it in memory.
+class LineReader
+{
+public:
+    explicit LineReader(LineEnds ends = LineEnds::CrOrCrLf);
+    // Opens the file; the error holds the system's description when it cannot be opened.
+    Status open(const QString &path);
+    // Reads from a device that is already open (the reader does not own it).
+    void setDevice(QIODevice *device);
+
+    bool atEnd();
+    // The next line without its end; nothing at the end of the file.
+    std::optional<QString> readLine();
+    // Lines read so far.
+    int lineNumber() const { return m_lineNumber; }
+
+private:
+    bool fill();
+
+    LineEnds m_ends;
+    std::unique_ptr<QFile> m_file;
+    QIODevice *m_device = nullptr;
+    QByteArray m_buffer;
+    qsizetype m_pos = 0;
+    bool m_eof = false;
+    bool m_first = true;
+    bool m_utf8 = false;
+    int m_lineNumber = 0;
+};
+
+// Every line of a file; an error when it cannot be opened or read.
+Result<QStringList> readTextLines(const QString &path, LineEnds ends = LineEnds::CrOrCrLf);
+
+// The bytes a file holds for these lines: each line with CR LF, then one more CR LF.
+QByteArray fileBytes(const QStringList &lines);
+
+// Writes the lines atomically: a failed write leaves the earlier file as it was.
+Status writeTextLines(const QString &path, const QStringList &lines);
+
+// Writes bytes atomically.
+Status writeFileBytes(const QString &path, const QByteArray &bytes);
+
+} // namespace vx

@@ -1,0 +1,33 @@
+// Grid lines and ruler numbers of the design surface, computed without a window.
+#pragma once
+
+#include <QLineF>
+#include <QList>
+#include <QPointF>
+#include <QString>
+
+namespace vx {
+
+enum class RulerKind { None, Inches, Centimetres };
+
+struct RulerNumber
+{
+    QPointF topLeft; // twips from the card's top-left corner
+    QString text;    // as a positive number prints: a leading blank for the sign
+    bool operator==(const RulerNumber &) const = default;
+};
+
+struct GridDrawing
+{
+    QList<QLineF> lines;
+    QList<RulerNumber> numbers;
+};
+
+// Inches for 180, 360 and 720; centimetres for 576, 288, 144 and 72; none otherwise.
+RulerKind rulerKindFor(int gridSize);
+
+// The grid over a card of width x height twips at gridSize twips. Below 72 only the
+// card's bottom and right edges are drawn.
+GridDrawing computeGrid(double width, double height, int gridSize);
+
+} // namespace vx

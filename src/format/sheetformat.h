@@ -1,0 +1,33 @@
+// The sheet format: card size, rows, columns, margins and gaps, all lengths in twips.
+#pragma once
+
+#include <QtGlobal>
+
+namespace vx {
+
+inline constexpr double TwipsPerInch = 1440.0;
+// The program counts an inch as 25 mm: 57.6 twips to the millimetre, 576 to the centimetre.
+inline constexpr double TwipsPerMillimetre = 57.6;
+inline constexpr double TwipsPerCentimetre = 576.0;
+
+struct SheetFormat
+{
+    float LeftMargin = 0;
+    float TopMargin = 0;
+    float LabelWidth = 0;
+    float LabelHeight = 0;
+    qint16 Rows = 0;
+    qint16 Columns = 0;
+    float ColumnGap = 0;
+    float RowGap = 0;
+    bool UnitInches = false;
+    bool UnitMillimetres = false;
+    qint16 CropMarks = 0;
+
+    float ColumnPitch() const { return LabelWidth + ColumnGap; }
+    float RowPitch() const { return LabelHeight + RowGap; }
+
+    bool operator==(const SheetFormat &) const = default;
+};
+
+} // namespace vx

@@ -1,0 +1,32 @@
+// The eleven standard sheet formats of the Formats menu.
+#pragma once
+
+#include "format/sheetformat.h"
+
+#include <QString>
+#include <span>
+
+namespace vx {
+
+struct StandardFormat
+{
+    const char *menuCaption;   // UTF-8
+    float LeftMargin, TopMargin, LabelWidth, LabelHeight;
+    qint16 Rows, Columns;
+    bool setsGaps;             // the single-sheet formats keep the gaps they find
+    float ColumnGap, RowGap;
+    bool metric;               // millimetres instead of inches
+    const char *editorCaption; // UTF-8, without its trailing blanks
+    int trailingBlanks;
+    bool separatorBefore;      // a menu separator stands before this entry
+
+    QString menuText() const { return QString::fromUtf8(menuCaption); }
+    // The Form Editor's caption after applying the format, trailing blanks included.
+    QString captionText() const;
+    // Writes the format's values into the record; objects and crop marks are not touched.
+    void applyTo(SheetFormat &format) const;
+};
+
+std::span<const StandardFormat> standardFormats();
+
+} // namespace vx

@@ -1,0 +1,182 @@
+// 8-bit text files: encoding, line ends, the closing CR LF, atomic writes, INI values and
+// the extension rules.
+#include "app/appsettings.h"
+#include "common/filenames.h"
+#include "common/inifile.h"
+#include "common/textcodec.h"
+#include "common/textfile.h"
+#include "support/testrunner.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace vx;
+
+namespace {
+QString writeRaw(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
+{
+    const QString path = dir.filePath(name);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        qFatal("cannot write fixture");
+    return path;
+}
+
+QStringList readAll(const QByteArray &bytes, LineEnds ends, qsizetype chunk = 0)
+{
+    Q_UNUSED(chunk);
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    LineReader reader(ends);
+    reader.setDevice(&buffer);
+    QStringList lines;
+    while (auto line = reader.readLine())
+        lines.append(*line);
+    return lines;
+}
+} // namespace
+
+class TextFiles : public QObject
+{
+    Q_OBJECT
+private slots:
+    void windows1252RoundTripsEveryByte()
+    {
+        QByteArray all;
+        for (int b = 0; b < 256; ++b)
+            all.append(char(b));
+        const QString text = decodeWindows1252(all);
+        QCOMPARE(text.at(0x80), QChar(0x20AC)); // euro sign
+        QCOMPARE(text.at(0xBD), QChar(0x00BD)); // one half
+        QCOMPARE(encodeFileText(text), all);
+    }
+
+    void textOutsideWindows1252IsWrittenAsUtf8()
+    {
+        const QString text = QStringLiteral("Łódź \u4E2D");
+        const QByteArray bytes = encodeFileText(text);
+        QVERIFY(bytes.startsWith(Utf8Bom));
+        QCOMPARE(decodeFileText(bytes), text);
+        // Plain Windows-1252 text never gets the mark.
+        QCOMPARE(encodeFileText(u"3½''"), QByteArray("3\xBD''"));
+    }
+
+    void lineEnds_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("lfEnds");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("crlf with closing empty line")
+            << QByteArray("a\r\nb\r\n\r\n") << false << QStringList{"a", "b", ""};
+        QTest::newRow("last line without end") << QByteArray("a\r\nb") << false << QStringList{"a", "b"};
+        QTest::newRow("cr alone ends a line") << QByteArray("a\rb\r\n") << false << QStringList{"a", "b"};
+        QTest::newRow("lf alone stays in the line")
+            << QByteArray("a\nb\r\nc") << false << QStringList{"a\nb", "c"};
+        QTest::newRow("lf ends a line when asked")
+            << QByteArray("a\nb\r\nc\rd") << true << QStringList{"a", "b", "c", "d"};
+        QTest::newRow("empty file") << QByteArray() << false << QStringList{};
+        QTest::newRow("bom dropped")
+            << QByteArray("\xEF\xBB\xBF\xC3\xA9\r\n") << false << QStringList{QStringLiteral("é")};
+    }
+    void lineEnds()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, lfEnds);
+        QFETCH(QStringList, lines);
+        QCOMPARE(readAll(bytes, lfEnds ? LineEnds::Any : LineEnds::CrOrCrLf), lines);
+    }
+
+    void crLfSplitAcrossChunks()
+    {
+        // A CR LF that straddles the reader's 64 KiB chunks is still one line end.
+        QByteArray bytes(64 * 1024 - 1, 'x');
+        bytes += "\r\nnext\r\n";
+        const QStringList lines = readAll(bytes, LineEnds::CrOrCrLf);
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines[0].size(), 64 * 1024 - 1);
+        QCOMPARE(lines[1], QStringLiteral("next"));
+    }
+
+    void writingAddsTheClosingLineAndReplacesAtomically()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("t.txt");
+        QVERIFY(!writeTextLines(path, {"True", QStringLiteral("½")}));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("True\r\n\xBD\r\n\r\n"));
+        f.close();
+
+        // A write into a folder that does not exist fails and says so.
+        const auto error = writeTextLines(dir.filePath("missing/t.txt"), {"x"});
+        QVERIFY(error.has_value());
+        QVERIFY(!error->message.isEmpty());
+    }
+
+    void iniValues_data()
+    {
+        QTest::addColumn<QByteArray>("ini"); // empty: no file at all
+        QTest::addColumn<int>("barcodeSize");
+        QTest::newRow("no file") << QByteArray() << 100;
+        QTest::newRow("no key") << QByteArray("[Settings]\r\nOther=5\r\n") << 100;
+        QTest::newRow("other section") << QByteArray("[Misc]\r\nBarcodeSize=66\r\n") << 100;
+        QTest::newRow("plain") << QByteArray("[Settings]\r\nBarcodeSize=75\r\n") << 75;
+        QTest::newRow("first four characters") << QByteArray("[settings]\r\nbarcodesize = 12345\r\n") << 1234;
+        QTest::newRow("letter first") << QByteArray("[Settings]\r\nBarcodeSize=x66\r\n") << 0;
+        QTest::newRow("half up to even") << QByteArray("[Settings]\r\nBarcodeSize=85.5\r\n") << 86;
+        QTest::newRow("half down to even") << QByteArray("[Settings]\r\nBarcodeSize=84.5\r\n") << 84;
+    }
+    void iniValues()
+    {
+        QFETCH(QByteArray, ini);
+        QFETCH(int, barcodeSize);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("vellumix.ini");
+        if (!ini.isEmpty())
+            writeRaw(dir, "vellumix.ini", ini);
+        QCOMPARE(int(readBarcodeSize(path)), barcodeSize);
+    }
+
+    void settingsFollowTheExecutable()
+    {
+        QTemporaryDir dir;
+        writeRaw(dir, "labels.ini", "[Settings]\r\nBarcodeSize=66\r\n");
+        const AppSettings s = AppSettings::forExecutable(dir.filePath("labels"));
+        const QString folder = QDir::toNativeSeparators(dir.path()) + QDir::separator();
+        QCOMPARE(s.AppFolder, folder);
+        QCOMPARE(s.IniPath, folder + "labels.ini");
+        QCOMPARE(s.HelpFile, folder + "labels.hlp");
+        QCOMPARE(int(s.BarcodeSize), 66);
+        QCOMPARE(s.ProductCaption, QStringLiteral("Vellumix 4.3"));
+        // At the root the folder gets no second separator.
+        QCOMPARE(AppSettings::forExecutable("/vellumix").AppFolder, QDir::toNativeSeparators("/"));
+    }
+
+    void extensions_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("tmpl");
+        QTest::newRow("bare") << "card" << "card.frm" << "card.fmt";
+        QTest::newRow("short extension") << "card.fm" << "card.fm.frm" << "card.fm";
+        QTest::newRow("has extension") << "card.frm" << "card.frm" << "card.frm";
+        QTest::newRow("other three letters") << "card.txt" << "card.txt" << "card.txt";
+        QTest::newRow("dot in a folder") << "/home/a.b/card" << "/home/a.b/card.frm" << "/home/a.b/card";
+        QTest::newRow("too short for the rule") << "abc" << "abc.frm" << "abc.fmt";
+    }
+    void extensions()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, form);
+        QFETCH(QString, tmpl);
+        QCOMPARE(withFormExtension(name), form);
+        QCOMPARE(withExtensionIfNoDot(name, ".fmt"), tmpl);
+    }
+};
+VX_TEST(TextFiles)
+
+#include "tst_textfiles.moc"

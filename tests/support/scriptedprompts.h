@@ -1,0 +1,56 @@
+// Prompts for tests: answers given in advance, in turn, and a record of what was asked.
+#pragma once
+
+#include "common/prompts.h"
+
+#include <QList>
+#include <QVariant>
+#include <deque>
+
+namespace vx::test {
+
+class ScriptedPrompts : public Prompts
+{
+public:
+    struct Asked
+    {
+        QString kind; // "message", "input", "open", "save", "color", "font", "print"
+        QString text; // message text, input prompt or file filter
+        QString title;
+        Buttons buttons = Buttons::Ok;
+        Icon icon = Icon::None;
+        FileRequest file;
+    };
+
+    // Queue answers in the order the commands will ask. A value left unset means cancel.
+    void answer(Answer a) { m_answers.push_back(QVariant::fromValue(int(a))); }
+    void answerText(const std::optional<QString> &text);
+    void answerFile(const std::optional<QString> &path) { answerText(path); }
+    void answerColor(const std::optional<quint32> &color);
+    void answerFont(const std::optional<FontChoice> &font);
+    void answerPrint(bool accepted) { m_answers.push_back(accepted); }
+
+    QList<Asked> asked;
+    int beeps = 0;
+    // True when every queued answer was used.
+    bool drained() const { return m_answers.empty(); }
+
+    Answer message(const QString &text, const QString &title, Buttons buttons,
+                   Icon icon) override;
+    std::optional<QString> input(const QString &prompt, const QString &title,
+                                 const QString &defaultText) override;
+    std::optional<QString> openFile(const FileRequest &request) override;
+    std::optional<QString> saveFile(const FileRequest &request) override;
+    std::optional<quint32> chooseColor(quint32 initial) override;
+    std::optional<FontChoice> chooseFont(const FontChoice &initial) override;
+    bool printSetup(QPrinter *printer) override;
+    void beep() override { ++beeps; }
+
+private:
+    QVariant next(const char *kind);
+    std::deque<QVariant> m_answers;
+    std::deque<FontChoice> m_fonts;
+};
+
+} // namespace vx::test
+
