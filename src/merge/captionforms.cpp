@@ -1,0 +1,147 @@
+// Recognising import and numbering captions and expanding field references.
+#include "merge/captionforms.h"
+
+#include "merge/numbering.h"
+
+namespace vx {
+
+namespace {
+
+const QLatin1String ImportMarker("*IMPORT*");
+const QLatin1String NumberingMarker("*NUMBERING*");
+constexpr qsizetype ImportPrefixLength = 8;
+constexpr qsizetype NumberingPrefixLength = 12; // the marker and one blank
+
+bool isBlank(QStringView text)
+{
+    for (QChar c : text)
+        if (c != u' ')
+            return false;
+    return true;
+}
+
+// Outer blanks only: tabs and line breaks belong to the caption.
+QStringView trimBlanks(QStringView text)
+{
+    while (!text.isEmpty() && text.front() == u' ')
+        text = text.mid(1);
+    while (!text.isEmpty() && text.back() == u' ')
+        text.chop(1);
+    return text;
+}
+
+// The field number between the brackets, or nothing when it is not one.
+std::optional<int> fieldNumber(QStringView inside)
+{
+    inside = trimBlanks(inside);
+    if (inside.isEmpty())
+        return std::nullopt;
+    int n = 0;
+    for (QChar c : inside) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        n = n * 10 + (c.unicode() - u'0');
+        if (n > MaxImportField)
+            return std::nullopt;
+    }
+    return n;
+}
+
+QString printText(const CaptionForm &form, const ImportFields &fields, qint64 count,
+                  const std::function<void()> &beep)
+{
+    switch (form.kind) {
+    case CaptionKind::Import:
+        return ExpandImportFields(form.rest, fields);
+    case CaptionKind::Numbering:
+        return NextSerialNumber(form.rest, count, beep);
+    case CaptionKind::Plain:
+        break;
+    }
+    return form.rest;
+}
+
+} // namespace
+
+CaptionForm textCaptionForm(const QString &caption)
+{
+    if (caption.startsWith(ImportMarker, Qt::CaseInsensitive)) {
+        const QString rest = caption.mid(ImportPrefixLength);
+        if (!isBlank(rest))
+            return {CaptionKind::Import, rest};
+    } else if (caption.startsWith(NumberingMarker, Qt::CaseInsensitive)) {
+        return {CaptionKind::Numbering, caption.mid(NumberingPrefixLength)};
+    }
+    return {CaptionKind::Plain, caption};
+}
+
+CaptionForm rotatedCaptionForm(const QString &caption)
+{
+    const QStringView trimmed = trimBlanks(caption);
+    if (caption.contains(ImportMarker, Qt::CaseInsensitive))
+        return {CaptionKind::Import, trimmed.mid(ImportPrefixLength).toString()};
+    if (caption.contains(NumberingMarker, Qt::CaseInsensitive))
+        return {CaptionKind::Numbering, trimmed.mid(NumberingPrefixLength).toString()};
+    return {CaptionKind::Plain, caption};
+}
+
+QString ExpandImportFields(const QString &text, const ImportFields &fields)
+{
+    QString result;
+    result.reserve(text.size());
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype open = text.indexOf(u'[', from);
+        const qsizetype close = open < 0 ? -1 : text.indexOf(u']', open + 1);
+        if (close < 0)
+            break;
+        // A "[" with no number before the "]" is text; a later "[" may still open a reference.
+        const std::optional<int> n = fieldNumber(QStringView(text).mid(open + 1, close - open - 1));
+        if (!n) {
+            result += QStringView(text).mid(from, open + 1 - from);
+            from = open + 1;
+            continue;
+        }
+        result += QStringView(text).mid(from, open - from);
+        result += fields[*n];
+        from = close + 1;
+    }
+    result += QStringView(text).mid(from);
+    return result;
+}
+
+QString removeEmptyLines(const QString &text)
+{
+    const QLatin1String crlf("\r\n");
+    QString result;
+    result.reserve(text.size());
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype at = text.indexOf(crlf, from);
+        if (at < 0)
+            break;
+        qsizetype next = at + 2;
+        while (QStringView(text).mid(next).startsWith(crlf))
+            next += 2;
+        result += QStringView(text).mid(from, at + 2 - from);
+        from = next;
+    }
+    result += QStringView(text).mid(from);
+    return result;
+}
+
+QString textObjectPrintText(const QString &caption, const ImportFields &fields, qint64 count,
+                            const std::function<void()> &beep)
+{
+    const CaptionForm form = textCaptionForm(caption);
+    const QString text = printText(form, fields, count, beep);
+    return form.kind == CaptionKind::Import ? removeEmptyLines(text) : text;
+}
+
+QString rotatedTextPrintText(const QString &caption, const ImportFields &fields, qint64 count,
+                             const std::function<void()> &beep)
+{
+    return printText(rotatedCaptionForm(caption), fields, count, beep);
+}
+
+} // namespace vx

@@ -1,0 +1,48 @@
+// Import and numbering captions of text and rotated text objects, and the text a caption
+// prints at one label.
+#pragma once
+
+#include "merge/importrecords.h"
+
+#include <QString>
+#include <functional>
+
+namespace vx {
+
+enum class CaptionKind { Plain, Import, Numbering };
+
+struct CaptionForm
+{
+    CaptionKind kind = CaptionKind::Plain;
+    // Import: the text after the 8-character marker; numbering: the starting value after
+    // the marker and its blank (12 characters); plain: the caption itself.
+    QString rest;
+};
+
+// Text, PostNET and bar code objects: the marker must open the caption, and an import
+// marker needs something other than blanks after it.
+CaptionForm textCaptionForm(const QString &caption);
+
+// Rotated text: the marker may stand anywhere in the caption; the characters are cut
+// from the caption with its outer blanks removed.
+CaptionForm rotatedCaptionForm(const QString &caption);
+
+// Replaces every "[n]" by field n of the record (blanks around n allowed). Each reference
+// is expanded once and the scan goes on after the inserted value, so brackets in a value
+// stay as they are. A reference whose number is not a whole number from 0 to 60, and a
+// "]" with no "[" before it, are kept literally.
+QString ExpandImportFields(const QString &text, const ImportFields &fields);
+
+// Collapses every run of CR LF pairs to one, so empty fields leave no empty lines.
+QString removeEmptyLines(const QString &text);
+
+// What a text, PostNET or bar code object prints at a label: fields expanded and empty
+// lines removed, the serial number for count, or the caption itself.
+QString textObjectPrintText(const QString &caption, const ImportFields &fields, qint64 count,
+                            const std::function<void()> &beep = {});
+
+// What a rotated text object prints at a label; its empty lines are kept.
+QString rotatedTextPrintText(const QString &caption, const ImportFields &fields, qint64 count,
+                             const std::function<void()> &beep = {});
+
+} // namespace vx
