@@ -69,3 +69,15 @@ GridDrawing computeGrid(double width, double height, int gridSize)
 }
 
 } // namespace vx
+
+namespace vx {
+
+std::optional<qint16> customGridSize(const QString &entry, double factor)
+{
+    const auto number = strictNumber(entry);
+    if (!number)
+        return std::nullopt;
+    return toInt16(*number * factor);
+}
+
+} // namespace vx

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPointF>
 #include <QString>
+#include <optional>
 
 namespace vx {
 
@@ -29,5 +30,14 @@ RulerKind rulerKindFor(int gridSize);
 // The grid over a card of width x height twips at gridSize twips. Below 72 only the
 // card's bottom and right edges are drawn.
 GridDrawing computeGrid(double width, double height, int gridSize);
+
+} // namespace vx
+
+namespace vx {
+
+// The grid size asked for by a Customize entry: the entered number times the factor (1440
+// for inches, 576 for centimetres), rounded. Nothing when the entry is empty, not a
+// number, or the product does not fit 16 bits.
+std::optional<qint16> customGridSize(const QString &entry, double factor);
 
 } // namespace vx

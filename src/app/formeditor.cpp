@@ -1,0 +1,186 @@
+// The Form Editor window: surface, scroll bars and start-up format.
+#include "app/formeditor.h"
+
+#include "common/prompts.h"
+#include "format/designsurface.h"
+#include "format/formtemplate.h"
+#include "format/gridmenu.h"
+#include "format/scrollrange.h"
+#include "format/standardformats.h"
+#include "objects/formdocument.h"
+
+#include <QGuiApplication>
+#include <QLocale>
+#include <QScreen>
+#include <QScrollBar>
+
+namespace vx {
+
+ScreenEnvironment ScreenEnvironment::fromSystem()
+{
+    ScreenEnvironment env;
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        env.screenPixels = screen->size();
+        env.dotsPerInch = screen->logicalDotsPerInchX();
+    }
+    env.usMeasurement = QLocale::system().measurementSystem() == QLocale::ImperialUSSystem;
+    return env;
+}
+
+FormEditor::FormEditor(FormDocument *document, const AppSettings &settings, Prompts *prompts,
+                       const ScreenEnvironment &screen, QWidget *parent)
+    : QWidget(parent), m_document(document), m_settings(settings), m_prompts(prompts),
+      m_screen(screen)
+{
+    setObjectName(QStringLiteral("Bizcard"));
+    setWindowTitle(QStringLiteral("Form Editor"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    setPalette(pal);
+
+    m_surface = new DesignSurface(this);
+    m_vscroll = new QScrollBar(Qt::Vertical, this);
+    m_vscroll->setObjectName(QStringLiteral("VScroll1"));
+    m_hscroll = new QScrollBar(Qt::Horizontal, this);
+    m_hscroll->setObjectName(QStringLiteral("HScroll1"));
+    for (QScrollBar *bar : {m_vscroll, m_hscroll}) {
+        bar->setMinimum(0);
+        bar->setPageStep(1);
+    }
+    connect(m_vscroll, &QScrollBar::valueChanged, this,
+            [this](int v) { m_surface->setOrigin(m_surface->origin().x(), v); });
+    connect(m_hscroll, &QScrollBar::valueChanged, this,
+            [this](int h) { m_surface->setOrigin(h, m_surface->origin().y()); });
+
+    layOut();
+    buildMenus();
+
+    // The measurement system decides the first grid and units.
+    SheetFormat format = m_document->CurrentFormat();
+    if (m_screen.usMeasurement) {
+        m_gridSize = 360;
+        format.UnitInches = true;
+        format.UnitMillimetres = false;
+    } else {
+        m_gridSize = 288;
+        format.UnitMillimetres = true;
+        format.UnitInches = false;
+        m_gridMenu->checkEntry(7);
+    }
+    m_gridMenu->setCurrentGridSize(m_gridSize);
+    m_surface->setGridSize(m_gridSize);
+    m_document->setCurrentFormat(format);
+
+    loadStartupFormat();
+}
+
+void FormEditor::layOut()
+{
+    const double tpp = m_screen.twipsPerPixel();
+    m_surface->setTwipsPerPixel(tpp, tpp);
+    const auto px = [tpp](double twips) { return int(roundf(float(twips / tpp))); };
+    const QSize screen = m_screen.screenPixels;
+    const int width = screen.width();
+    const int height = screen.height() - px(105);
+    setFixedSize(width, height);
+    const int surfaceWidth = width - px(3600);
+    const int surfaceHeight = height - px(1440);
+    m_surface->setGeometry(0, 0, surfaceWidth, surfaceHeight);
+    const int barWidth = m_vscroll->sizeHint().width();
+    const int barHeight = m_hscroll->sizeHint().height();
+    m_vscroll->setGeometry(surfaceWidth, 0, barWidth, surfaceHeight);
+    m_hscroll->setGeometry(0, surfaceHeight, surfaceWidth, barHeight);
+}
+
+void FormEditor::loadStartupFormat()
+{
+    SheetFormat format = m_document->CurrentFormat();
+    const QString path = m_settings.AppFolder + QStringLiteral("DEFAULT.fmt");
+    if (!readStartupFormat(path, format)) {
+        const QSizeF visible = m_surface->visibleSize();
+        applyFallbackFormat(format, visible.width(), visible.height());
+    }
+    m_document->setCurrentFormat(format);
+    showCurrentFormat(false);
+}
+
+void FormEditor::setGridSize(qint16 size)
+{
+    m_gridSize = size;
+    m_gridMenu->setCurrentGridSize(size);
+    m_surface->setGridSize(size);
+    m_surface->redrawGrid();
+}
+
+void FormEditor::showCurrentFormat(bool returnToOrigin)
+{
+    const SheetFormat &format = m_document->CurrentFormat();
+    m_surface->setCardSize(format.LabelWidth, format.LabelHeight);
+    if (returnToOrigin) {
+        m_vscroll->setValue(0);
+        m_hscroll->setValue(0);
+        m_surface->setOrigin(0, 0);
+    }
+    setUpScrollBars();
+    m_surface->redrawGrid();
+}
+
+void FormEditor::applyStandardFormat(const StandardFormat &standard)
+{
+    SheetFormat format = m_document->CurrentFormat();
+    standard.applyTo(format);
+    m_document->setCurrentFormat(format);
+    showCurrentFormat(true);
+    setWindowTitle(standard.captionText());
+    emit closeFormatControlRequested();
+}
+
+void FormEditor::setUpScrollBars()
+{
+    // The card is compared with the part of it the surface shows; a bar that is hidden
+    // while scrolled takes the view back to that edge, so nothing stays out of reach.
+    const QSizeF visible = m_surface->visibleSize();
+    const QSizeF card = m_surface->cardSize();
+    const auto apply = [](QScrollBar *bar, const ScrollBarSetup &setup) {
+        if (setup.visible) {
+            bar->setMaximum(setup.maximum);
+            bar->setSingleStep(setup.smallStep);
+            bar->show();
+        } else {
+            bar->setValue(0);
+            bar->hide();
+        }
+    };
+    apply(m_vscroll, scrollBarFor(card.height(), visible.height()));
+    apply(m_hscroll, scrollBarFor(card.width(), visible.width()));
+}
+
+void FormEditor::refresh()
+{
+    setUpScrollBars();
+    m_surface->redrawGrid();
+}
+
+bool FormEditor::confirmLeave()
+{
+    if (m_document->Dirty() == 1) {
+        const auto answer = m_prompts->message(
+            QStringLiteral("The changes have not been saved.  OK to discard?"),
+            QStringLiteral("Exit"), Prompts::Buttons::OkCancel, Prompts::Icon::Question);
+        if (answer != Prompts::Answer::Ok)
+            return false;
+    }
+    m_document->setDirty(0);
+    return true;
+}
+
+QList<QAction *> FormEditor::menuActions() const
+{
+    QList<QAction *> actions;
+    for (QMenu *menu : m_menus)
+        actions.append(menu->menuAction());
+    return actions;
+}
+
+} // namespace vx

@@ -1,0 +1,69 @@
+// The frame window.
+#include "app/mainframe.h"
+
+#include "app/formeditor.h"
+#include "objects/formdocument.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QScreen>
+
+namespace vx {
+
+MainFrame::MainFrame(const AppSettings &settings, Prompts *prompts,
+                     const ScreenEnvironment &screen, QWidget *parent)
+    : QMainWindow(parent), m_settings(settings), m_document(new FormDocument(this))
+{
+    setObjectName(QStringLiteral("MDIForm1"));
+    setWindowTitle(QStringLiteral("Vellumix"));
+    m_mdi = new QMdiArea(this);
+    m_mdi->setBackground(QApplication::palette().brush(QPalette::Dark));
+    m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(m_mdi);
+    connect(m_mdi, &QMdiArea::subWindowActivated, this, &MainFrame::showMenusOf);
+
+    m_editor = new FormEditor(m_document, m_settings, prompts, screen);
+    connect(m_editor, &FormEditor::exitRequested, qApp, &QApplication::quit);
+    addChild(m_editor)->move(0, 0);
+    setWindowTitle(m_settings.ProductCaption);
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->geometry()); // the restored bounds: the whole screen
+}
+
+MainFrame::~MainFrame() = default;
+
+QMdiSubWindow *MainFrame::addChild(QWidget *child)
+{
+    QMdiSubWindow *window = m_mdi->addSubWindow(child, Qt::SubWindow | Qt::CustomizeWindowHint |
+                                                           Qt::WindowTitleHint);
+    window->setAttribute(Qt::WA_DeleteOnClose, child != m_editor);
+    window->show();
+    return window;
+}
+
+void MainFrame::showMenusOf(QMdiSubWindow *window)
+{
+    if (!window)
+        return;
+    auto *child = dynamic_cast<ChildWindow *>(window->widget());
+    if (!child)
+        return; // a window without menus leaves the ones shown in place
+    const QList<QAction *> actions = child->menuActions();
+    menuBar()->clear();
+    for (QAction *action : actions)
+        menuBar()->addAction(action);
+}
+
+void MainFrame::closeEvent(QCloseEvent *event)
+{
+    if (m_editor->confirmLeave())
+        event->accept();
+    else
+        event->ignore();
+}
+
+} // namespace vx

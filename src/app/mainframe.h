@@ -1,0 +1,44 @@
+// The frame window: every other window of the program opens inside it, and it shows the
+// menus of the window that is active.
+#pragma once
+
+#include "app/appsettings.h"
+
+#include <QMainWindow>
+
+class QMdiArea;
+class QMdiSubWindow;
+
+namespace vx {
+
+class FormDocument;
+class FormEditor;
+class Prompts;
+struct ScreenEnvironment;
+
+class MainFrame : public QMainWindow
+{
+    Q_OBJECT
+public:
+    MainFrame(const AppSettings &settings, Prompts *prompts, const ScreenEnvironment &screen,
+              QWidget *parent = nullptr);
+    ~MainFrame() override;
+
+    FormEditor *formEditor() const { return m_editor; }
+    QMdiArea *mdiArea() const { return m_mdi; }
+    // Opens a window as a child of the frame with a fixed border and no window buttons.
+    QMdiSubWindow *addChild(QWidget *child);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void showMenusOf(QMdiSubWindow *window);
+
+    AppSettings m_settings;
+    FormDocument *m_document;
+    QMdiArea *m_mdi;
+    FormEditor *m_editor;
+};
+
+} // namespace vx

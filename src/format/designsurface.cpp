@@ -1,0 +1,103 @@
+// The design surface: the card at real size with its grid and ruler numbers.
+#include "format/designsurface.h"
+
+#include <QPainter>
+
+namespace vx {
+
+namespace {
+const QColor GridColour(0x00, 0x80, 0x00);
+// Ruler numbers: "MS Sans Serif" 9.75 point bold, sized in twips because the painter works
+// in scene units (20 twips to the point).
+QFont rulerFont()
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(195);
+    font.setBold(true);
+    return font;
+}
+} // namespace
+
+DesignSurface::DesignSurface(QWidget *parent) : QGraphicsView(parent)
+{
+    setObjectName(QStringLiteral("Bizcardimage"));
+    setScene(&m_scene);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setBackgroundBrush(Qt::white);
+    setCacheMode(QGraphicsView::CacheBackground);
+    setViewportUpdateMode(QGraphicsView::SmartViewportUpdate);
+    setRenderHint(QPainter::Antialiasing, false);
+    setTransformationAnchor(QGraphicsView::NoAnchor);
+    setResizeAnchor(QGraphicsView::NoAnchor);
+    m_scene.setItemIndexMethod(QGraphicsScene::NoIndex);
+    updateView();
+}
+
+void DesignSurface::setTwipsPerPixel(double x, double y)
+{
+    if (x <= 0 || y <= 0 || (x == m_tppX && y == m_tppY))
+        return;
+    m_tppX = x;
+    m_tppY = y;
+    updateView();
+}
+
+void DesignSurface::setCardSize(double width, double height) { m_card = QSizeF(width, height); }
+
+void DesignSurface::setGridSize(qint16 gridSize) { m_gridSize = gridSize; }
+
+void DesignSurface::setOrigin(double left, double top)
+{
+    m_origin = QPointF(left, top);
+    updateView();
+}
+
+QSizeF DesignSurface::visibleSize() const
+{
+    // The surface has no frame, so its own size is the viewport's, also before it is shown.
+    return QSizeF(width() * m_tppX, height() * m_tppY);
+}
+
+void DesignSurface::redrawGrid()
+{
+    m_grid = computeGrid(m_card.width(), m_card.height(), m_gridSize);
+    resetCachedContent();
+    viewport()->update();
+}
+
+void DesignSurface::drawBackground(QPainter *painter, const QRectF &rect)
+{
+    painter->fillRect(rect, Qt::white);
+    QPen pen(GridColour);
+    pen.setCosmetic(true);
+    pen.setWidth(1);
+    painter->setPen(pen);
+    painter->drawLines(m_grid.lines);
+    if (!m_grid.numbers.isEmpty()) {
+        painter->setFont(rulerFont());
+        for (const RulerNumber &n : m_grid.numbers)
+            painter->drawText(QRectF(n.topLeft, QSizeF(2000, 400)), Qt::AlignLeft | Qt::AlignTop,
+                              n.text);
+    }
+}
+
+void DesignSurface::resizeEvent(QResizeEvent *event)
+{
+    QGraphicsView::resizeEvent(event);
+    updateView();
+}
+
+void DesignSurface::updateView()
+{
+    setTransform(QTransform::fromScale(1.0 / m_tppX, 1.0 / m_tppY));
+    // The scene rectangle is exactly the visible window onto the card.
+    const QSizeF visible = visibleSize();
+    setSceneRect(QRectF(m_origin, visible));
+    resetCachedContent();
+}
+
+} // namespace vx
