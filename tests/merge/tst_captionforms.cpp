@@ -1,0 +1,159 @@
+// Import and numbering captions, field expansion and empty-line removal.
+#include "merge/captionforms.h"
+#include "support/testrunner.h"
+
+#include <QTest>
+
+using namespace vx;
+
+Q_DECLARE_METATYPE(vx::CaptionKind)
+
+namespace {
+
+ImportFields record(const QStringList &values)
+{
+    ImportFields fields;
+    for (int i = 0; i < values.size(); ++i)
+        fields[i + 1] = values[i];
+    return fields;
+}
+
+} // namespace
+
+class CaptionForms : public QObject
+{
+    Q_OBJECT
+private slots:
+    void textObject_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<CaptionKind>("kind");
+        QTest::addColumn<QString>("rest");
+        QTest::newRow("import") << "*Import*[1]" << CaptionKind::Import << "[1]";
+        QTest::newRow("import in capitals") << "*IMPORT*[2]" << CaptionKind::Import << "[2]";
+        QTest::newRow("import, mixed case") << "*iMpOrT* x" << CaptionKind::Import << " x";
+        QTest::newRow("import marker alone is plain")
+            << "*Import*" << CaptionKind::Plain << "*Import*";
+        QTest::newRow("import with blanks only is plain")
+            << "*Import*   " << CaptionKind::Plain << "*Import*   ";
+        QTest::newRow("import not at the start is plain")
+            << " *Import*[1]" << CaptionKind::Plain << " *Import*[1]";
+        QTest::newRow("numbering") << "*Numbering* AA0001" << CaptionKind::Numbering << "AA0001";
+        QTest::newRow("numbering in capitals")
+            << "*NUMBERING* 5" << CaptionKind::Numbering << "5";
+        QTest::newRow("numbering keeps blanks after the first")
+            << "*numbering*  7 " << CaptionKind::Numbering << " 7 ";
+        QTest::newRow("plain") << "Hello" << CaptionKind::Plain << "Hello";
+    }
+    void textObject()
+    {
+        QFETCH(QString, caption);
+        QFETCH(CaptionKind, kind);
+        QFETCH(QString, rest);
+        const CaptionForm form = textCaptionForm(caption);
+        QCOMPARE(form.kind, kind);
+        QCOMPARE(form.rest, rest);
+    }
+
+    void rotated_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<CaptionKind>("kind");
+        QTest::addColumn<QString>("rest");
+        QTest::newRow("import after blanks")
+            << "   *import*[1]  " << CaptionKind::Import << "[1]";
+        QTest::newRow("import marker alone") << "*IMPORT*" << CaptionKind::Import << "";
+        // Whatever precedes the marker, the first 8 characters are cut off.
+        QTest::newRow("import inside the caption")
+            << "Name: *IMPORT*[1]" << CaptionKind::Import << "MPORT*[1]";
+        QTest::newRow("numbering after blanks")
+            << "  *Numbering* 100 " << CaptionKind::Numbering << "100";
+        QTest::newRow("plain keeps its blanks") << " Hi " << CaptionKind::Plain << " Hi ";
+    }
+    void rotated()
+    {
+        QFETCH(QString, caption);
+        QFETCH(CaptionKind, kind);
+        QFETCH(QString, rest);
+        const CaptionForm form = rotatedCaptionForm(caption);
+        QCOMPARE(form.kind, kind);
+        QCOMPARE(form.rest, rest);
+    }
+
+    void expand_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<QString>("expected");
+        const QStringList address{"Jane Doe", "12 Main St", ""};
+        QTest::newRow("fields in any order, empty one kept")
+            << "[1]\r\n[3]\r\n[2]" << address << "Jane Doe\r\n\r\n12 Main St";
+        QTest::newRow("text around references") << "Dear [1]," << address << "Dear Jane Doe,";
+        QTest::newRow("blanks around the number") << "[ 2 ]" << address << "12 Main St";
+        QTest::newRow("field beyond the record is empty") << "<[9]>" << address << "<>";
+        QTest::newRow("field 0 is empty") << "<[0]>" << address << "<>";
+        QTest::newRow("field 60") << "[60]" << QStringList{} << "";
+        QTest::newRow("value holding a reference is not expanded again")
+            << "[1]-[1]" << QStringList{"[1]"} << "[1]-[1]";
+        QTest::newRow("value holding brackets") << "[1][2]" << QStringList{"[", "]x"} << "[]x";
+        QTest::newRow("number beyond 60 kept literally") << "[61][1]" << address
+                                                        << "[61]Jane Doe";
+        QTest::newRow("not a number kept literally") << "[a] [1]" << address << "[a] Jane Doe";
+        QTest::newRow("sign kept literally") << "[-1]" << address << "[-1]";
+        QTest::newRow("empty brackets kept literally") << "[]" << address << "[]";
+        QTest::newRow("closing bracket first") << "] [1]" << address << "] Jane Doe";
+        QTest::newRow("unclosed bracket") << "[1" << address << "[1";
+        QTest::newRow("bracket opened twice") << "[x[2]" << address << "[x12 Main St";
+        QTest::newRow("huge number") << "[99999999999999999999]" << address
+                                     << "[99999999999999999999]";
+    }
+    void expand()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, values);
+        QFETCH(QString, expected);
+        QCOMPARE(ExpandImportFields(text, record(values)), expected);
+    }
+
+    void emptyLines_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("one empty line") << "a\r\n\r\nb" << "a\r\nb";
+        QTest::newRow("several empty lines") << "a\r\n\r\n\r\n\r\nb" << "a\r\nb";
+        QTest::newRow("leading and trailing") << "\r\n\r\na\r\n\r\n" << "\r\na\r\n";
+        QTest::newRow("lone CR and LF are not line ends") << "a\r\r\n\nb" << "a\r\r\n\nb";
+        QTest::newRow("nothing to remove") << "a\r\nb" << "a\r\nb";
+    }
+    void emptyLines()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(removeEmptyLines(text), expected);
+    }
+
+    void printText()
+    {
+        const ImportFields fields = record({"Jane Doe", "12 Main St", ""});
+        const QString caption = QStringLiteral("*Import*[1]\r\n[3]\r\n[2]");
+        // Text objects drop the line an empty field leaves; rotated text keeps it.
+        QCOMPARE(textObjectPrintText(caption, fields, 0), QStringLiteral("Jane Doe\r\n12 Main St"));
+        QCOMPARE(rotatedTextPrintText(caption, fields, 0),
+                 QStringLiteral("Jane Doe\r\n\r\n12 Main St"));
+        QCOMPARE(textObjectPrintText(QStringLiteral("*Numbering* A0001"), fields, 26),
+                 QStringLiteral("A0027"));
+        QCOMPARE(rotatedTextPrintText(QStringLiteral(" *numbering* 09 "), fields, 1),
+                 QStringLiteral("10"));
+        QCOMPARE(textObjectPrintText(QStringLiteral("*IMPORT*"), fields, 0),
+                 QStringLiteral("*IMPORT*"));
+        QCOMPARE(textObjectPrintText(QStringLiteral("Plain [1]"), fields, 0),
+                 QStringLiteral("Plain [1]"));
+        int beeps = 0;
+        QCOMPARE(textObjectPrintText(QStringLiteral("*Numbering* -5"), fields, 0, [&] { ++beeps; }),
+                 QString());
+        QCOMPARE(beeps, 1);
+    }
+};
+
+VX_TEST(CaptionForms)
+#include "tst_captionforms.moc"
