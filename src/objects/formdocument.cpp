@@ -1,7 +1,13 @@
 // The layout being edited.
 #include "objects/formdocument.h"
 
+#include "objects/textmeasure.h"
+
+#include <algorithm>
+
 namespace vx {
+
+FormDocument::FormDocument(QObject *parent) : QObject(parent) {}
 
 void FormDocument::setCurrentFormat(const SheetFormat &format)
 {
@@ -15,6 +21,270 @@ void FormDocument::setDirty(qint16 dirty)
         return;
     m_dirty = dirty;
     emit changed({DocumentChange::Kind::Dirty});
+}
+
+void FormDocument::emitObject(DocumentChange::Kind kind, ObjectRef object)
+{
+    emit changed({kind, object});
+}
+
+qint16 FormDocument::counter(ObjectSet set) const
+{
+    switch (set) {
+    case ObjectSet::Graphicsbox:
+        return m_imageCount;
+    case ObjectSet::Rotextbox:
+        return m_rotatedCount;
+    default:
+        return m_textCount;
+    }
+}
+
+void FormDocument::setCounter(ObjectSet set, qint16 value)
+{
+    switch (set) {
+    case ObjectSet::Graphicsbox:
+        m_imageCount = value;
+        break;
+    case ObjectSet::Rotextbox:
+        m_rotatedCount = value;
+        break;
+    default:
+        m_textCount = value;
+        break;
+    }
+}
+
+Result<qint16> FormDocument::allocateIndex(ObjectSet set)
+{
+    const qint16 current = counter(set);
+    if (current >= MaxObjectIndex)
+        return Error{Error::Kind::Limit, QStringLiteral("Overflow"), 0};
+    const qint16 index = qint16(std::max<int>(current, 0) + 1);
+    setCounter(set, index);
+    return index;
+}
+
+bool FormDocument::createElement(ObjectRef object)
+{
+    if (object.index < 1)
+        return false;
+    const quint64 z = m_front + 1;
+    bool created = false;
+    switch (object.set) {
+    case ObjectSet::Textbox:
+        created = m_textbox.create(object.index, z);
+        break;
+    case ObjectSet::Rotextbox:
+        created = m_rotextbox.create(object.index, z);
+        break;
+    case ObjectSet::Graphicsbox:
+        created = m_graphicsbox.create(object.index, z);
+        break;
+    case ObjectSet::Linebox:
+        created = m_linebox.create(object.index, z);
+        break;
+    case ObjectSet::Shapebox:
+        created = m_shapebox.create(object.index, z);
+        break;
+    }
+    if (!created)
+        return false;
+    m_front = z;
+    emitObject(DocumentChange::Kind::ObjectAdded, object);
+    return true;
+}
+
+bool FormDocument::destroyElement(ObjectRef object)
+{
+    bool destroyed = false;
+    switch (object.set) {
+    case ObjectSet::Textbox:
+        destroyed = m_textbox.destroy(object.index);
+        break;
+    case ObjectSet::Rotextbox:
+        destroyed = m_rotextbox.destroy(object.index);
+        break;
+    case ObjectSet::Graphicsbox:
+        destroyed = m_graphicsbox.destroy(object.index);
+        break;
+    case ObjectSet::Linebox:
+        destroyed = m_linebox.destroy(object.index);
+        break;
+    case ObjectSet::Shapebox:
+        destroyed = m_shapebox.destroy(object.index);
+        break;
+    }
+    if (destroyed)
+        emitObject(DocumentChange::Kind::ObjectRemoved, object);
+    return destroyed;
+}
+
+bool FormDocument::contains(ObjectRef object) const { return stackingOrder(object) != 0; }
+
+template <typename Record>
+bool FormDocument::replace(IndexedSet<Record> &set, ObjectSet which, qint16 index,
+                           const Record &record)
+{
+    Record *target = set.mutableAt(index);
+    if (!target)
+        return false;
+    *target = record;
+    emitObject(DocumentChange::Kind::ObjectChanged, {which, index});
+    return true;
+}
+
+bool FormDocument::setText(qint16 index, const TextLabel &record)
+{
+    if (!record.AutoSize)
+        return replace(m_textbox, ObjectSet::Textbox, index, record);
+    TextLabel sized = record;
+    const QSizeF size = measureCaption(
+        record.Caption, objectFont(record.FontName, record.FontSize, record.FontBold,
+                                   record.FontItalic, record.FontUnderline));
+    sized.Width = float(size.width());
+    sized.Height = float(size.height());
+    return replace(m_textbox, ObjectSet::Textbox, index, sized);
+}
+
+bool FormDocument::setRotatedText(qint16 index, const RotatedTextObject &record)
+{
+    return replace(m_rotextbox, ObjectSet::Rotextbox, index, record);
+}
+
+bool FormDocument::setImage(qint16 index, const ImageObject &record)
+{
+    return replace(m_graphicsbox, ObjectSet::Graphicsbox, index, record);
+}
+
+bool FormDocument::setLine(qint16 index, const LineObject &record)
+{
+    return replace(m_linebox, ObjectSet::Linebox, index, record);
+}
+
+bool FormDocument::setShape(qint16 index, const ShapeObject &record)
+{
+    return replace(m_shapebox, ObjectSet::Shapebox, index, record);
+}
+
+std::optional<ObjectKind> FormDocument::kindOf(ObjectRef object) const
+{
+    switch (object.set) {
+    case ObjectSet::Textbox:
+        if (const TextLabel *label = m_textbox.at(object.index)) {
+            const auto kind = kindFromTag(label->Tag);
+            if (kind != ObjectKind::RotatedText)
+                return kind;
+        }
+        return std::nullopt;
+    case ObjectSet::Rotextbox:
+        return contains(object) ? std::optional(ObjectKind::RotatedText) : std::nullopt;
+    case ObjectSet::Graphicsbox:
+        return contains(object) ? std::optional(ObjectKind::Image) : std::nullopt;
+    case ObjectSet::Linebox:
+        return contains(object) ? std::optional(ObjectKind::Line) : std::nullopt;
+    case ObjectSet::Shapebox:
+        if (const ShapeObject *shape = m_shapebox.at(object.index)) {
+            if (shape->Tag == TagSquare)
+                return ObjectKind::Rectangle;
+            if (shape->Tag == TagCircle)
+                return ObjectKind::Oval;
+            return shape->Shape == 2 ? ObjectKind::Oval : ObjectKind::Rectangle;
+        }
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::optional<ObjectRef> FormDocument::drawnElement(qint16 proxyIndex) const
+{
+    const TextLabel *proxy = m_textbox.at(proxyIndex);
+    if (!proxy)
+        return std::nullopt;
+    const auto set = drawnSetForTag(proxy->Tag);
+    if (!set || !contains({*set, proxyIndex}))
+        return std::nullopt;
+    return ObjectRef{*set, proxyIndex};
+}
+
+void FormDocument::bringToFront(ObjectRef object)
+{
+    if (!contains(object) || stackingOrder(object) == m_front)
+        return;
+    const quint64 z = ++m_front;
+    const qint16 i = object.index;
+    switch (object.set) {
+    case ObjectSet::Textbox:
+        m_textbox.m_slots[i].z = z;
+        break;
+    case ObjectSet::Rotextbox:
+        m_rotextbox.m_slots[i].z = z;
+        break;
+    case ObjectSet::Graphicsbox:
+        m_graphicsbox.m_slots[i].z = z;
+        break;
+    case ObjectSet::Linebox:
+        m_linebox.m_slots[i].z = z;
+        break;
+    case ObjectSet::Shapebox:
+        m_shapebox.m_slots[i].z = z;
+        break;
+    }
+    emitObject(DocumentChange::Kind::Order, object);
+}
+
+quint64 FormDocument::stackingOrder(ObjectRef object) const
+{
+    switch (object.set) {
+    case ObjectSet::Textbox:
+        return m_textbox.stackingOrder(object.index);
+    case ObjectSet::Rotextbox:
+        return m_rotextbox.stackingOrder(object.index);
+    case ObjectSet::Graphicsbox:
+        return m_graphicsbox.stackingOrder(object.index);
+    case ObjectSet::Linebox:
+        return m_linebox.stackingOrder(object.index);
+    case ObjectSet::Shapebox:
+        return m_shapebox.stackingOrder(object.index);
+    }
+    return 0;
+}
+
+QList<ObjectRef> FormDocument::StackingOrder() const
+{
+    std::vector<std::pair<quint64, ObjectRef>> all;
+    auto collect = [&](const auto &set, ObjectSet which) {
+        set.forEach(MaxObjectIndex, [&](qint16 index, const auto &) {
+            all.emplace_back(set.stackingOrder(index), ObjectRef{which, index});
+        });
+    };
+    collect(m_textbox, ObjectSet::Textbox);
+    collect(m_rotextbox, ObjectSet::Rotextbox);
+    collect(m_graphicsbox, ObjectSet::Graphicsbox);
+    collect(m_linebox, ObjectSet::Linebox);
+    collect(m_shapebox, ObjectSet::Shapebox);
+    std::sort(all.begin(), all.end(),
+              [](const auto &a, const auto &b) { return a.first < b.first; });
+    QList<ObjectRef> order;
+    order.reserve(qsizetype(all.size()));
+    for (const auto &entry : all)
+        order.append(entry.second);
+    return order;
+}
+
+void FormDocument::clear()
+{
+    // Every element goes, also one that stands above its counter, so nothing of the old
+    // form can meet a new object at the same index.
+    m_graphicsbox.clear();
+    m_textbox.clear();
+    m_shapebox.clear();
+    m_linebox.clear();
+    m_rotextbox.clear();
+    m_textCount = 0;
+    m_imageCount = 0;
+    m_rotatedCount = 0;
+    emit changed({DocumentChange::Kind::Cleared});
 }
 
 } // namespace vx

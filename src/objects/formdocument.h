@@ -1,38 +1,120 @@
-// The layout being edited: the sheet format in use, the objects on the card and the
-// changed flag, with one typed notification for the views that show it.
+// The layout being edited: the sheet format in use, the objects on the card in their five
+// indexed sets with the index counters and stacking order, and the changed flag, with one
+// typed notification for the views that show it.
 #pragma once
 
+#include "common/errors.h"
 #include "format/sheetformat.h"
+#include "objects/indexedset.h"
+#include "objects/objectkinds.h"
+#include "objects/objectrecords.h"
 
+#include <QList>
 #include <QObject>
 
 namespace vx {
 
 struct DocumentChange
 {
-    enum class Kind { Format, Dirty };
+    enum class Kind {
+        Format,        // CurrentFormat replaced
+        Dirty,         // the changed flag
+        ObjectAdded,   // object: a new element, hidden until its record says Visible
+        ObjectRemoved, // object: destroyed, its index is a hole now
+        ObjectChanged, // object: its record was replaced
+        Order,         // object: brought to the front
+        Cleared,       // every object removed and the counters set to 0
+    };
     Kind kind = Kind::Format;
+    ObjectRef object{};
 };
 
 class FormDocument : public QObject
 {
     Q_OBJECT
 public:
-    explicit FormDocument(QObject *parent = nullptr) : QObject(parent) {}
+    explicit FormDocument(QObject *parent = nullptr);
 
     const SheetFormat &CurrentFormat() const { return m_format; }
     // Replaces the sheet format and tells the views.
     void setCurrentFormat(const SheetFormat &format);
+    qint16 CropMarks() const { return m_format.CropMarks; }
 
     qint16 Dirty() const { return m_dirty; }
     void setDirty(qint16 dirty);
+
+    const IndexedSet<TextLabel> &Textbox() const { return m_textbox; }
+    const IndexedSet<RotatedTextObject> &Rotextbox() const { return m_rotextbox; }
+    const IndexedSet<ImageObject> &Graphicsbox() const { return m_graphicsbox; }
+    const IndexedSet<LineObject> &Linebox() const { return m_linebox; }
+    const IndexedSet<ShapeObject> &Shapebox() const { return m_shapebox; }
+
+    // Highest index handed out: TextCount for Textbox, Linebox and Shapebox together,
+    // ImageCount for Graphicsbox, RotatedCount for Rotextbox. 0 on an empty form.
+    qint16 TextCount() const { return m_textCount; }
+    qint16 ImageCount() const { return m_imageCount; }
+    qint16 RotatedCount() const { return m_rotatedCount; }
+    // The counter that serves the set.
+    qint16 counter(ObjectSet set) const;
+    // Sets the counter that serves the set (reading a file puts it at the last index read).
+    void setCounter(ObjectSet set, qint16 value);
+
+    // Raises the set's counter by one and returns the new index; the element is not created.
+    // A counter at 32767 cannot hand out another index and stays where it is.
+    Result<qint16> allocateIndex(ObjectSet set);
+
+    // Creates the element at the index as a copy of its set's template, in front of all
+    // others. False when the index is outside 1 to 32767 or already holds an element.
+    bool createElement(ObjectRef object);
+    // Destroys the element; its index stays a hole. False for a hole.
+    bool destroyElement(ObjectRef object);
+    bool contains(ObjectRef object) const;
+
+    // Replace an element's record. False for a hole. An auto-sizing label takes the size of
+    // its caption here, as the label on the surface does.
+    bool setText(qint16 index, const TextLabel &record);
+    bool setRotatedText(qint16 index, const RotatedTextObject &record);
+    bool setImage(qint16 index, const ImageObject &record);
+    bool setLine(qint16 index, const LineObject &record);
+    bool setShape(qint16 index, const ShapeObject &record);
+
+    // The kind of the object an element belongs to: by its set and, in Textbox, its tag
+    // (a shape by its tag, else its Shape value). Nothing for a hole or an unknown tag.
+    std::optional<ObjectKind> kindOf(ObjectRef object) const;
+    // From a proxy (Textbox element) to the drawn element with its index; nothing when the
+    // tag names no drawn part or there is none.
+    std::optional<ObjectRef> drawnElement(qint16 proxyIndex) const;
+
+    // Brings the element in front of all others.
+    void bringToFront(ObjectRef object);
+    // Place in the stacking order; higher lies in front. 0 for a hole.
+    quint64 stackingOrder(ObjectRef object) const;
+    // Every element from back to front.
+    QList<ObjectRef> StackingOrder() const;
+
+    // Empties the form: destroys every element and sets the three counters to 0. The
+    // format, the grid and Dirty stay; the editor hides its handles and panels on Cleared.
+    void clear();
 
 signals:
     void changed(const vx::DocumentChange &change);
 
 private:
+    void emitObject(DocumentChange::Kind kind, ObjectRef object);
+    template <typename Record>
+    bool replace(IndexedSet<Record> &set, ObjectSet which, qint16 index, const Record &record);
+
     SheetFormat m_format;
     qint16 m_dirty = 0;
+    IndexedSet<TextLabel> m_textbox;
+    IndexedSet<RotatedTextObject> m_rotextbox;
+    IndexedSet<ImageObject> m_graphicsbox;
+    IndexedSet<LineObject> m_linebox;
+    IndexedSet<ShapeObject> m_shapebox;
+    qint16 m_textCount = 0;
+    qint16 m_imageCount = 0;
+    qint16 m_rotatedCount = 0;
+    quint64 m_front = 0; // the stacking value last handed out
 };
 
 } // namespace vx

@@ -1,0 +1,71 @@
+// Reads a form file into the layout.
+#include "formfile/formfilereader.h"
+
+#include "common/numbers.h"
+#include "common/textfile.h"
+#include "formfile/formsections.h"
+#include "objects/formdocument.h"
+
+#include <array>
+
+namespace vx {
+
+namespace {
+
+constexpr int HeaderLines = 13;
+
+Error refused(Error::Kind kind, int line)
+{
+    return Error{kind, incompatibleFormatMessage(), line};
+}
+
+void applyHeader(SheetFormat &format, const std::array<QString, HeaderLines + 1> &line)
+{
+    if (auto f = readFlag(line[2]))
+        format.UnitInches = *f;
+    if (auto f = readFlag(line[3]))
+        format.UnitMillimetres = *f;
+    setLength(format.LeftMargin, leadingNumber(line[4]));
+    setLength(format.TopMargin, leadingNumber(line[5]));
+    setLength(format.LabelWidth, leadingNumber(line[6]));
+    setLength(format.LabelHeight, leadingNumber(line[7]));
+    setWhole(format.Rows, leadingNumber(line[8]));
+    setWhole(format.Columns, leadingNumber(line[9]));
+    setLength(format.ColumnGap, leadingNumber(line[10]));
+    setLength(format.RowGap, leadingNumber(line[11]));
+    setWhole(format.CropMarks, leadingNumber(line[12]));
+    // Line 13 is empty when written and ignored when read.
+}
+
+} // namespace
+
+Status ReadFormFile(FormDocument &document, const QString &path)
+{
+    LineReader reader(LineEnds::CrOrCrLf);
+    if (reader.open(path))
+        return refused(Error::Kind::Open, 0);
+
+    // The whole header is read and checked before the layout is touched, so a refused
+    // file leaves the form as it was.
+    std::array<QString, HeaderLines + 1> header;
+    for (int i = 1; i <= HeaderLines; ++i) {
+        auto line = reader.readLine();
+        if (!line)
+            return refused(Error::Kind::Format, i);
+        header[i] = std::move(*line);
+        if (i == 1 && header[1].toUpper() != u"FORMAT2")
+            return refused(Error::Kind::Format, 1);
+    }
+    SheetFormat format = document.CurrentFormat();
+    applyHeader(format, header);
+
+    document.clear();
+    document.setCurrentFormat(format);
+    FormSectionReader sections(document);
+    while (auto line = reader.readLine())
+        sections.read(*line);
+    sections.finish();
+    return std::nullopt;
+}
+
+} // namespace vx

@@ -1,0 +1,22 @@
+// Writes a layout and its sheet format as a form file.
+#pragma once
+
+#include "common/errors.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace vx {
+
+class FormDocument;
+
+// The lines of the form file for the document, without the final empty line: the 13
+// header lines, then images, shapes, lines, texts and rotated texts, each group in
+// rising index order up to its counter; holes leave no section.
+QStringList formFileLines(const FormDocument &document);
+
+// Writes the form file atomically: on failure the earlier file stays as it was and the
+// error carries the system's description. Nothing is asked and no extension is added.
+Status WriteFormFile(const FormDocument &document, const QString &path);
+
+} // namespace vx

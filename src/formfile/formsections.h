@@ -1,0 +1,97 @@
+// The object sections of a form file, read line by line into the layout, and the rules
+// that store a number read from a line into a field of a given width.
+#pragma once
+
+#include "common/numbers.h"
+#include "objects/objectrecords.h"
+
+#include <QString>
+#include <cfloat>
+#include <cmath>
+#include <optional>
+
+namespace vx {
+
+class FormDocument;
+
+// A number outside the field's range leaves the field as it was.
+inline void setLength(float &field, double value)
+{
+    if (std::isfinite(value) && std::fabs(value) <= double(FLT_MAX))
+        field = float(value);
+}
+inline void setLength(float &field, std::optional<double> value)
+{
+    if (value)
+        setLength(field, *value);
+}
+inline void setWhole(qint16 &field, double value)
+{
+    if (auto v = toInt16(value))
+        field = *v;
+}
+inline void setWhole(qint16 &field, std::optional<double> value)
+{
+    if (value)
+        setWhole(field, *value);
+}
+inline void setWhole(qint32 &field, double value)
+{
+    if (auto v = toInt32(value))
+        field = *v;
+}
+// Colours are read as signed 32-bit values; system colours come back with the high bit.
+inline void setColour(quint32 &field, double value)
+{
+    if (auto v = toInt32(value))
+        field = quint32(*v);
+}
+inline void setColour(quint32 &field, std::optional<double> value)
+{
+    if (value)
+        setColour(field, *value);
+}
+inline void setFlag(bool &field, QStringView text)
+{
+    if (auto f = readFlag(text))
+        field = *f;
+}
+
+// Reads the lines after the header. Each section opens with a marker line; the element is
+// created at the index its second line gives and collects the section's lines, and is
+// stored in the layout and brought to the front when the next section starts or the file
+// ends.
+class FormSectionReader
+{
+public:
+    explicit FormSectionReader(FormDocument &document) : m_document(document) {}
+
+    void read(const QString &line);
+    // Stores the last section and makes each counter cover every index its sets hold.
+    void finish();
+
+private:
+    enum class Kind { None, Image, Shape, Line, Text, Rotated };
+
+    void startSection(Kind kind);
+    void flush();
+    bool readIndex(const QString &line);
+    void readImage(int counter, const QString &line);
+    void readShape(int counter, const QString &line);
+    void readLine(int counter, const QString &line);
+    void readText(int counter, const QString &line);
+    void readRotated(int counter, const QString &line);
+
+    FormDocument &m_document;
+    Kind m_kind = Kind::None;
+    int m_counter = 0;
+    bool m_properties = false;
+    qint16 m_index = 0; // 0 while the section has no element to fill
+    ImageObject m_image;
+    ShapeObject m_shape;
+    LineObject m_line;
+    TextLabel m_text;
+    RotatedTextObject m_rotated;
+};
+
+} // namespace vx

@@ -1,0 +1,209 @@
+// The image control of image objects.
+#include "objects/imagecomponent.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QTransform>
+#include <cmath>
+
+namespace vx {
+
+namespace {
+
+quint32 bigEndian32(const QByteArray &b, qsizetype at)
+{
+    return (quint32(quint8(b[at])) << 24) | (quint32(quint8(b[at + 1])) << 16)
+        | (quint32(quint8(b[at + 2])) << 8) | quint32(quint8(b[at + 3]));
+}
+
+quint16 bigEndian16(const QByteArray &b, qsizetype at)
+{
+    return quint16((quint8(b[at]) << 8) | quint8(b[at + 1]));
+}
+
+qint32 littleEndian32(const QByteArray &b, qsizetype at)
+{
+    return qint32(quint32(quint8(b[at])) | (quint32(quint8(b[at + 1])) << 8)
+                  | (quint32(quint8(b[at + 2])) << 16) | (quint32(quint8(b[at + 3])) << 24));
+}
+
+int dpiFromPerMetre(double perMetre) { return int(std::lround(perMetre * 0.0254)); }
+
+// pHYs must come before the first IDAT chunk; unit 1 is metres, 0 an aspect ratio only.
+int pngResolution(const QByteArray &b)
+{
+    qsizetype at = 8;
+    while (at + 8 <= b.size()) {
+        const quint32 length = bigEndian32(b, at);
+        const QByteArray type = b.mid(at + 4, 4);
+        if (type == "IDAT" || type == "IEND")
+            break;
+        if (type == "pHYs" && length >= 9 && at + 8 + 9 <= b.size()) {
+            if (quint8(b[at + 16]) != 1)
+                return 0;
+            return dpiFromPerMetre(bigEndian32(b, at + 8));
+        }
+        if (length > quint32(b.size()))
+            break;
+        at += 12 + qsizetype(length);
+    }
+    return 0;
+}
+
+// The JFIF segment (APP0) gives units 1 dots per inch, 2 dots per centimetre, 0 none.
+int jpegResolution(const QByteArray &b)
+{
+    qsizetype at = 2;
+    while (at + 4 <= b.size()) {
+        if (quint8(b[at]) != 0xFF)
+            return 0;
+        const quint8 marker = quint8(b[at + 1]);
+        if (marker == 0xFF) { // fill byte
+            ++at;
+            continue;
+        }
+        if (marker == 0xDA || marker == 0xD9) // image data follows: no header left
+            return 0;
+        const quint16 length = bigEndian16(b, at + 2);
+        if (marker == 0xE0 && length >= 14 && at + 4 + 12 <= b.size()
+            && b.mid(at + 4, 5) == QByteArray("JFIF", 5)) {
+            const quint8 units = quint8(b[at + 11]);
+            const quint16 density = bigEndian16(b, at + 12);
+            if (units == 1)
+                return density;
+            if (units == 2)
+                return int(std::lround(density * 2.54));
+            return 0;
+        }
+        if (length < 2)
+            return 0;
+        at += 2 + length;
+    }
+    return 0;
+}
+
+// Only the Windows info headers (40 bytes and longer) carry pixels per metre.
+int bmpResolution(const QByteArray &b)
+{
+    if (b.size() < 14 + 4 + 28)
+        return 0;
+    if (littleEndian32(b, 14) < 40)
+        return 0;
+    const qint32 perMetre = littleEndian32(b, 38);
+    return perMetre > 0 ? dpiFromPerMetre(perMetre) : 0;
+}
+
+bool isSvgFormat(const QByteArray &format) { return format == "svg" || format == "svgz"; }
+
+} // namespace
+
+std::optional<int> statedResolution(const QByteArray &bytes)
+{
+    if (bytes.startsWith("\x89PNG\r\n\x1a\n"))
+        return pngResolution(bytes);
+    if (bytes.startsWith("\xFF\xD8"))
+        return jpegResolution(bytes);
+    if (bytes.startsWith("BM"))
+        return bmpResolution(bytes);
+    return std::nullopt;
+}
+
+void ImageComponent::unload()
+{
+    m_image = QImage();
+    m_svg.reset();
+    m_size = QSize();
+    m_dpi = 0;
+    m_error = NoError;
+}
+
+bool ImageComponent::load(const QString &fileName)
+{
+    unload();
+    m_fileName = fileName;
+    if (fileName.isEmpty())
+        return false;
+
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_error = FileNotFound;
+        return false;
+    }
+    QByteArray bytes = file.readAll();
+    file.close();
+
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    const QByteArray format = QImageReader::imageFormat(&buffer);
+    if (isSvgFormat(format)) {
+        auto svg = std::make_shared<QSvgRenderer>();
+        if (!svg->load(bytes) || !svg->isValid()) {
+            m_error = CannotDecode;
+            return false;
+        }
+        m_svg = std::move(svg);
+        m_size = m_svg->defaultSize();
+        return true;
+    }
+
+    buffer.seek(0);
+    QImageReader reader(&buffer, format);
+    QImage image = reader.read();
+    if (image.isNull()) {
+        m_error = CannotDecode;
+        return false;
+    }
+    m_image = std::move(image);
+    m_size = m_image.size();
+    if (auto dpi = statedResolution(bytes)) {
+        m_dpi = *dpi;
+    } else {
+        // Other formats: Qt's decoders leave the default resolution of a new image when
+        // the file states none, so only a different value counts as stated. A file that
+        // states exactly that default reads as none.
+        const int defaultPerMetre = QImage(1, 1, QImage::Format_Mono).dotsPerMeterX();
+        if (m_image.dotsPerMeterX() != defaultPerMetre && m_image.dotsPerMeterX() > 0)
+            m_dpi = dpiFromPerMetre(m_image.dotsPerMeterX());
+    }
+    return true;
+}
+
+bool ImageComponent::Rotate(int angle, quint32 fillColour)
+{
+    Q_UNUSED(fillColour); // quarter turns uncover nothing
+    if (m_svg || m_image.isNull() || angle % 90 != 0)
+        return false;
+    const int turn = ((angle % 360) + 360) % 360;
+    if (turn == 0)
+        return true;
+    m_image = m_image.transformed(QTransform().rotate(turn));
+    m_size = m_image.size();
+    return true;
+}
+
+void ImageComponent::draw(QPainter &painter, const QRectF &target) const
+{
+    if (m_svg) {
+        m_svg->render(&painter, target);
+        return;
+    }
+    if (m_image.isNull())
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(target, m_image);
+    painter.restore();
+}
+
+bool ImageComponent::operator==(const ImageComponent &other) const
+{
+    return m_fileName == other.m_fileName && m_error == other.m_error && m_dpi == other.m_dpi
+        && m_size == other.m_size && m_svg == other.m_svg && m_image == other.m_image
+        && Property5 == other.Property5 && Property42 == other.Property42
+        && Property29 == other.Property29;
+}
+
+} // namespace vx

@@ -1,0 +1,79 @@
+// The image control of image objects: loads a picture file once, reports its size,
+// resolution and kind, turns raster pictures and draws them stretched into a rectangle.
+#pragma once
+
+#include <QImage>
+#include <QRectF>
+#include <QString>
+#include <memory>
+#include <optional>
+
+class QPainter;
+class QSvgRenderer;
+
+namespace vx {
+
+class ImageComponent
+{
+public:
+    // ErrCode values after a load.
+    enum Error : int {
+        NoError = 0,
+        FileNotFound = 1,  // the file does not exist or cannot be opened
+        CannotDecode = 2,  // the file is not a picture the program can read
+    };
+
+    // Loads the picture file and keeps its name, even when the load fails; an empty name
+    // unloads. True when a picture was loaded.
+    bool load(const QString &fileName);
+
+    // The name last loaded, as given.
+    const QString &fileName() const { return m_fileName; }
+    bool hasPicture() const { return m_svg || !m_image.isNull(); }
+
+    // The picture's size in pixels (a vector picture's own size); 0 without a picture.
+    int pixelWidth() const { return m_size.width(); }
+    int pixelHeight() const { return m_size.height(); }
+    // Dots per inch as the file states it; 0 when it states none.
+    int resolution() const { return m_dpi; }
+    bool isVector() const { return bool(m_svg); }
+    // 1 for a vector picture, 0 otherwise.
+    int ImageFlags() const { return isVector() ? 1 : 0; }
+    int ErrCode() const { return m_error; }
+
+    // Turns a raster picture by whole quarter turns (90 is a quarter clockwise, as the
+    // picture is seen). The fill colour would fill uncovered corners; quarter turns leave
+    // none. False for a vector picture, no picture or another angle.
+    bool Rotate(int angle, quint32 fillColour);
+
+    // Draws the picture stretched into the rectangle, in the painter's own coordinates,
+    // on any device (screen, printer, image). Draws nothing without a picture.
+    void draw(QPainter &painter, const QRectF &target) const;
+
+    // The decoded raster picture (null for a vector picture).
+    const QImage &image() const { return m_image; }
+
+    // Settings the form file gives the control on reading; kept, not interpreted.
+    bool Property5 = false;
+    qint16 Property42 = 0;
+    qint16 Property29 = 0;
+
+    bool operator==(const ImageComponent &other) const;
+
+private:
+    void unload();
+
+    QString m_fileName;
+    QImage m_image;
+    std::shared_ptr<QSvgRenderer> m_svg; // shared by copies; drawing does not change it
+    QSize m_size;
+    int m_dpi = 0;
+    int m_error = NoError;
+};
+
+// Dots per inch stated in the header of a PNG (pHYs in metres), JPEG (JFIF density in
+// inches or centimetres) or BMP (pixels per metre) file, 0 when such a header states
+// none; nothing when the bytes are none of these formats.
+std::optional<int> statedResolution(const QByteArray &bytes);
+
+} // namespace vx

@@ -1,0 +1,42 @@
+// Kinds and tags of layout objects.
+#include "objects/objectkinds.h"
+
+#include <QString>
+
+namespace vx {
+
+std::optional<ObjectKind> kindFromTag(QStringView tag)
+{
+    if (tag == TagText)
+        return ObjectKind::Text;
+    if (tag == TagPostNet)
+        return ObjectKind::PostNet;
+    if (tag == TagBarCode)
+        return ObjectKind::BarCode;
+    if (tag == TagRotate)
+        return ObjectKind::RotatedText;
+    if (tag == TagLine)
+        return ObjectKind::Line;
+    if (tag == TagSquare)
+        return ObjectKind::Rectangle;
+    if (tag == TagCircle)
+        return ObjectKind::Oval;
+    return std::nullopt;
+}
+
+bool sizeFollowsText(QStringView tag)
+{
+    const QString upper = tag.toString().toUpper();
+    return upper == u"TEXT" || upper == u"ROTATE" || upper == u"POSTNET" || upper == u"BARCODE";
+}
+
+std::optional<ObjectSet> drawnSetForTag(QStringView tag)
+{
+    if (tag == TagLine)
+        return ObjectSet::Linebox;
+    if (tag == TagSquare || tag == TagCircle)
+        return ObjectSet::Shapebox;
+    return std::nullopt;
+}
+
+} // namespace vx

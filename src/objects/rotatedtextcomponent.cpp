@@ -1,0 +1,58 @@
+// The rotated text control.
+#include "objects/rotatedtextcomponent.h"
+
+#include "common/prompts.h"
+#include "objects/textmeasure.h"
+
+#include <QPaintDevice>
+#include <QPainter>
+
+namespace vx {
+
+QFont RotatedTextComponent::font() const
+{
+    return objectFont(FontName, FontSize, FontBold, FontItalic, FontUnderline);
+}
+
+QSizeF RotatedTextComponent::captionSize() const { return measureCaption(Caption, font()); }
+
+void RotatedTextComponent::draw(QPainter &painter, const QRectF &box) const
+{
+    painter.save();
+    if (BackStyle == 1)
+        painter.fillRect(box, toQColor(BackColor));
+
+    // A point is 20 twips. Qt turns point sizes into logical units with the device's
+    // resolution, so the size is scaled to come out as 20 units per point.
+    QFont f = font();
+    const int dpi = painter.device() ? painter.device()->logicalDpiY() : 96;
+    f.setPointSizeF(FontSize * 1440.0 / (dpi > 0 ? dpi : 96));
+    f.setHintingPreference(QFont::PreferNoHinting);
+    painter.setFont(f);
+    painter.setPen(toQColor(ForeColor));
+
+    const int turn = ((Angle % 360) + 360) % 360;
+    const bool upright = turn == 90 || turn == 270;
+    // The text's own box: across the text band when it runs up or down.
+    const QSizeF local = upright ? QSizeF(box.height(), box.width()) : box.size();
+    painter.translate(box.center());
+    painter.rotate(-Angle); // the painter turns clockwise, the angle counts the other way
+    painter.drawText(QRectF(-local.width() / 2, -local.height() / 2, local.width(),
+                            local.height()),
+                     Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip, Caption);
+    painter.restore();
+}
+
+void RotatedTextComponent::print(QPainter &painter, const QRectF &pageRect) const
+{
+    painter.save();
+    painter.resetTransform();
+    const QPaintDevice *device = painter.device();
+    const double sx = device ? device->logicalDpiX() / 1440.0 : 96 / 1440.0;
+    const double sy = device ? device->logicalDpiY() / 1440.0 : 96 / 1440.0;
+    painter.scale(sx, sy);
+    draw(painter, pageRect);
+    painter.restore();
+}
+
+} // namespace vx

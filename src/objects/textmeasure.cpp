@@ -1,0 +1,63 @@
+// Measuring captions in twips.
+#include "objects/textmeasure.h"
+
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <QScreen>
+#include <cmath>
+
+namespace vx {
+
+namespace {
+constexpr double DefaultDpi = 96.0;
+
+QScreen *screen()
+{
+    return qobject_cast<QGuiApplication *>(QCoreApplication::instance())
+        ? QGuiApplication::primaryScreen()
+        : nullptr;
+}
+} // namespace
+
+double twipsPerPixelX()
+{
+    const QScreen *s = screen();
+    const double dpi = s ? s->logicalDotsPerInchX() : DefaultDpi;
+    return 1440.0 / (dpi > 0 ? dpi : DefaultDpi);
+}
+
+double twipsPerPixelY()
+{
+    const QScreen *s = screen();
+    const double dpi = s ? s->logicalDotsPerInchY() : DefaultDpi;
+    return 1440.0 / (dpi > 0 ? dpi : DefaultDpi);
+}
+
+QFont objectFont(const QString &name, double pointSize, bool bold, bool italic, bool underline)
+{
+    QFont font(name);
+    if (pointSize > 0)
+        font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    font.setItalic(italic);
+    font.setUnderline(underline);
+    return font;
+}
+
+QSizeF measureCaption(const QString &caption, const QFont &font)
+{
+    // Measured against the screen, whose resolution also gives the twips per pixel.
+    const QFontMetricsF metrics(font);
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
+    const QStringList lines = caption.split(lineEnd);
+    double width = 0;
+    for (const QString &line : lines)
+        width = std::max(width, metrics.horizontalAdvance(line));
+    const double height = metrics.height() + (lines.size() - 1) * metrics.lineSpacing();
+    // The screen lays text out in whole pixels.
+    const auto pixels = [](double v) { return std::ceil(v - 1e-6); };
+    return {pixels(width) * twipsPerPixelX(), pixels(height) * twipsPerPixelY()};
+}
+
+} // namespace vx

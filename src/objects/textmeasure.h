@@ -1,0 +1,22 @@
+// Measuring captions as the screen shows them, in twips, for sizing text boxes.
+#pragma once
+
+#include <QFont>
+#include <QSizeF>
+#include <QString>
+
+namespace vx {
+
+// Twips per screen pixel: 1440 over the screen's logical dots per inch (15 at 96 dpi).
+double twipsPerPixelX();
+double twipsPerPixelY();
+
+// The font an object names: family, size in points and the three styles.
+QFont objectFont(const QString &name, double pointSize, bool bold, bool italic, bool underline);
+
+// Width and height of a caption in the font, in twips, as the screen measures it. A caption
+// of several lines (split at CR LF, CR or LF) is as wide as its widest line and as high as
+// its lines together; both are whole screen pixels.
+QSizeF measureCaption(const QString &caption, const QFont &font);
+
+} // namespace vx
