@@ -55,6 +55,7 @@ FormEditor::FormEditor(FormDocument *document, const AppSettings &settings, Prom
 
     layOut();
     buildMenus();
+    buildPanels();
 
     // The measurement system decides the first grid and units.
     SheetFormat format = m_document->CurrentFormat();
@@ -81,7 +82,8 @@ void FormEditor::layOut()
     m_surface->setTwipsPerPixel(tpp, tpp);
     const auto px = [tpp](double twips) { return int(roundf(float(twips / tpp))); };
     const QSize screen = m_screen.screenPixels;
-    const int width = screen.width();
+    // The window's outer width is the screen's, so its frame does not push the tool bar off.
+    const int width = screen.width() - m_screen.frameWidth;
     const int height = screen.height() - px(105);
     setFixedSize(width, height);
     const int surfaceWidth = width - px(3600);

@@ -10,6 +10,7 @@
 #include <optional>
 
 class QAction;
+class QLabel;
 class QMenu;
 class QScrollBar;
 
@@ -17,8 +18,14 @@ namespace vx {
 
 class DesignSurface;
 class FormDocument;
+class GraphicsPanel;
 class GridMenu;
+class LinePanel;
 class Prompts;
+class RotatePanel;
+class ShapePanel;
+class TextPanel;
+class ToolBarRow;
 struct StandardFormat;
 
 // What the window learns from the machine; tests set it to known values.
@@ -27,6 +34,7 @@ struct ScreenEnvironment
     QSize screenPixels;              // the screen's size
     double dotsPerInch = 96;         // logical dots per inch
     bool usMeasurement = true;       // the user's measurement system is the US one
+    int frameWidth = 0;              // pixels the child window's frame takes, both sides together
     static ScreenEnvironment fromSystem();
     double twipsPerPixel() const { return 1440.0 / dotsPerInch; }
 };
@@ -40,11 +48,25 @@ public:
 
     // The menu bar entries, shown by the frame while this window is active.
     QList<QAction *> menuActions() const override;
+    // A menu entry by its name ("filenew", "mnuText", ...).
+    QAction *menuAction(const char *name) const;
 
     DesignSurface *surface() const { return m_surface; }
     QScrollBar *verticalBar() const { return m_vscroll; }
     QScrollBar *horizontalBar() const { return m_hscroll; }
     GridMenu *gridMenu() const { return m_gridMenu; }
+    TextPanel *textPanel() const { return m_textPanel; }
+    RotatePanel *rotatePanel() const { return m_rotatePanel; }
+    GraphicsPanel *graphicsPanel() const { return m_graphicsPanel; }
+    ShapePanel *shapePanel() const { return m_shapePanel; }
+    LinePanel *linePanel() const { return m_linePanel; }
+    QWidget *basePanel() const { return m_basePanel; }
+    QLabel *commentBox() const { return m_commentBox; }
+    ToolBarRow *toolBar() const { return m_toolBar; }
+    // The hidden focus sink: panel commands give it the focus so keys act on the object.
+    QWidget *utility() const { return m_utility; }
+    // Hides the five property panels (the instructions panel is not shown again).
+    void hidePropertyPanels();
     FormDocument *document() const { return m_document; }
 
     qint16 GridSize() const { return m_gridSize; }
@@ -73,6 +95,7 @@ signals:
 private:
     void layOut();
     void buildMenus();
+    void buildPanels();
     void loadStartupFormat();
 
     FormDocument *m_document;
@@ -86,6 +109,15 @@ private:
     QScrollBar *m_hscroll = nullptr;
     GridMenu *m_gridMenu = nullptr;
     QList<QMenu *> m_menus;
+    TextPanel *m_textPanel = nullptr;
+    RotatePanel *m_rotatePanel = nullptr;
+    GraphicsPanel *m_graphicsPanel = nullptr;
+    ShapePanel *m_shapePanel = nullptr;
+    LinePanel *m_linePanel = nullptr;
+    QWidget *m_basePanel = nullptr;
+    QLabel *m_commentBox = nullptr;
+    ToolBarRow *m_toolBar = nullptr;
+    QWidget *m_utility = nullptr;
 };
 
 } // namespace vx

@@ -10,6 +10,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStyle>
 
 namespace vx {
 
@@ -26,7 +27,9 @@ MainFrame::MainFrame(const AppSettings &settings, Prompts *prompts,
     setCentralWidget(m_mdi);
     connect(m_mdi, &QMdiArea::subWindowActivated, this, &MainFrame::showMenusOf);
 
-    m_editor = new FormEditor(m_document, m_settings, prompts, screen);
+    ScreenEnvironment childScreen = screen;
+    childScreen.frameWidth = 2 * style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+    m_editor = new FormEditor(m_document, m_settings, prompts, childScreen);
     connect(m_editor, &FormEditor::exitRequested, qApp, &QApplication::quit);
     addChild(m_editor)->move(0, 0);
     setWindowTitle(m_settings.ProductCaption);

@@ -1,0 +1,109 @@
+// The Form Editor's right-hand side: tool bar, property panels, instructions, hint line
+// and the focus sink.
+#include "app/formeditor.h"
+
+#include "objects/toolbar.h"
+#include "panels/rotatepanel.h"
+#include "panels/shapepanels.h"
+#include "panels/textpanel.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace vx {
+
+namespace {
+
+const char *const Instructions =
+    "Welcome to Vellumix.\r\n\r\n"
+    "To create a form, first select the format from the Formats menu, then simply pick the 'objects' "
+    "from the Objects menu or tool bar, one at the time.  Objects can be text boxes, images, "
+    "frames, circles, lines, bar codes, etc.  When the object has been picked, you can drag it to "
+    "its position, re-size "
+    "it, and give it special effects, such as fonts, alignment, color, etc.  ";
+
+// Takes the focus from panel controls and swallows the keys typed into it; the window
+// sees those keys first.
+class FocusSink : public QLineEdit
+{
+public:
+    explicit FocusSink(QWidget *parent) : QLineEdit(parent)
+    {
+        setObjectName(QStringLiteral("Utility"));
+        setFrame(false);
+        setReadOnly(true);
+        setContextMenuPolicy(Qt::NoContextMenu);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override { event->accept(); }
+};
+
+QFont panelFont(double points)
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    return font;
+}
+
+} // namespace
+
+void FormEditor::buildPanels()
+{
+    const double tpp = m_screen.twipsPerPixel();
+    const auto px = [tpp](double twips) { return int(std::lround(twips / tpp)); };
+    const int panelWidth = px(2835);
+    const int panelHeight = px(5295);
+    const int left = m_screen.screenPixels.width() - m_screen.frameWidth - px(2835 + 240);
+    const int top = px(636);
+
+    m_textPanel = new TextPanel(this);
+    m_rotatePanel = new RotatePanel(this);
+    m_graphicsPanel = new GraphicsPanel(this);
+    m_shapePanel = new ShapePanel(this);
+    m_linePanel = new LinePanel(this);
+    for (QWidget *panel : std::initializer_list<QWidget *>{m_textPanel, m_rotatePanel, m_graphicsPanel,
+                                                           m_shapePanel, m_linePanel}) {
+        panel->setGeometry(left, top, panelWidth, panelHeight);
+        panel->hide();
+    }
+
+    m_basePanel = new QWidget(this);
+    m_basePanel->setObjectName(QStringLiteral("Basepanel"));
+    m_basePanel->setGeometry(left, top, panelWidth, panelHeight);
+    auto *baseLayout = new QVBoxLayout(m_basePanel);
+    baseLayout->setContentsMargins(6, 6, 6, 6);
+    auto *instructions = new QLabel(QString::fromUtf8(Instructions), m_basePanel);
+    instructions->setObjectName(QStringLiteral("Instructionslabel"));
+    instructions->setWordWrap(true);
+    instructions->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QFont instructionsFont = panelFont(9.75);
+    instructionsFont.setBold(true);
+    instructions->setFont(instructionsFont);
+    baseLayout->addWidget(instructions);
+
+    m_commentBox = new QLabel(this);
+    m_commentBox->setObjectName(QStringLiteral("Commentbox"));
+    m_commentBox->setWordWrap(true);
+    m_commentBox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_commentBox->setFont(panelFont(8.25));
+    m_commentBox->setGeometry(left, top + px(5295 + 60), panelWidth, px(855));
+
+    m_toolBar = new ToolBarRow(this, left, tpp);
+
+    m_utility = new FocusSink(this);
+    m_utility->setGeometry(0, 0, 1, 1);
+    m_utility->lower();
+}
+
+void FormEditor::hidePropertyPanels()
+{
+    for (QWidget *panel : std::initializer_list<QWidget *>{m_rotatePanel, m_graphicsPanel,
+                                                           m_linePanel, m_shapePanel, m_textPanel})
+        panel->hide();
+}
+
+} // namespace vx

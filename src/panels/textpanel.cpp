@@ -1,0 +1,82 @@
+// The Text Panel.
+#include "panels/textpanel.h"
+
+#include "panels/panelwidgets.h"
+
+#include <QGridLayout>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace vx {
+
+TextPanel::TextPanel(QWidget *parent) : QGroupBox(QStringLiteral("Text Panel"), parent)
+{
+    setObjectName(QStringLiteral("Textpanel"));
+    auto *grid = new QGridLayout(this);
+    grid->setContentsMargins(4, 4, 4, 4);
+    grid->setSpacing(3);
+
+    grid->addWidget(namedLabel(QStringLiteral("Text Edit"), QStringLiteral("Thelabel(0)"), this), 0, 0, 1, 2);
+    Field = new QPlainTextEdit(this);
+    Field->setObjectName(QStringLiteral("Field(0)"));
+    Field->setProperty("Tag", QStringLiteral("input"));
+    Field->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Field->setTabChangesFocus(true);
+    setHint(Field, QStringLiteral("Type the text for the text object. "));
+    grid->addWidget(Field, 1, 0, 1, 2);
+
+    Fontbutton = namedButton(QStringLiteral("&Fonts"), QStringLiteral("Fontbutton"), this);
+    setHint(Fontbutton, QStringLiteral("Press this button for a selection of fonts."));
+    Colorbutton = namedButton(QStringLiteral("&Color"), QStringLiteral("Colorbutton"), this);
+    setHint(Colorbutton, QStringLiteral("To select a color, click this box."));
+    grid->addWidget(Fontbutton, 2, 0);
+    grid->addWidget(Colorbutton, 2, 1);
+
+    const QString styles[3] = {QStringLiteral("&Bold"), QStringLiteral("&Underline"),
+                               QStringLiteral("&Italic")};
+    auto *styleBox = new QVBoxLayout;
+    styleBox->setSpacing(0);
+    for (int i = 0; i < 3; ++i) {
+        Fontprop[i] = namedCheck(styles[i], QStringLiteral("Fontprop(%1)").arg(i), this);
+        setHint(Fontprop[i], QStringLiteral("Select a property (bold, underline, italic)."));
+        styleBox->addWidget(Fontprop[i]);
+    }
+    grid->addLayout(styleBox, 3, 0);
+
+    Alignmentpanel = new QGroupBox(QStringLiteral("Alignment"), this);
+    Alignmentpanel->setObjectName(QStringLiteral("Alignmentpanel"));
+    setHint(Alignmentpanel, QStringLiteral("For multi-line text object, select the alignment method."));
+    auto *alignBox = new QVBoxLayout(Alignmentpanel);
+    alignBox->setContentsMargins(3, 0, 3, 0);
+    alignBox->setSpacing(0);
+    const QString aligns[3] = {QStringLiteral("Left"), QStringLiteral("Right"), QStringLiteral("Center")};
+    for (int i = 0; i < 3; ++i) {
+        Aligncheck[i] = new QRadioButton(aligns[i], Alignmentpanel);
+        Aligncheck[i]->setObjectName(QStringLiteral("Aligncheck(%1)").arg(i));
+        alignBox->addWidget(Aligncheck[i]);
+    }
+    Aligncheck[0]->setChecked(true);
+    grid->addWidget(Alignmentpanel, 3, 1);
+
+    Snapbutton4 = namedButton(QStringLiteral("Snap-to-&Grid"), QStringLiteral("Snapbutton4"), this);
+    setHint(Snapbutton4, QStringLiteral("Snap-to-Grid"));
+    Ansibutton = namedButton(QStringLiteral("&ASCII Char"), QStringLiteral("Ansibutton"), this);
+    setHint(Ansibutton, QStringLiteral("Press this button for a selection of ASCII characters and symbols."));
+    Numberingbutton = namedButton(QStringLiteral("&Numbering"), QStringLiteral("Numberingbutton"), this);
+    setHint(Numberingbutton, QStringLiteral("Press this button for auto-incrementing serial numbers."));
+    Importbutton = namedButton(QStringLiteral("&Import "), QStringLiteral("Importbutton"), this);
+    setHint(Importbutton, QStringLiteral("Select the field from the text import file."));
+    grid->addWidget(Snapbutton4, 4, 0);
+    grid->addWidget(Ansibutton, 4, 1);
+    grid->addWidget(Numberingbutton, 5, 0);
+    grid->addWidget(Importbutton, 5, 1);
+
+    Importlist = importList(QStringLiteral("Importlist"), true, this);
+    setHint(Importlist, QStringLiteral("Select the field from the text import file."));
+    grid->addWidget(Importlist, 6, 0, 1, 2);
+    grid->setRowStretch(1, 1);
+    grid->setRowStretch(6, 1);
+}
+
+} // namespace vx

@@ -1,0 +1,35 @@
+// The Text Panel: text, font, style, alignment and colour of text, PostNET and bar code
+// objects, with the numbering, import and snap buttons.
+#pragma once
+
+#include <QGroupBox>
+
+class QCheckBox;
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace vx {
+
+class TextPanel : public QGroupBox
+{
+    Q_OBJECT
+public:
+    explicit TextPanel(QWidget *parent = nullptr);
+
+    QPlainTextEdit *Field = nullptr; // Field(0)
+    QPushButton *Fontbutton = nullptr;
+    QCheckBox *Fontprop[3] = {};
+    QGroupBox *Alignmentpanel = nullptr;
+    QRadioButton *Aligncheck[3] = {};
+    QPushButton *Colorbutton = nullptr;
+    QPushButton *Snapbutton4 = nullptr;
+    QPushButton *Ansibutton = nullptr;
+    QPushButton *Numberingbutton = nullptr;
+    QPushButton *Importbutton = nullptr;
+    QListWidget *Importlist = nullptr;
+};
+
+} // namespace vx
