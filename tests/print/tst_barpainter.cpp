@@ -1,0 +1,36 @@
+// Painting bars: filled black at the given offset, with the outline inside each bar.
+#include "print/barpainter.h"
+#include "support/testrunner.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+
+using namespace vx;
+
+class BarPainter : public QObject
+{
+    Q_OBJECT
+private slots:
+    void paintsAtOffset()
+    {
+        QImage image(60, 40, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            paintBars(painter, {QRectF(0, 0, 10, 20), QRectF(20, 10, 10, 10)}, QPointF(5, 5),
+                      Qt::red);
+        }
+        const auto at = [&](int x, int y) { return QColor(image.pixel(x, y)); };
+        QCOMPARE(at(10, 15), QColor(Qt::black)); // inside the first bar
+        QCOMPARE(at(5, 10), QColor(Qt::red));    // its left edge, outline inside
+        QCOMPARE(at(14, 24), QColor(Qt::red));   // its bottom-right corner
+        QCOMPARE(at(15, 10), QColor(Qt::white)); // just right of it
+        QCOMPARE(at(4, 10), QColor(Qt::white));  // just left of it
+        QCOMPARE(at(30, 20), QColor(Qt::black)); // inside the second bar
+        QCOMPARE(at(30, 14), QColor(Qt::white)); // above it
+    }
+};
+
+VX_TEST(BarPainter)
+#include "tst_barpainter.moc"
