@@ -81,8 +81,7 @@ int main(int argc, char **argv)
         return 1;
     }
     const qint64 baseline = peakMemoryKb();
-    std::printf("import file: %d records + 1 empty, %.1f MB\n", records,
-                QFile(path).size() / 1e6);
+    std::printf("import file: %d records + 1 empty, %.1f MB\n", records, QFile(path).size() / 1e6);
     for (bool split : {false, true}) {
         const Pass pass = run(path, split);
         std::printf("%-16s %7d records in %7.3f s: %10.0f records/s (checksum %lld)\n",

@@ -65,9 +65,20 @@ qreal Code39Table::wideBar() const
     return roundHalfEven(narrowWidth * wideFactor - narrowWidth / 4);
 }
 
-qreal Code39Table::narrowSpace() const { return narrowBar() + SpaceWidening; }
-qreal Code39Table::wideSpace() const { return wideBar() + SpaceWidening; }
-qreal Code39Table::gap() const { return roundHalfEven(narrowWidth / 4 + gapBase); }
+qreal Code39Table::narrowSpace() const
+{
+    return narrowBar() + SpaceWidening;
+}
+
+qreal Code39Table::wideSpace() const
+{
+    return wideBar() + SpaceWidening;
+}
+
+qreal Code39Table::gap() const
+{
+    return roundHalfEven(narrowWidth / 4 + gapBase);
+}
 
 Code39Bars code39Bars(const QString &text, const Code39Table &table)
 {

@@ -39,8 +39,8 @@ struct Code39Table
 
 struct Code39Bars
 {
-    QList<QRectF> bars; // twips from the object's top-left corner, hanging from the top
-    qreal width = 0;    // from the first bar to the end of the last gap drawn
+    QList<QRectF> bars;      // twips from the object's top-left corner, hanging from the top
+    qreal width = 0;         // from the first bar to the end of the last gap drawn
     bool endedEarly = false; // a character with a code of 100 or more stopped the drawing
 };
 

@@ -39,8 +39,7 @@ private slots:
         QTest::newRow("import not at the start is plain")
             << " *Import*[1]" << CaptionKind::Plain << " *Import*[1]";
         QTest::newRow("numbering") << "*Numbering* AA0001" << CaptionKind::Numbering << "AA0001";
-        QTest::newRow("numbering in capitals")
-            << "*NUMBERING* 5" << CaptionKind::Numbering << "5";
+        QTest::newRow("numbering in capitals") << "*NUMBERING* 5" << CaptionKind::Numbering << "5";
         QTest::newRow("numbering keeps blanks after the first")
             << "*numbering*  7 " << CaptionKind::Numbering << " 7 ";
         QTest::newRow("plain") << "Hello" << CaptionKind::Plain << "Hello";
@@ -60,8 +59,7 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<CaptionKind>("kind");
         QTest::addColumn<QString>("rest");
-        QTest::newRow("import after blanks")
-            << "   *import*[1]  " << CaptionKind::Import << "[1]";
+        QTest::newRow("import after blanks") << "   *import*[1]  " << CaptionKind::Import << "[1]";
         QTest::newRow("import marker alone") << "*IMPORT*" << CaptionKind::Import << "";
         // Whatever precedes the marker, the first 8 characters are cut off.
         QTest::newRow("import inside the caption")
@@ -96,16 +94,15 @@ private slots:
         QTest::newRow("value holding a reference is not expanded again")
             << "[1]-[1]" << QStringList{"[1]"} << "[1]-[1]";
         QTest::newRow("value holding brackets") << "[1][2]" << QStringList{"[", "]x"} << "[]x";
-        QTest::newRow("number beyond 60 kept literally") << "[61][1]" << address
-                                                        << "[61]Jane Doe";
+        QTest::newRow("number beyond 60 kept literally") << "[61][1]" << address << "[61]Jane Doe";
         QTest::newRow("not a number kept literally") << "[a] [1]" << address << "[a] Jane Doe";
         QTest::newRow("sign kept literally") << "[-1]" << address << "[-1]";
         QTest::newRow("empty brackets kept literally") << "[]" << address << "[]";
         QTest::newRow("closing bracket first") << "] [1]" << address << "] Jane Doe";
         QTest::newRow("unclosed bracket") << "[1" << address << "[1";
         QTest::newRow("bracket opened twice") << "[x[2]" << address << "[x12 Main St";
-        QTest::newRow("huge number") << "[99999999999999999999]" << address
-                                     << "[99999999999999999999]";
+        QTest::newRow("huge number")
+            << "[99999999999999999999]" << address << "[99999999999999999999]";
     }
     void expand()
     {
@@ -119,11 +116,16 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("one empty line") << "a\r\n\r\nb" << "a\r\nb";
-        QTest::newRow("several empty lines") << "a\r\n\r\n\r\n\r\nb" << "a\r\nb";
-        QTest::newRow("leading and trailing") << "\r\n\r\na\r\n\r\n" << "\r\na\r\n";
-        QTest::newRow("lone CR and LF are not line ends") << "a\r\r\n\nb" << "a\r\r\n\nb";
-        QTest::newRow("nothing to remove") << "a\r\nb" << "a\r\nb";
+        QTest::newRow("one empty line") << "a\r\n\r\nb"
+                                        << "a\r\nb";
+        QTest::newRow("several empty lines") << "a\r\n\r\n\r\n\r\nb"
+                                             << "a\r\nb";
+        QTest::newRow("leading and trailing") << "\r\n\r\na\r\n\r\n"
+                                              << "\r\na\r\n";
+        QTest::newRow("lone CR and LF are not line ends") << "a\r\r\n\nb"
+                                                          << "a\r\r\n\nb";
+        QTest::newRow("nothing to remove") << "a\r\nb"
+                                           << "a\r\nb";
     }
     void emptyLines()
     {

@@ -64,8 +64,8 @@ private slots:
             << QByteArray("\"a\r\nb") << QStringList{"\"a\r\nb"};
         QTest::newRow("LF alone ends lines; the record joins them with CR LF")
             << QByteArray("\"x\ny\"\n\"z\"\n") << QStringList{"\"x\r\ny\"", "\"z\""};
-        QTest::newRow("CR alone ends lines") << QByteArray("\"a\"\r\"b\"\rc")
-                                             << QStringList{"\"a\"", "\"b\"", "c"};
+        QTest::newRow("CR alone ends lines")
+            << QByteArray("\"a\"\r\"b\"\rc") << QStringList{"\"a\"", "\"b\"", "c"};
         QTest::newRow("empty file has no record") << QByteArray() << QStringList{};
         QTest::newRow("Windows-1252 text")
             << QByteArray("\"Andr\xe9\"\r\n") << QStringList{QStringLiteral("\"Andr\u00e9\"")};
@@ -138,9 +138,8 @@ private slots:
             records.append(SplitImportRecord(*record));
         QCOMPARE(records.size(), 8);
         QCOMPARE(filled(records[0]), (QStringList{"Jane Doe", "Springfield"}));
-        QCOMPARE(filled(records[2]),
-                 (QStringList{"Ann Lee", "Capital City", "12 Main St\r\nApt 4", "", "", "", "", "",
-                              "9"}));
+        QCOMPARE(filled(records[2]), (QStringList{"Ann Lee", "Capital City", "12 Main St\r\nApt 4",
+                                                  "", "", "", "", "", "9"}));
         QCOMPARE(records[6][9], QStringLiteral("last"));
         QVERIFY(filled(records[7]).isEmpty());
         QVERIFY(!ReadImportRecord(reader));

@@ -16,8 +16,8 @@ private slots:
         QTest::addColumn<qint64>("count");
         QTest::addColumn<QString>("expected");
         QTest::addColumn<bool>("beeps");
-        const auto row = [](const char *name, const char *start, qint64 count,
-                            const char *expected, bool beeps = false) {
+        const auto row = [](const char *name, const char *start, qint64 count, const char *expected,
+                            bool beeps = false) {
             QTest::newRow(name) << QString::fromLatin1(start) << count
                                 << QString::fromLatin1(expected) << beeps;
         };
@@ -46,8 +46,7 @@ private slots:
         row("count above 16 bits", "A00001", 40000, "A40001");
         row("count above 16 bits, number", "000000", 70000, "070000");
         row("count above 32 bits", "N1", 5000000000LL, "N5000000001");
-        row("13 leading-zero digits are not kept to width", "X0000000000001", 1,
-            "X1000000000002");
+        row("13 leading-zero digits are not kept to width", "X0000000000001", 1, "X1000000000002");
         row("long run added exactly", "ID123456789012345678901", 1, "ID123456789012345678902");
         row("long number keeps its width", "00000000000000000009", 1, "00000000000000000010");
         row("negative count", "A1", -1, "", true);

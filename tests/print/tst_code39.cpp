@@ -9,7 +9,10 @@ using namespace vx;
 
 namespace {
 
-bool near(qreal a, qreal b) { return qAbs(a - b) < 0.001; }
+bool near(qreal a, qreal b)
+{
+    return qAbs(a - b) < 0.001;
+}
 
 // Reads the bars back at the element resolution: per element 1 wide, 0 narrow, and one
 // "|" for every character gap, so a character without bars shows as an extra "|".
@@ -58,13 +61,12 @@ private slots:
         QTest::addColumn<qreal>("gap");
         QTest::addColumn<qreal>("height");
         QTest::addColumn<qreal>("characterWidth");
-        QTest::newRow("66: two thirds") << 66 << 10.0 << 29.0 << 19.6 << 38.6 << 16.0 << 320.0
-                                        << 201.4;
+        QTest::newRow("66: two thirds")
+            << 66 << 10.0 << 29.0 << 19.6 << 38.6 << 16.0 << 320.0 << 201.4;
         QTest::newRow("75: three quarters")
             << 75 << 11.0 << 32.0 << 20.6 << 41.6 << 18.0 << 360.0 << 218.4;
         QTest::newRow("80: full") << 80 << 14.0 << 43.0 << 23.6 << 52.6 << 24.0 << 480.0 << 275.4;
-        QTest::newRow("100: full")
-            << 100 << 14.0 << 43.0 << 23.6 << 52.6 << 24.0 << 480.0 << 275.4;
+        QTest::newRow("100: full") << 100 << 14.0 << 43.0 << 23.6 << 52.6 << 24.0 << 480.0 << 275.4;
         QTest::newRow("67: full") << 67 << 14.0 << 43.0 << 23.6 << 52.6 << 24.0 << 480.0 << 275.4;
     }
     void sizes()
@@ -99,12 +101,14 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("bits");
         QTest::addColumn<bool>("endedEarly");
-        QTest::newRow("empty draws nothing") << "" << "" << false;
-        QTest::newRow("blanks only draw nothing") << "   " << "" << false;
+        QTest::newRow("empty draws nothing") << ""
+                                             << "" << false;
+        QTest::newRow("blanks only draw nothing") << "   "
+                                                  << "" << false;
         QTest::newRow("inner blank is the space character")
             << "A B" << Star + A + Space + B + Star << false;
-        QTest::newRow("outer blanks are encoded") << " A " << Star + Space + A + Space + Star
-                                                  << false;
+        QTest::newRow("outer blanks are encoded")
+            << " A " << Star + Space + A + Space + Star << false;
         QTest::newRow("star inside is encoded") << "A*" << Star + A + Star + Star << false;
         QTest::newRow("no pattern: gap only") << "!" << Star + "|" + Star << false;
         QTest::newRow("code 99 without pattern: gap only") << "c" << Star + "|" + Star << false;

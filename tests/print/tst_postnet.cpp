@@ -31,20 +31,26 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("bits");
-        QTest::newRow("ZIP code, check digit 5")
-            << "13579" << "1 00011 00110 01010 10001 10100 01010 1";
+        QTest::newRow("ZIP code, check digit 5") << "13579"
+                                                 << "1 00011 00110 01010 10001 10100 01010 1";
         QTest::newRow("ZIP+4 with hyphen, check digit 5")
             << "12345-6789"
             << "1 00011 00101 00110 01001 01010 01100 10001 10010 10100 01010 1";
         QTest::newRow("digit sum a multiple of 10, check digit 0")
-            << "55 000" << "1 01010 01010 11000 11000 11000 11000 1";
-        QTest::newRow("letters and blanks dropped")
-            << "ZIP 1x3579" << "1 00011 00110 01010 10001 10100 01010 1";
-        QTest::newRow("4 digits") << "1234" << "";
-        QTest::newRow("6 digits") << "123456" << "";
-        QTest::newRow("10 digits") << "1234567890" << "";
-        QTest::newRow("12 digits") << "123456789012" << "";
-        QTest::newRow("empty field") << "" << "";
+            << "55 000"
+            << "1 01010 01010 11000 11000 11000 11000 1";
+        QTest::newRow("letters and blanks dropped") << "ZIP 1x3579"
+                                                    << "1 00011 00110 01010 10001 10100 01010 1";
+        QTest::newRow("4 digits") << "1234"
+                                  << "";
+        QTest::newRow("6 digits") << "123456"
+                                  << "";
+        QTest::newRow("10 digits") << "1234567890"
+                                   << "";
+        QTest::newRow("12 digits") << "123456789012"
+                                   << "";
+        QTest::newRow("empty field") << ""
+                                     << "";
     }
     void bits()
     {
