@@ -37,14 +37,15 @@ bool LineReader::fill()
 {
     if (m_eof || !m_device)
         return false;
+    const QByteArray chunk = m_device->read(ChunkSize);
+    if (chunk.isEmpty()) {
+        // Leave the buffer as it is: the caller still scans it.
+        m_eof = true;
+        return false;
+    }
     if (m_pos > 0) {
         m_buffer.remove(0, m_pos);
         m_pos = 0;
-    }
-    const QByteArray chunk = m_device->read(ChunkSize);
-    if (chunk.isEmpty()) {
-        m_eof = true;
-        return false;
     }
     m_buffer += chunk;
     if (m_first && m_buffer.size() >= 3) {

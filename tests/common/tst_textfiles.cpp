@@ -74,6 +74,8 @@ private slots:
             << QByteArray("a\r\nb\r\n\r\n") << false << QStringList{"a", "b", ""};
         QTest::newRow("last line without end") << QByteArray("a\r\nb") << false << QStringList{"a", "b"};
         QTest::newRow("cr alone ends a line") << QByteArray("a\rb\r\n") << false << QStringList{"a", "b"};
+        QTest::newRow("file ends in a lone cr") << QByteArray("a\rb\r") << false << QStringList{"a", "b"};
+        QTest::newRow("lone cr at the end, lf mode") << QByteArray("a\nb\r") << true << QStringList{"a", "b"};
         QTest::newRow("lf alone stays in the line")
             << QByteArray("a\nb\r\nc") << false << QStringList{"a\nb", "c"};
         QTest::newRow("lf ends a line when asked")
