@@ -56,6 +56,7 @@ FormEditor::FormEditor(FormDocument *document, const AppSettings &settings, Prom
     layOut();
     buildMenus();
     buildPanels();
+    buildEditing();
 
     // The measurement system decides the first grid and units.
     SheetFormat format = m_document->CurrentFormat();

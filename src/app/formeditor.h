@@ -16,8 +16,13 @@ class QScrollBar;
 
 namespace vx {
 
+class CreatingCommands;
 class DesignSurface;
+class DragDrop;
 class FormDocument;
+class ObjectLayer;
+class PanelController;
+class Selection;
 class GraphicsPanel;
 class GridMenu;
 class LinePanel;
@@ -45,6 +50,7 @@ class FormEditor : public QWidget, public ChildWindow
 public:
     FormEditor(FormDocument *document, const AppSettings &settings, Prompts *prompts,
                const ScreenEnvironment &screen, QWidget *parent = nullptr);
+    ~FormEditor() override;
 
     // The menu bar entries, shown by the frame while this window is active.
     QList<QAction *> menuActions() const override;
@@ -67,7 +73,21 @@ public:
     QWidget *utility() const { return m_utility; }
     // Hides the five property panels (the instructions panel is not shown again).
     void hidePropertyPanels();
+    // Shows one property panel and hides the other four and the instructions.
+    void showPanel(QWidget *panel);
+
+    // The window became the active one: the selection is dropped.
+    void activate();
+    // Empties the form and resets the panels, handles and markers.
+    void clearForm();
     FormDocument *document() const { return m_document; }
+    Prompts *prompts() const { return m_prompts; }
+    const AppSettings &settings() const { return m_settings; }
+    Selection *selection() const { return m_selection; }
+    PanelController *panelController() const { return m_panels; }
+    CreatingCommands *commands() const { return m_commands; }
+    DragDrop *dragDrop() const { return m_drag; }
+    ObjectLayer *objectLayer() const { return m_layer; }
 
     qint16 GridSize() const { return m_gridSize; }
     void setGridSize(qint16 size);
@@ -96,6 +116,8 @@ private:
     void layOut();
     void buildMenus();
     void buildPanels();
+    void buildEditing();
+    void updateObjectsMenu();
     void loadStartupFormat();
 
     FormDocument *m_document;
@@ -118,6 +140,11 @@ private:
     QLabel *m_commentBox = nullptr;
     ToolBarRow *m_toolBar = nullptr;
     QWidget *m_utility = nullptr;
+    ObjectLayer *m_layer = nullptr;
+    Selection *m_selection = nullptr;
+    PanelController *m_panels = nullptr;
+    CreatingCommands *m_commands = nullptr;
+    DragDrop *m_drag = nullptr;
 };
 
 } // namespace vx

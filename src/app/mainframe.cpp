@@ -52,6 +52,8 @@ void MainFrame::showMenusOf(QMdiSubWindow *window)
 {
     if (!window)
         return;
+    if (window->widget() == m_editor)
+        m_editor->activate();
     auto *child = dynamic_cast<ChildWindow *>(window->widget());
     if (!child)
         return; // a window without menus leaves the ones shown in place

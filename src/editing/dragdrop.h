@@ -1,0 +1,46 @@
+// Moving objects with the mouse: the press selects the object and takes the grab offset,
+// an outline follows the pointer, and the release moves the object once.
+#pragma once
+
+#include "objects/objectkinds.h"
+
+#include <QObject>
+#include <QPointF>
+
+class QGraphicsRectItem;
+
+namespace vx {
+
+class FormEditor;
+
+class DragDrop : public QObject
+{
+    Q_OBJECT
+public:
+    explicit DragDrop(FormEditor *editor);
+    ~DragDrop() override;
+
+    // Pointer position inside the dragged object at the press, whole twips; (0, 0) between
+    // drags.
+    qint16 GrabOffsetX = 0;
+    qint16 GrabOffsetY = 0;
+    qint16 OldLeft = 0;
+    qint16 OldTop = 0;
+    bool dragging() const { return m_source.has_value(); }
+
+    void press(ObjectRef ref, QPointF inObject);
+    void move(QPointF scenePos);
+    // Drops the dragged object with the pointer at scenePos; onSurface is false when the
+    // pointer is outside the design surface, where nothing takes the drop.
+    void release(QPointF scenePos, bool onSurface);
+
+private:
+    void drop(ObjectRef source, QPointF scenePos);
+    void endDrag();
+
+    FormEditor *m_editor;
+    std::optional<ObjectRef> m_source;
+    QGraphicsRectItem *m_outline = nullptr;
+};
+
+} // namespace vx

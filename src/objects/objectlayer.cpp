@@ -1,0 +1,117 @@
+// Keeps the design surface's items in step with the document.
+#include "objects/objectlayer.h"
+
+#include "objects/formdocument.h"
+#include "objects/surfaceitems.h"
+
+#include <QGraphicsScene>
+
+namespace vx {
+
+namespace {
+quint32 key(ObjectRef ref) { return (quint32(ref.set) << 16) | quint16(ref.index); }
+
+bool isVisible(const FormDocument &d, ObjectRef ref)
+{
+    switch (ref.set) {
+    case ObjectSet::Textbox: return d.Textbox().at(ref.index)->Visible;
+    case ObjectSet::Rotextbox: return d.Rotextbox().at(ref.index)->Visible;
+    case ObjectSet::Graphicsbox: return d.Graphicsbox().at(ref.index)->Visible;
+    case ObjectSet::Linebox: return d.Linebox().at(ref.index)->Visible;
+    case ObjectSet::Shapebox: return d.Shapebox().at(ref.index)->Visible;
+    }
+    return false;
+}
+} // namespace
+
+ObjectLayer::ObjectLayer(FormDocument *document, QGraphicsScene *scene, QObject *parent)
+    : QObject(parent), m_document(document), m_scene(scene)
+{
+    connect(m_document, &FormDocument::changed, this, &ObjectLayer::onChange);
+    rebuild();
+}
+
+ObjectLayer::~ObjectLayer()
+{
+    for (ObjectItem *item : std::as_const(m_items)) {
+        m_scene->removeItem(item);
+        delete item;
+    }
+}
+
+ObjectItem *ObjectLayer::item(ObjectRef ref) const { return m_items.value(key(ref)); }
+
+void ObjectLayer::rebuild()
+{
+    for (ObjectItem *item : std::as_const(m_items)) {
+        m_scene->removeItem(item);
+        delete item;
+    }
+    m_items.clear();
+    for (const ObjectRef ref : m_document->StackingOrder())
+        add(ref);
+}
+
+void ObjectLayer::onChange(const DocumentChange &change)
+{
+    switch (change.kind) {
+    case DocumentChange::Kind::ObjectAdded:
+        add(change.object);
+        break;
+    case DocumentChange::Kind::ObjectRemoved:
+        remove(change.object);
+        break;
+    case DocumentChange::Kind::ObjectChanged:
+        if (ObjectItem *i = item(change.object)) {
+            i->refresh();
+            i->setVisible(isVisible(*m_document, change.object));
+        }
+        break;
+    case DocumentChange::Kind::Order:
+        restack(change.object);
+        break;
+    case DocumentChange::Kind::Cleared:
+        rebuild();
+        break;
+    case DocumentChange::Kind::Format:
+    case DocumentChange::Kind::Dirty:
+        break;
+    }
+}
+
+void ObjectLayer::add(ObjectRef ref)
+{
+    if (!m_document->contains(ref) || item(ref))
+        return;
+    ObjectItem *i = createObjectItem(this, ref);
+    m_items.insert(key(ref), i);
+    m_scene->addItem(i);
+    i->refresh();
+    i->setVisible(isVisible(*m_document, ref));
+    restack(ref);
+}
+
+void ObjectLayer::remove(ObjectRef ref)
+{
+    if (ObjectItem *i = m_items.take(key(ref))) {
+        m_scene->removeItem(i);
+        delete i;
+    }
+}
+
+void ObjectLayer::restack(ObjectRef ref)
+{
+    if (ObjectItem *i = item(ref))
+        i->setZValue(double(m_document->stackingOrder(ref)));
+}
+
+void ObjectLayer::pressed(ObjectRef ref, QPointF inObject, QPointF scenePos)
+{
+    emit objectPressed(ref, inObject, scenePos);
+}
+
+void ObjectLayer::moved(QPointF scenePos) { emit pointerMoved(scenePos); }
+
+void ObjectLayer::released(QPointF scenePos) { emit pointerReleased(scenePos); }
+
+} // namespace vx

@@ -1,0 +1,53 @@
+// Keeps the design surface's items in step with the document: one item per element,
+// stacked as the document says, and reports presses, moves and releases on them.
+#pragma once
+
+#include "objects/objectkinds.h"
+
+#include <QHash>
+#include <QObject>
+#include <QPointF>
+
+class QGraphicsScene;
+
+namespace vx {
+
+class FormDocument;
+class ObjectItem;
+struct DocumentChange;
+
+class ObjectLayer : public QObject
+{
+    Q_OBJECT
+public:
+    ObjectLayer(FormDocument *document, QGraphicsScene *scene, QObject *parent = nullptr);
+    ~ObjectLayer() override;
+
+    FormDocument *document() const { return m_document; }
+    ObjectItem *item(ObjectRef ref) const;
+    // Rebuilds every item from the document.
+    void rebuild();
+
+    // Called by the items.
+    void pressed(ObjectRef ref, QPointF inObject, QPointF scenePos);
+    void moved(QPointF scenePos);
+    void released(QPointF scenePos);
+
+signals:
+    // The left button went down on an object; inObject is the pointer's place in it (twips).
+    void objectPressed(vx::ObjectRef ref, QPointF inObject, QPointF scenePos);
+    void pointerMoved(QPointF scenePos);
+    void pointerReleased(QPointF scenePos);
+
+private:
+    void onChange(const DocumentChange &change);
+    void add(ObjectRef ref);
+    void remove(ObjectRef ref);
+    void restack(ObjectRef ref);
+
+    FormDocument *m_document;
+    QGraphicsScene *m_scene;
+    QHash<quint32, ObjectItem *> m_items;
+};
+
+} // namespace vx

@@ -1,0 +1,77 @@
+// The selected object: CurrentObject, AspectRatio, the outline rectangle, the eight
+// selection handles and the two line end markers on the design surface.
+#pragma once
+
+#include "objects/objectkinds.h"
+#include "objects/selectiongeometry.h"
+
+#include <QGraphicsRectItem>
+#include <QObject>
+#include <optional>
+
+class QGraphicsScene;
+
+namespace vx {
+
+class FormDocument;
+
+// A handle or marker: a small square above every object.
+class HandleItem : public QGraphicsRectItem
+{
+public:
+    HandleItem(const QString &name, QColor colour);
+    QString name() const { return m_name; }
+    bool isEnabled() const { return m_enabled; }
+    void setEnabled(bool enabled) { m_enabled = enabled; }
+    void setColour(QColor colour) { setBrush(colour); }
+    QColor colour() const { return brush().color(); }
+    // Top-left corner in twips.
+    QPointF topLeft() const { return pos(); }
+
+private:
+    QString m_name;
+    bool m_enabled = true;
+};
+
+class Selection : public QObject
+{
+    Q_OBJECT
+public:
+    Selection(FormDocument *document, QGraphicsScene *scene, QObject *parent = nullptr);
+    ~Selection() override;
+
+    std::optional<ObjectRef> CurrentObject;
+    float AspectRatio = 0;
+    Outline outline;
+    float TwipsPerPixelX = 15;
+    float TwipsPerPixelY = 15;
+
+    HandleItem *Handle(int i) const { return m_handles[i]; }
+    HandleItem *Linemark(int i) const { return m_markers[i]; }
+
+    // The element's box in twips (Left, Top, Width, Height); empty for a hole.
+    QRectF boxOf(ObjectRef ref) const;
+    // Height divided by width of the element; 0 when it has no width.
+    float aspectOf(ObjectRef ref) const;
+
+    // Recomputes the outline of CurrentObject and moves a rectangle or oval to its proxy.
+    void SyncOutline();
+    // Places and shows the handles around the object and marks the form as changed.
+    void PlaceHandles(ObjectRef ref);
+    void hideHandles();
+    void hideMarkers();
+    // Centres the two markers on the ends of the line with this index.
+    void placeMarkers(qint16 lineIndex);
+    bool handlesVisible() const;
+    bool markersVisible() const;
+    // Nothing selected: no handles, no markers, no current object, AspectRatio 0.
+    void clear();
+
+private:
+    FormDocument *m_document;
+    QGraphicsScene *m_scene;
+    HandleItem *m_handles[8] = {};
+    HandleItem *m_markers[2] = {};
+};
+
+} // namespace vx

@@ -1,0 +1,28 @@
+// Where the selection handles and line end markers stand.
+#include "objects/selectiongeometry.h"
+
+#include "common/numbers.h"
+
+namespace vx {
+
+std::array<QPointF, 8> handlePositions(double l, double t, double w, double h)
+{
+    const double half = HandleSize / 2;
+    return {QPointF(l + w / 2 - half, t - HandleSize), QPointF(l + w, t - HandleSize),
+            QPointF(l + w, t + h / 2 - half),          QPointF(l + w, t + h),
+            QPointF(l + w / 2 - half, t + h),          QPointF(l - HandleSize, t + h),
+            QPointF(l - HandleSize, t + h / 2 - half), QPointF(l - HandleSize, t - HandleSize)};
+}
+
+QPointF markerPosition(double x, double y)
+{
+    return QPointF(x - HandleSize / 2, y - HandleSize / 2);
+}
+
+Outline outlineOf(double l, double t, double w, double h, double tppX, double tppY)
+{
+    const auto px = [](double v) { return toInt16(v).value_or(v < 0 ? -32768 : 32767); };
+    return {px(l / tppX), px(t / tppY), px((l + w) / tppX), px((t + h) / tppY)};
+}
+
+} // namespace vx

@@ -1,0 +1,248 @@
+// The items that show layout objects on the design surface.
+#include "objects/surfaceitems.h"
+
+#include "common/prompts.h"
+#include "objects/formdocument.h"
+#include "objects/objectlayer.h"
+#include "objects/textmeasure.h"
+
+#include <QGraphicsSceneMouseEvent>
+#include <QPainter>
+
+namespace vx {
+
+namespace {
+
+// A font for painting on the surface: its size is given in twips, the scene's unit, so it
+// shows at its true point size under the view's scaling.
+QFont sceneFont(const QString &name, double points, bool bold, bool italic, bool underline)
+{
+    QFont font = objectFont(name, points, bold, italic, underline);
+    font.setPixelSize(qMax(1, int(std::lround(points * 20))));
+    return font;
+}
+
+Qt::PenStyle penStyle(qint16 borderStyle)
+{
+    switch (borderStyle) {
+    case 0: return Qt::NoPen;
+    case 2: return Qt::DashLine;
+    case 3: return Qt::DotLine;
+    case 4: return Qt::DashDotLine;
+    case 5: return Qt::DashDotDotLine;
+    default: return Qt::SolidLine;
+    }
+}
+
+Qt::BrushStyle fillPattern(qint16 fillStyle)
+{
+    switch (fillStyle) {
+    case 0: return Qt::SolidPattern;
+    case 2: return Qt::HorPattern;
+    case 3: return Qt::VerPattern;
+    case 4: return Qt::BDiagPattern;
+    case 5: return Qt::FDiagPattern;
+    case 6: return Qt::CrossPattern;
+    case 7: return Qt::DiagCrossPattern;
+    default: return Qt::NoBrush;
+    }
+}
+
+QPen cosmeticPen(quint32 colour, qint16 width, qint16 style)
+{
+    QPen pen(toQColor(colour));
+    pen.setCosmetic(true); // widths are screen pixels
+    pen.setWidth(qMax<int>(1, width));
+    pen.setStyle(penStyle(style));
+    return pen;
+}
+
+class TextItem : public ObjectItem
+{
+public:
+    using ObjectItem::ObjectItem;
+
+protected:
+    const TextLabel &rec() const { return *document().Textbox().at(ref().index); }
+    QRectF box() const override
+    {
+        const TextLabel &r = rec();
+        return QRectF(r.Left, r.Top, r.Width, r.Height);
+    }
+    void paintElement(QPainter &p) const override
+    {
+        const TextLabel &r = rec();
+        const QRectF b = box();
+        if (drawnSetForTag(r.Tag))
+            return; // the proxy of a line or shape is an invisible hit area
+        if (r.BackStyle == 1)
+            p.fillRect(b, toQColor(r.BackColor));
+        if (r.BorderStyle == 1) {
+            QPen pen(Qt::black);
+            pen.setCosmetic(true);
+            p.setPen(pen);
+            p.drawRect(b);
+        }
+        p.setFont(sceneFont(r.FontName, r.FontSize, r.FontBold, r.FontItalic, r.FontUnderline));
+        p.setPen(toQColor(r.ForeColor));
+        const Qt::Alignment h = r.Alignment == 1   ? Qt::AlignRight
+                                : r.Alignment == 2 ? Qt::AlignHCenter
+                                                   : Qt::AlignLeft;
+        QString text = r.Caption;
+        text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
+        p.drawText(b, int(h | Qt::AlignTop) | (r.AutoSize ? 0 : Qt::TextWordWrap), text);
+    }
+};
+
+class RotatedItem : public ObjectItem
+{
+public:
+    using ObjectItem::ObjectItem;
+
+protected:
+    const RotatedTextObject &rec() const { return *document().Rotextbox().at(ref().index); }
+    QRectF box() const override
+    {
+        const RotatedTextObject &r = rec();
+        return QRectF(r.Left, r.Top, r.Width, r.Height);
+    }
+    void paintElement(QPainter &p) const override { rec().Control.draw(p, box()); }
+};
+
+class ImageItem : public ObjectItem
+{
+public:
+    using ObjectItem::ObjectItem;
+
+protected:
+    const ImageObject &rec() const { return *document().Graphicsbox().at(ref().index); }
+    QRectF box() const override
+    {
+        const ImageObject &r = rec();
+        return QRectF(r.Left, r.Top, r.Width, r.Height);
+    }
+    void paintElement(QPainter &p) const override
+    {
+        const ImageObject &r = rec();
+        if (r.Control.hasPicture()) {
+            r.Control.draw(p, box());
+            return;
+        }
+        // An import field or a missing file: show where the picture will go.
+        QPen pen(Qt::gray, 1, Qt::DashLine);
+        pen.setCosmetic(true);
+        p.setPen(pen);
+        p.drawRect(box());
+        p.setFont(sceneFont(QStringLiteral("Arial"), 8, false, false, false));
+        p.drawText(box(), Qt::AlignCenter | Qt::TextWrapAnywhere, r.Tag);
+    }
+};
+
+class LineItem : public ObjectItem
+{
+public:
+    using ObjectItem::ObjectItem;
+
+protected:
+    const LineObject &rec() const { return *document().Linebox().at(ref().index); }
+    bool takesMouse() const override { return false; }
+    QRectF box() const override
+    {
+        const LineObject &r = rec();
+        // Room for the pen on every side.
+        const double pad = 15.0 * qMax<int>(1, r.BorderWidth);
+        return QRectF(QPointF(r.X1, r.Y1), QPointF(r.X2, r.Y2)).normalized().adjusted(-pad, -pad, pad, pad);
+    }
+    void paintElement(QPainter &p) const override
+    {
+        const LineObject &r = rec();
+        p.setPen(cosmeticPen(r.BorderColor, r.BorderWidth, r.BorderStyle));
+        p.drawLine(QPointF(r.X1, r.Y1), QPointF(r.X2, r.Y2));
+    }
+};
+
+class ShapeItem : public ObjectItem
+{
+public:
+    using ObjectItem::ObjectItem;
+
+protected:
+    const ShapeObject &rec() const { return *document().Shapebox().at(ref().index); }
+    bool takesMouse() const override { return false; }
+    QRectF box() const override
+    {
+        const ShapeObject &r = rec();
+        return QRectF(r.Left, r.Top, r.Width, r.Height);
+    }
+    void paintElement(QPainter &p) const override
+    {
+        const ShapeObject &r = rec();
+        QRectF b = box();
+        QPen pen = cosmeticPen(r.BorderColor, r.BorderWidth, r.BorderStyle == 6 ? 1 : r.BorderStyle);
+        // The border lies inside the box: half a pen in from each edge.
+        const double inset = 15.0 * qMax<int>(1, r.BorderWidth) / 2;
+        b.adjust(inset, inset, -inset, -inset);
+        p.setPen(pen);
+        const Qt::BrushStyle pattern = fillPattern(r.FillStyle);
+        p.setBrush(pattern == Qt::NoBrush ? QBrush() : QBrush(toQColor(r.FillColor), pattern));
+        if (r.Shape == 0)
+            p.drawRect(b);
+        else
+            p.drawEllipse(b);
+    }
+};
+
+} // namespace
+
+ObjectItem::ObjectItem(ObjectLayer *layer, ObjectRef ref) : m_layer(layer), m_ref(ref) {}
+
+const FormDocument &ObjectItem::document() const { return *m_layer->document(); }
+
+void ObjectItem::refresh()
+{
+    const QRectF b = box();
+    if (b != m_box) {
+        prepareGeometryChange();
+        m_box = b;
+    }
+    setAcceptedMouseButtons(takesMouse() ? Qt::LeftButton : Qt::NoButton);
+    update();
+}
+
+void ObjectItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    painter->save();
+    paintElement(*painter);
+    painter->restore();
+}
+
+void ObjectItem::mousePressEvent(QGraphicsSceneMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    m_layer->pressed(m_ref, event->pos() - m_box.topLeft(), event->scenePos());
+    event->accept();
+}
+
+void ObjectItem::mouseMoveEvent(QGraphicsSceneMouseEvent *event) { m_layer->moved(event->scenePos()); }
+
+void ObjectItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
+{
+    m_layer->released(event->scenePos());
+}
+
+ObjectItem *createObjectItem(ObjectLayer *layer, ObjectRef ref)
+{
+    switch (ref.set) {
+    case ObjectSet::Textbox: return new TextItem(layer, ref);
+    case ObjectSet::Rotextbox: return new RotatedItem(layer, ref);
+    case ObjectSet::Graphicsbox: return new ImageItem(layer, ref);
+    case ObjectSet::Linebox: return new LineItem(layer, ref);
+    case ObjectSet::Shapebox: return new ShapeItem(layer, ref);
+    }
+    return nullptr;
+}
+
+} // namespace vx

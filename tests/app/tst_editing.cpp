@@ -1,0 +1,387 @@
+// Creating text-like objects, selection handles, dragging and the text panels, driven
+// through the real Form Editor widgets.
+#include "app/formeditor.h"
+#include "editing/dragdrop.h"
+#include "format/designsurface.h"
+#include "objects/creatingcommands.h"
+#include "objects/formdocument.h"
+#include "objects/recordedit.h"
+#include "objects/selection.h"
+#include "panels/panelcontroller.h"
+#include "panels/rotatepanel.h"
+#include "panels/shapepanels.h"
+#include "panels/textpanel.h"
+#include "support/scriptedprompts.h"
+#include "support/testrunner.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+using namespace vx;
+using vx::test::ScriptedPrompts;
+
+namespace {
+
+struct Editor
+{
+    QTemporaryDir folder;
+    ScriptedPrompts prompts;
+    FormDocument document;
+    std::unique_ptr<FormEditor> editor;
+
+    Editor()
+    {
+        AppSettings settings;
+        settings.AppFolder = QDir::toNativeSeparators(folder.path()) + QDir::separator();
+        editor = std::make_unique<FormEditor>(&document, settings, &prompts,
+                                              ScreenEnvironment{QSize(1280, 1024), 96, true});
+        editor->show();
+        editor->activate();
+    }
+    FormDocument &doc() { return document; }
+    Selection &sel() { return *editor->selection(); }
+    CreatingCommands &cmd() { return *editor->commands(); }
+    TextPanel &tp() { return *editor->textPanel(); }
+    RotatePanel &rp() { return *editor->rotatePanel(); }
+    const TextLabel &text(qint16 i) { return *document.Textbox().at(i); }
+    const RotatedTextObject &rotated(qint16 i) { return *document.Rotextbox().at(i); }
+    QWidget *viewport() { return editor->surface()->viewport(); }
+    // The viewport point showing the card point (in twips).
+    QPoint at(QPointF twips) { return editor->surface()->mapFromScene(twips); }
+    void drag(QPointF fromTwips, QPointF toTwips)
+    {
+        QTest::mousePress(viewport(), Qt::LeftButton, {}, at(fromTwips));
+        QTest::mouseMove(viewport(), at((fromTwips + toTwips) / 2));
+        QTest::mouseMove(viewport(), at(toTwips));
+        QTest::mouseRelease(viewport(), Qt::LeftButton, {}, at(toTwips));
+    }
+    // A line or shape object as the file reader would leave it: a proxy and its drawn part.
+    qint16 addProxied(const QString &tag, QRectF box)
+    {
+        const qint16 i = *document.allocateIndex(ObjectSet::Textbox);
+        const ObjectSet drawn = tag == TagLine ? ObjectSet::Linebox : ObjectSet::Shapebox;
+        document.createElement({drawn, i});
+        document.createElement({ObjectSet::Textbox, i});
+        editText(document, i, [&](TextLabel &r) {
+            r.Tag = tag;
+            r.Left = float(box.x());
+            r.Top = float(box.y());
+            r.Width = float(box.width());
+            r.Height = float(box.height());
+            r.DragMode = DragAutomatic;
+            r.Visible = true;
+        });
+        if (drawn == ObjectSet::Linebox)
+            editLine(document, i, [&](LineObject &l) {
+                l.X1 = float(box.left());
+                l.X2 = float(box.right());
+                l.Y1 = l.Y2 = float(box.center().y());
+                l.Visible = true;
+            });
+        else
+            editShape(document, i, [&](ShapeObject &s) {
+                s.Shape = 0;
+                s.Tag = tag;
+                s.Left = float(box.x());
+                s.Top = float(box.y());
+                s.Width = float(box.width());
+                s.Height = float(box.height());
+                s.Visible = true;
+            });
+        return i;
+    }
+};
+
+} // namespace
+
+class Editing : public QObject
+{
+    Q_OBJECT
+private slots:
+    void creationIndexesAndStartProperties()
+    {
+        Editor e;
+        e.cmd().TextObject();
+        e.cmd().PostNetCode();
+        e.cmd().BarCode();
+        QCOMPARE(e.doc().TextCount(), qint16(3));
+        QCOMPARE(e.text(1).Tag, QStringLiteral("text"));
+        QCOMPARE(e.text(1).Caption, QStringLiteral("Text Placeholder"));
+        QVERIFY(e.text(1).AutoSize);
+        QCOMPARE(e.text(1).FontSize, 12.0f);
+        QCOMPARE(e.text(2).Tag, QStringLiteral("postnet"));
+        QCOMPARE(e.text(2).Caption, QStringLiteral("Postnet"));
+        QCOMPARE(QSizeF(e.text(2).Width, e.text(2).Height), QSizeF(2880, 240));
+        QCOMPARE(e.text(2).BackColor, 0x008000u);
+        QCOMPARE(e.text(2).LinkItem, QStringLiteral("2"));
+        QCOMPARE(e.text(3).Caption, QStringLiteral("Barcode"));
+        QCOMPARE(QSizeF(e.text(3).Width, e.text(3).Height), QSizeF(2880, 480));
+        QCOMPARE(e.text(3).BackColor, 0x00FFFFu);
+        QCOMPARE(e.text(3).LinkItem, QStringLiteral("1"));
+        for (qint16 i = 1; i <= 3; ++i) {
+            QCOMPARE(QPointF(e.text(i).Left, e.text(i).Top), QPointF(300, 100));
+            QCOMPARE(e.text(i).DragMode, DragAutomatic);
+        }
+        QCOMPARE(e.sel().CurrentObject, (ObjectRef{ObjectSet::Textbox, 3}));
+        QCOMPARE(e.doc().Dirty(), qint16(1));
+
+        // A second text lies in front of the first, at the same place.
+        Editor two;
+        two.cmd().TextObject();
+        two.cmd().TextObject();
+        QVERIFY(two.doc().stackingOrder({ObjectSet::Textbox, 2}) > two.doc().stackingOrder({ObjectSet::Textbox, 1}));
+        QVERIFY(!two.editor->basePanel()->isVisible());
+    }
+
+    void panelStatesAfterCreating()
+    {
+        Editor e;
+        e.cmd().PostNetCode();
+        QVERIFY(e.tp().isVisible());
+        QVERIFY(!e.tp().Numberingbutton->isEnabled());
+        QVERIFY(!e.tp().Fontbutton->isEnabled());
+        QVERIFY(!e.tp().Alignmentpanel->isEnabled());
+        QCOMPARE(e.tp().Importlist->currentRow(), 0);
+        QCOMPARE(e.editor->focusWidget(), e.tp().Field);
+        e.cmd().BarCode();
+        QVERIFY(e.tp().Numberingbutton->isEnabled());
+        QVERIFY(!e.tp().Colorbutton->isEnabled());
+        e.cmd().TextObject();
+        QVERIFY(e.tp().Numberingbutton->isEnabled());
+        QVERIFY(e.tp().Fontbutton->isEnabled() && e.tp().Alignmentpanel->isEnabled());
+        QVERIFY(e.tp().Aligncheck[0]->isChecked());
+        QCOMPARE(e.rp().Rotatelist->currentIndex(), 0);
+
+        e.cmd().RotatedText();
+        QVERIFY(e.rp().isVisible() && !e.tp().isVisible());
+        QCOMPARE(e.rp().Rotatelist->currentText(), QStringLiteral("Down"));
+        QCOMPARE(e.editor->focusWidget(), e.rp().Field);
+        const RotatedTextObject &r = e.rotated(1);
+        QCOMPARE(r.Control.Angle, 270);
+        QCOMPARE(r.Control.Caption, QStringLiteral("Text Placeholder"));
+        const QSizeF measured = r.Control.captionSize();
+        QCOMPARE(QSizeF(r.Width, r.Height), measured.transposed());
+        QCOMPARE(e.doc().TextCount(), qint16(3));
+        QCOMPARE(e.doc().RotatedCount(), qint16(1));
+    }
+
+    void handlesAroundAText()
+    {
+        Editor e;
+        e.cmd().TextObject();
+        editText(e.doc(), 1, [](TextLabel &r) {
+            r.AutoSize = false;
+            r.Width = 1500;
+            r.Height = 280;
+        });
+        e.sel().SyncOutline();
+        e.sel().PlaceHandles({ObjectSet::Textbox, 1});
+        QCOMPARE(e.sel().Handle(7)->topLeft(), QPointF(204, 4));
+        QCOMPARE(e.sel().Handle(0)->topLeft(), QPointF(1002, 4));
+        QCOMPARE(e.sel().Handle(3)->topLeft(), QPointF(1800, 380));
+        for (int i = 0; i < 8; ++i) {
+            QVERIFY(e.sel().Handle(i)->isVisible());
+            QVERIFY(!e.sel().Handle(i)->isEnabled());
+            QCOMPARE(e.sel().Handle(i)->colour(), QColor(255, 255, 255));
+        }
+        QCOMPARE(e.sel().outline, (Outline{20, 7, 120, 25}));
+        // Edge handles lie above the corner handles.
+        QVERIFY(e.sel().Handle(0)->zValue() > e.sel().Handle(1)->zValue());
+    }
+
+    void pressAndReleaseInPlaceSelects()
+    {
+        Editor e;
+        e.cmd().TextObject();
+        e.cmd().BarCode();
+        e.editor->activate();
+        e.doc().setDirty(0);
+        QVERIFY(!e.sel().CurrentObject);
+        // The bar code lies in front of the text; press on it and release in place.
+        e.drag(QPointF(2000, 400), QPointF(2000, 400));
+        QCOMPARE(e.sel().CurrentObject, (ObjectRef{ObjectSet::Textbox, 2}));
+        QCOMPARE(QPointF(e.text(2).Left, e.text(2).Top), QPointF(300, 100));
+        QVERIFY(e.sel().handlesVisible());
+        QCOMPARE(e.doc().Dirty(), qint16(1));
+        QCOMPARE(e.editor->dragDrop()->GrabOffsetX, qint16(0));
+        // A bar code selected shows an empty field and an opaque box.
+        QCOMPARE(e.tp().Field->toPlainText(), QString());
+        QCOMPARE(e.text(2).BackStyle, qint16(1));
+    }
+
+    void dragMovesByThePointersTravel()
+    {
+        Editor e;
+        e.cmd().BarCode();
+        e.drag(QPointF(600, 250), QPointF(2100, 1750));
+        // The view moves in whole pixels: 1500 twips are 100 pixels.
+        QCOMPARE(QPointF(e.text(1).Left, e.text(1).Top), QPointF(1800, 1600));
+        QCOMPARE(e.sel().Handle(7)->topLeft(), QPointF(1704, 1504));
+        QCOMPARE(e.editor->focusWidget(), e.editor->utility());
+        QCOMPARE(e.editor->dragDrop()->GrabOffsetX, qint16(0));
+    }
+
+    void dropOutsideTheSurfaceMovesNothing()
+    {
+        Editor e;
+        e.cmd().BarCode();
+        e.drag(QPointF(600, 250), QPointF(-3000, 250));
+        QCOMPARE(QPointF(e.text(1).Left, e.text(1).Top), QPointF(300, 100));
+        QCOMPARE(e.editor->dragDrop()->GrabOffsetX, qint16(0)); // the next drag takes its own
+    }
+
+    void lineFollowsItsProxy()
+    {
+        Editor e;
+        const qint16 i = e.addProxied(QString(TagLine), QRectF(1000, 1000, 1500, 90));
+        e.drag(QPointF(1500, 1045), QPointF(1800, 1645));
+        const LineObject &l = *e.doc().Linebox().at(i);
+        QCOMPARE(QLineF(l.X1, l.Y1, l.X2, l.Y2), QLineF(1300, 1645, 2800, 1645));
+        QCOMPARE(e.sel().Linemark(0)->topLeft(), QPointF(1252, 1597));
+        QCOMPARE(e.sel().Linemark(1)->topLeft(), QPointF(2752, 1597));
+        QVERIFY(e.sel().markersVisible());
+        QVERIFY(!e.sel().handlesVisible());
+        QVERIFY(e.editor->linePanel()->isVisible());
+    }
+
+    void rectangleFollowsItsProxy()
+    {
+        Editor e;
+        const qint16 i = e.addProxied(QString(TagSquare), QRectF(1000, 500, 900, 600));
+        e.drag(QPointF(1300, 800), QPointF(1600, 1100));
+        const ShapeObject &s = *e.doc().Shapebox().at(i);
+        QCOMPARE(QRectF(s.Left, s.Top, s.Width, s.Height), QRectF(1300, 800, 900, 600));
+        QCOMPARE(e.sel().Handle(0)->colour(), QColor(255, 0, 0));
+        QVERIFY(e.sel().Handle(0)->isEnabled());
+        // The shape ends above other shapes, its proxy above it.
+        QVERIFY(e.doc().stackingOrder({ObjectSet::Textbox, i}) > e.doc().stackingOrder({ObjectSet::Shapebox, i}));
+        QVERIFY(e.editor->shapePanel()->isVisible());
+    }
+
+    void emptyFieldGivesThePlaceholder_data()
+    {
+        QTest::addColumn<int>("kind"); // 0 text, 1 postnet, 2 bar code
+        QTest::addColumn<QString>("placeholder");
+        QTest::newRow("text") << 0 << "Text Placeholder";
+        QTest::newRow("postnet") << 1 << "Postnet";
+        QTest::newRow("bar code") << 2 << "Barcode";
+    }
+    void emptyFieldGivesThePlaceholder()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, placeholder);
+        Editor e;
+        if (kind == 0)
+            e.cmd().TextObject();
+        else if (kind == 1)
+            e.cmd().PostNetCode();
+        else
+            e.cmd().BarCode();
+        QTest::keyClicks(e.tp().Field, "12345");
+        QCOMPARE(e.text(1).Caption, QStringLiteral("12345"));
+        e.tp().Field->setPlainText("   ");
+        QCOMPARE(e.text(1).Caption, placeholder);
+    }
+
+    void typedLinesBecomeCaptionLines()
+    {
+        Editor e;
+        e.cmd().TextObject();
+        const float oneLine = e.text(1).Height;
+        e.tp().Field->setPlainText("ab\ncdef");
+        QCOMPARE(e.text(1).Caption, QStringLiteral("ab\r\ncdef"));
+        QVERIFY(e.text(1).Height > oneLine * 1.5); // the label grew to two lines
+        e.tp().Aligncheck[2]->click();
+        QCOMPARE(e.text(1).Alignment, qint16(2));
+        e.tp().Fontprop[0]->click();
+        QVERIFY(e.text(1).FontBold);
+    }
+
+    void rotatedFieldPadsAndMeasures()
+    {
+        Editor e;
+        e.cmd().RotatedText();
+        e.rp().Rotatelist->setCurrentIndex(0);
+        const float thickness = e.rotated(1).Height;
+        QTest::keyClicks(e.rp().Field, "AB");
+        const RotatedTextObject &r = e.rotated(1);
+        QCOMPARE(r.Control.Caption, QStringLiteral(" AB "));
+        QCOMPARE(double(r.Width), r.Control.captionSize().width());
+        QCOMPARE(r.Height, thickness);
+
+        // "Up" turns it a quarter and swaps the box.
+        const QSizeF before(r.Width, r.Height);
+        e.rp().Rotatelist->setCurrentIndex(2);
+        QCOMPARE(e.rotated(1).Control.Angle, 90);
+        QCOMPARE(QSizeF(e.rotated(1).Width, e.rotated(1).Height), before.transposed());
+
+        // Selecting it again shows the text without its padding.
+        e.editor->activate();
+        e.drag(QPointF(e.rotated(1).Left + 50, e.rotated(1).Top + 50),
+               QPointF(e.rotated(1).Left + 50, e.rotated(1).Top + 50));
+        QCOMPARE(e.rp().Field->text(), QStringLiteral("AB"));
+        QCOMPARE(e.rp().Rotatelist->currentIndex(), 2);
+    }
+
+    void fontAndColourDialogs()
+    {
+        Editor e;
+        e.cmd().TextObject();
+        Prompts::FontChoice font{QStringLiteral("DejaVu Serif"), 20, false, true, false, false, 0};
+        e.prompts.answerFont(font);
+        e.tp().Fontbutton->click();
+        QCOMPARE(e.text(1).FontName, QStringLiteral("DejaVu Serif"));
+        QCOMPARE(e.text(1).FontSize, 20.0f);
+        QVERIFY(e.text(1).FontItalic);
+        QVERIFY(e.tp().Fontprop[2]->isChecked());
+        e.prompts.answerColor(0x0000FFu);
+        e.tp().Colorbutton->click();
+        QCOMPARE(e.text(1).ForeColor, 0x0000FFu);
+        // Cancelling changes nothing.
+        e.prompts.answerColor(std::nullopt);
+        e.tp().Colorbutton->click();
+        QCOMPARE(e.text(1).ForeColor, 0x0000FFu);
+    }
+
+    void activationDropsTheSelection()
+    {
+        Editor e;
+        e.cmd().TextObject();
+        QVERIFY(e.sel().handlesVisible());
+        e.editor->activate();
+        QVERIFY(!e.sel().CurrentObject);
+        QCOMPARE(e.sel().AspectRatio, 0.0f);
+        QVERIFY(!e.sel().handlesVisible());
+        QVERIFY(!e.tp().isVisible());
+        e.editor->menuAction("mnuObjects"); // the menu exists
+        QMenu *objects = e.editor->findChild<QMenu *>("mnuObjects");
+        emit objects->aboutToShow();
+        QVERIFY(!e.editor->menuAction("mnuRemove")->isEnabled());
+    }
+
+    void clearingTheForm()
+    {
+        Editor e;
+        e.cmd().TextObject();
+        e.tp().Aligncheck[1]->click();
+        e.editor->clearForm();
+        QCOMPARE(e.doc().TextCount(), qint16(0));
+        QVERIFY(e.tp().Aligncheck[0]->isChecked());
+        QVERIFY(!e.sel().handlesVisible());
+        QVERIFY(!e.tp().isVisible());
+        QVERIFY(!e.editor->basePanel()->isVisible()); // not shown again
+    }
+};
+VX_TEST(Editing)
+
+#include "tst_editing.moc"
