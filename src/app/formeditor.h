@@ -110,6 +110,8 @@ public:
 signals:
     // A format command asks for Format Control to be closed.
     void closeFormatControlRequested();
+    // A command opens another window (Format Control, Print Control, ...) inside the frame.
+    void childWindowRequested(QWidget *child);
     void exitRequested();
 
 private:

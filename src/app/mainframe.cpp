@@ -31,6 +31,7 @@ MainFrame::MainFrame(const AppSettings &settings, Prompts *prompts,
     childScreen.frameWidth = 2 * style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
     m_editor = new FormEditor(m_document, m_settings, prompts, childScreen);
     connect(m_editor, &FormEditor::exitRequested, qApp, &QApplication::quit);
+    connect(m_editor, &FormEditor::childWindowRequested, this, &MainFrame::addChild);
     addChild(m_editor)->move(0, 0);
     setWindowTitle(m_settings.ProductCaption);
     if (QScreen *screen = QGuiApplication::primaryScreen())
