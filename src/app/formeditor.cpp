@@ -38,6 +38,11 @@ FormEditor::FormEditor(FormDocument *document, const AppSettings &settings, Prom
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
     setPalette(pal);
+    QFont windowFont(QStringLiteral("MS Sans Serif"));
+    windowFont.setStyleHint(QFont::SansSerif);
+    windowFont.setPointSizeF(8.25);
+    windowFont.setBold(true);
+    setFont(windowFont);
 
     m_surface = new DesignSurface(this);
     m_vscroll = new QScrollBar(Qt::Vertical, this);
