@@ -1,13 +1,52 @@
-// The program: the frame window with the Form Editor.
+// The program: the frame window with the Form Editor, or with --print the batch command
+// line that prints a form into a PDF file with no window and no display.
 #include "app/appsettings.h"
 #include "app/formeditor.h"
 #include "app/mainframe.h"
 #include "common/qtprompts.h"
+#include "print/batchprint.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <cstdio>
+
+namespace {
+
+QStringList argumentsOf(int argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+// The batch's standard error carries the job's own messages; Qt's notes about its
+// environment (a missing runtime folder, say) would only bury them.
+void keepSeriousMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+int runBatch(int argc, char **argv)
+{
+    // Fonts and painting need a GUI application; the offscreen platform needs no display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(keepSeriousMessages);
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(vx::applicationTitle());
+    const vx::AppSettings settings =
+        vx::AppSettings::forExecutable(QCoreApplication::applicationFilePath());
+    return vx::runBatchCommandLine(argumentsOf(argc, argv), settings);
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
+    if (vx::isBatchCommandLine(argumentsOf(argc, argv)))
+        return runBatch(argc, argv);
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(vx::applicationTitle());
     const vx::AppSettings settings =
@@ -16,5 +55,11 @@ int main(int argc, char **argv)
     vx::MainFrame frame(settings, &prompts, vx::ScreenEnvironment::fromSystem());
     prompts.setParent(&frame);
     frame.showMaximized();
+
+    // The form named on the command line ("vellumix FORM.frm"), after Qt took its own
+    // options. The frame opens it once it can open a form on start:
+    // frame.openFormOnStart(startForm);
+    [[maybe_unused]] const QString startForm =
+        vx::formArgumentForWindow(QCoreApplication::arguments().mid(1));
     return app.exec();
 }

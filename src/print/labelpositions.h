@@ -1,0 +1,35 @@
+// Where the labels of a sheet lie on the page, and whether the sheet fits the paper.
+#pragma once
+
+#include "format/sheetformat.h"
+
+#include <QPointF>
+
+namespace vx {
+
+struct PrintJobState;
+
+struct LabelPosition
+{
+    int column = 1; // 1 to Columns
+    int row = 0;    // from 0
+    float x0 = 0;   // the label's top-left corner, twips from the printable area's corner
+    float y0 = 0;
+};
+
+// Position p (from 1, row by row) on a sheet of the format, whose margins are the ones
+// the job prints with.
+LabelPosition labelPosition(int p, const SheetFormat &format, float columnPitch,
+                            float rowPitch);
+LabelPosition labelPosition(int p, const PrintJobState &state);
+
+// Whether the lower edge of the last row, and the right edge of the last column, stay on
+// the paper (twips); the format's own margins.
+bool labelsFitVertically(const SheetFormat &format, double paperHeight);
+bool labelsFitHorizontally(const SheetFormat &format, double paperWidth);
+
+// The format the job prints with: margins lowered by the printable area's offset from
+// the paper's corner, never below 0, and Rows and Columns of 0 taken as 1.
+SheetFormat jobFormat(const SheetFormat &format, const QPointF &printableOffset);
+
+} // namespace vx

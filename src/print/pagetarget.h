@@ -1,0 +1,53 @@
+// Where a print job's pages go: a printer, a PDF file or pictures, all seen the same way.
+#pragma once
+
+#include <QPageSize>
+#include <QPointF>
+#include <QSizeF>
+#include <QString>
+
+class QPainter;
+class QPaintDevice;
+
+namespace vx {
+
+class PageTarget
+{
+public:
+    virtual ~PageTarget() = default;
+
+    // The paper's width and height, twips.
+    virtual QSizeF pageSize() const = 0;
+    // Where the printable area begins, twips from the paper's top-left corner.
+    virtual QPointF printableOffset() const = 0;
+    // The device's dots per inch: line widths are counted in its dots.
+    virtual double dotsPerInch() const = 0;
+
+    // Starts the document with its first page. False when it cannot: errorString() tells
+    // why, and is empty when the user cancelled (a file dialog, say).
+    virtual bool begin() = 0;
+    // Ends the current page and starts the next one.
+    virtual bool newPage() = 0;
+    // Ends the document and keeps it; false when it could not be written completely.
+    virtual bool end() = 0;
+    // Ends a document that failed part-way; a file target keeps nothing.
+    virtual void abort() = 0;
+    // Between begin() and end(): coordinates are twips from the printable area's corner.
+    virtual QPainter *painter() = 0;
+
+    virtual QString errorString() const { return {}; }
+};
+
+// Sets the painter to twips from the printable area's corner on its device, whose own
+// origin lies offsetTwips from that corner (0 when the device starts at it).
+void setTwipsTransform(QPainter &painter, double dotsPerInch, const QPointF &offsetTwips = {});
+
+// The paper a fresh machine uses: Letter where US measures are used, A4 elsewhere.
+QPageSize defaultPaper();
+// A paper by its name ("letter", "a4", "legal", ...), letter case ignored; an invalid
+// size when the name is unknown.
+QPageSize paperByName(const QString &name);
+// Twips of a paper size.
+QSizeF paperTwips(const QPageSize &paper);
+
+} // namespace vx

@@ -1,0 +1,99 @@
+// PDF output through QPdfWriter into a QSaveFile.
+#include "print/pdfpagetarget.h"
+
+#include <QPageLayout>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+namespace vx {
+
+PdfPageTarget::PdfPageTarget(const QString &path, const QPageSize &paper)
+    : m_path(path), m_paper(paper.isValid() ? paper : defaultPaper())
+{
+}
+
+PdfPageTarget::~PdfPageTarget()
+{
+    if (m_painter.isActive())
+        abort();
+}
+
+void PdfPageTarget::setPathChooser(std::function<std::optional<QString>()> chooser)
+{
+    m_chooser = std::move(chooser);
+}
+
+QSizeF PdfPageTarget::pageSize() const { return paperTwips(m_paper); }
+
+QPointF PdfPageTarget::printableOffset() const
+{
+    return {PrintableOffset, PrintableOffset};
+}
+
+bool PdfPageTarget::begin()
+{
+    m_error.clear();
+    if (m_chooser) {
+        const std::optional<QString> chosen = m_chooser();
+        if (!chosen)
+            return false; // cancelled: nothing to say
+        m_path = *chosen;
+    }
+    m_file = std::make_unique<QSaveFile>(m_path);
+    if (!m_file->open(QIODevice::WriteOnly)) {
+        m_error = m_path + QStringLiteral(": ") + m_file->errorString();
+        m_file.reset();
+        return false;
+    }
+    m_writer = std::make_unique<QPdfWriter>(m_file.get());
+    m_writer->setCreator(QStringLiteral("Vellumix"));
+    if (!m_title.isEmpty())
+        m_writer->setTitle(m_title);
+    m_writer->setResolution(m_dpi);
+    // No margins: the painter starts at the paper's corner and the offset is ours.
+    m_writer->setPageLayout(QPageLayout(m_paper, QPageLayout::Portrait, QMarginsF()));
+    if (!m_painter.begin(m_writer.get())) {
+        m_error = m_path + QStringLiteral(": the PDF could not be started");
+        m_writer.reset();
+        m_file->cancelWriting();
+        m_file.reset();
+        return false;
+    }
+    setTwipsTransform(m_painter, m_dpi, printableOffset());
+    m_pages = 1;
+    return true;
+}
+
+bool PdfPageTarget::newPage()
+{
+    if (!m_writer || !m_writer->newPage())
+        return false;
+    setTwipsTransform(m_painter, m_dpi, printableOffset());
+    ++m_pages;
+    return m_file->error() == QFileDevice::NoError;
+}
+
+bool PdfPageTarget::end()
+{
+    if (!m_writer)
+        return false;
+    const bool painted = m_painter.end();
+    m_writer.reset();
+    const bool committed = painted && m_file->commit();
+    if (!committed)
+        m_error = m_path + QStringLiteral(": ") + m_file->errorString();
+    m_file.reset();
+    return committed;
+}
+
+void PdfPageTarget::abort()
+{
+    if (m_painter.isActive())
+        m_painter.end();
+    m_writer.reset();
+    if (m_file)
+        m_file->cancelWriting();
+    m_file.reset();
+}
+
+} // namespace vx

@@ -1,0 +1,296 @@
+// The print job's checks and its walk over sheets and label positions.
+#include "print/printjob.h"
+
+#include "common/numbers.h"
+#include "common/prompts.h"
+#include "common/textfile.h"
+#include "objects/formdocument.h"
+#include "print/importedpictures.h"
+#include "print/labelpositions.h"
+#include "print/pagetarget.h"
+#include "print/shaperenderers.h"
+#include "print/textrenderers.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <vector>
+
+namespace vx {
+
+namespace {
+
+const QLatin1String ImportMarker("*IMPORT*");
+const QLatin1String UntilFileEnds("...");
+// "..." prints this many sheets at most: as many as the sheets field can hold.
+constexpr int MostSheets = 9999;
+
+bool isBlank(const QString &text) { return text.trimmed().isEmpty(); }
+
+// Whole sheets of the field: 2.5 prints two.
+int wholeSheets(const QString &field)
+{
+    const double n = leadingNumber(field);
+    return n >= 1 ? int(std::min(n, 1e9)) : 0;
+}
+
+// The first position of the first sheet; 0, empty and negative starts take 1.
+int startingLabel(const QString &field)
+{
+    const double n = roundHalfEven(leadingNumber(field));
+    return n >= 1 ? int(std::min(n, 1e9)) : 1;
+}
+
+QString statusText(int sheet, int position)
+{
+    return QStringLiteral("Now printing\r\nSheet %1\r\nLabel %2").arg(sheet).arg(position);
+}
+
+} // namespace
+
+struct PrintJob::Checked
+{
+    bool importSwitch = false;
+    bool importedImages = false;
+    LineReader reader{ImportLineEnds};
+};
+
+PrintJob::PrintJob(FormDocument &document, Prompts &prompts)
+    : m_document(document), m_prompts(prompts)
+{
+}
+
+void PrintJob::doYield()
+{
+    if (yield)
+        yield();
+}
+
+bool PrintJob::check(PrintControls &controls, PageTarget &target, Checked &checked)
+{
+    m_state.PrintCropMarks = controls.CropMarks ? 1 : 0;
+
+    SheetFormat format = m_document.CurrentFormat();
+    m_state.ColumnPitch = format.ColumnPitch();
+    m_state.RowPitch = format.RowPitch();
+    if (format.Rows == 0 || format.Columns == 0) {
+        format.Rows = std::max<qint16>(format.Rows, 1);
+        format.Columns = std::max<qint16>(format.Columns, 1);
+        m_document.setCurrentFormat(format);
+    }
+
+    m_state.StopRequested = 0;
+    m_state.ImportEnded = 0;
+    m_state.LabelCounter = 0;
+    m_state.ImportFields = {};
+
+    if (wholeSheets(controls.Sheets) < 1 && controls.Sheets != UntilFileEnds) {
+        const std::optional<QString> answer = m_prompts.input(sheetsPrompt());
+        const double n = answer ? leadingNumber(*answer) : 0;
+        // Below one whole sheet there is nothing to print, so no document is begun.
+        if (n < 1)
+            return false;
+        controls.Sheets = formatDouble(n);
+    }
+
+    auto refersToImport = [](const QString &text) {
+        return text.contains(ImportMarker, Qt::CaseInsensitive);
+    };
+    bool missingFile = false;
+    auto scan = [&](const QString &text) {
+        if (missingFile || !refersToImport(text))
+            return;
+        checked.importSwitch = true;
+        missingFile = isBlank(controls.Filepanel);
+    };
+    m_document.Textbox().forEach(m_document.TextCount(),
+                                 [&](qint16, const TextLabel &o) { scan(o.Caption); });
+    m_document.Rotextbox().forEach(m_document.RotatedCount(), [&](qint16,
+                                                                   const RotatedTextObject &o) {
+        scan(o.Control.Caption);
+    });
+    m_document.Graphicsbox().forEach(m_document.ImageCount(), [&](qint16, const ImageObject &o) {
+        scan(o.Control.fileName());
+        checked.importedImages = checked.importedImages || isImportReference(o.Control.fileName());
+    });
+    if (missingFile) {
+        m_prompts.message(noImportFileMessage());
+        return false;
+    }
+    if (!isBlank(controls.Filepanel) && !checked.importSwitch) {
+        m_prompts.message(noImportFieldsMessage());
+        return false;
+    }
+    if (checked.importSwitch) {
+        if (checked.reader.open(controls.Filepanel)) {
+            m_prompts.message(controls.Filepanel + importNotFoundSuffix());
+            return false;
+        }
+        if (controls.Sheets == UntilFileEnds)
+            controls.Sheets = QString::number(MostSheets);
+    }
+    // Without an import file "..." would print no sheet at all.
+    if (wholeSheets(controls.Sheets) < 1)
+        return false;
+
+    const QSizeF paper = target.pageSize();
+    if (!labelsFitVertically(format, paper.height())
+        && m_prompts.message(verticalFitWarning(), QStringLiteral("Warning"),
+                             Prompts::Buttons::OkCancel, Prompts::Icon::Warning)
+            != Prompts::Answer::Ok)
+        return false;
+    if (!labelsFitHorizontally(format, paper.width())
+        && m_prompts.message(horizontalFitWarning(), QStringLiteral("Warning"),
+                             Prompts::Buttons::OkCancel, Prompts::Icon::Warning)
+            != Prompts::Answer::Ok)
+        return false;
+
+    m_state.Format = jobFormat(format, target.printableOffset());
+    m_state.PageHeight = paper.height();
+    m_state.TwipsPerDot = 1440.0 / std::max(1.0, target.dotsPerInch());
+    m_state.DrawColor = Qt::black;
+    m_state.Beep = [this] { m_prompts.beep(); };
+    return true;
+}
+
+PrintOutcome PrintJob::run(PrintControls &controls, PageTarget &target)
+{
+    if (m_running)
+        return PrintOutcome::Refused; // one job at a time
+    m_running = true;
+    m_labelsPrinted = 0;
+    m_pages = 0;
+    m_error.clear();
+    struct Running
+    {
+        bool &flag;
+        ~Running() { flag = false; }
+    } running{m_running};
+
+    Checked checked;
+    if (!check(controls, target, checked))
+        return PrintOutcome::Refused;
+
+    if (!target.begin()) {
+        m_error = target.errorString();
+        if (m_error.isEmpty())
+            return PrintOutcome::Refused; // the file's name was not given
+        m_prompts.message(m_error);
+        return PrintOutcome::Failed;
+    }
+    bool written = false;
+    try {
+        written = printSheets(controls, target, checked);
+    } catch (...) {
+        target.abort(); // the document ends whatever happens
+        controls.Sheets = QStringLiteral("1");
+        throw;
+    }
+    if (isBlank(controls.Filepanel) && status)
+        status(QString());
+    if (written) {
+        written = target.end();
+        if (!written)
+            m_error = target.errorString();
+    } else {
+        if (m_error.isEmpty())
+            m_error = target.errorString();
+        target.abort();
+    }
+    controls.Sheets = QStringLiteral("1");
+    if (!written) {
+        if (!m_error.isEmpty())
+            m_prompts.message(m_error);
+        return PrintOutcome::Failed;
+    }
+    return PrintOutcome::Printed;
+}
+
+bool PrintJob::printSheets(PrintControls &controls, PageTarget &target, Checked &checked)
+{
+    const int sheets = wholeSheets(controls.Sheets);
+    const int positions = int(m_state.Format.Rows) * int(m_state.Format.Columns);
+    ImportedPictures pictures;
+    std::vector<vx::ImportFields> records; // each printed position's record, for its images
+
+    for (int sheet = 1; sheet <= sheets; ++sheet) {
+        doYield();
+        const int start = sheet == 1 ? startingLabel(controls.Startlabel) : 1;
+        if (sheet > 1 && !target.newPage())
+            return false;
+        ++m_pages;
+        QPainter &painter = *target.painter();
+        if (sheetStarted)
+            sheetStarted(sheet, sheets);
+        if (m_state.StopRequested == 1 || m_state.ImportEnded == 1)
+            break;
+
+        int lastPrinted = start - 1;
+        records.clear();
+        for (int p = start; p <= positions; ++p) {
+            m_state.LabelCounter += 1;
+            if (checked.importSwitch) {
+                if (checked.reader.atEnd())
+                    m_state.ImportEnded = 1;
+                else
+                    m_state.ImportFields =
+                        SplitImportRecord(ReadImportRecord(checked.reader).value_or(QString()));
+            }
+            doYield();
+            if (m_state.StopRequested == 1 || m_state.ImportEnded == 1)
+                break;
+            if (status)
+                status(statusText(sheet, p));
+            if (checked.importedImages)
+                records.push_back(m_state.ImportFields);
+            renderLabel(painter, p);
+            lastPrinted = p;
+            ++m_labelsPrinted;
+        }
+
+        // Images go on after the sheet's other objects, each position with its own record,
+        // and only where the first pass printed.
+        for (int p = start; p <= lastPrinted; ++p) {
+            m_document.Graphicsbox().forEach(m_document.ImageCount(), [&](qint16,
+                                                                          const ImageObject &o) {
+                const QString &name = o.Control.fileName();
+                if (name.isEmpty())
+                    return;
+                if (isImportReference(name))
+                    PrintImage(painter, o, pictures.picture(name, records[size_t(p - start)]), p,
+                               m_state);
+                else
+                    PrintImage(painter, o, o.Control, p, m_state);
+            });
+        }
+
+        if (m_state.ImportEnded == 1 || m_state.StopRequested == 1) {
+            controls.Sheets = QStringLiteral("1");
+            controls.Filepanel.clear();
+            break;
+        }
+        doYield();
+    }
+    return true;
+}
+
+void PrintJob::renderLabel(QPainter &painter, int p)
+{
+    if (m_state.PrintCropMarks == 1)
+        DrawCropMarks(painter, p, m_state);
+    const qint16 count = m_document.TextCount();
+    m_document.Shapebox().forEach(count, [&](qint16, const ShapeObject &o) {
+        PrintShape(painter, o, p, m_state);
+    });
+    m_document.Linebox().forEach(count, [&](qint16, const LineObject &o) {
+        PrintLine(painter, o, p, m_state);
+    });
+    m_document.Textbox().forEach(count, [&](qint16, const TextLabel &o) {
+        PrintTextObject(painter, o, p, m_state);
+    });
+    m_document.Rotextbox().forEach(m_document.RotatedCount(), [&](qint16,
+                                                                   const RotatedTextObject &o) {
+        PrintRotatedTextObject(painter, o, p, m_state);
+    });
+}
+
+} // namespace vx

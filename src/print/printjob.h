@@ -1,0 +1,95 @@
+// The print job: checks its inputs, then prints one copy of the card at every label
+// position of every sheet, with import records, numbering and crop marks.
+#pragma once
+
+#include "print/printjobstate.h"
+
+#include <QString>
+#include <functional>
+
+namespace vx {
+
+class FormDocument;
+class PageTarget;
+class Prompts;
+
+// The inputs of a job as Print Control holds them; the job writes some of them back.
+struct PrintControls
+{
+    QString Filepanel;      // the text import file's path; empty for none
+    QString Sheets = QStringLiteral("1"); // number of sheets, or "..." until the file ends
+    QString Startlabel = QStringLiteral("1");
+    bool CropMarks = false; // "Crop Marks" checked (or greyed)
+};
+
+enum class PrintOutcome {
+    Refused, // ended before printing: an input was refused, a question cancelled
+    Failed,  // the output could not be begun or written
+    Printed, // the document was ended: every sheet, or up to STOP or the file's end
+};
+
+class PrintJob
+{
+public:
+    // Messages of the job.
+    static QString sheetsPrompt() { return QStringLiteral("Enter number of sheets to be printed"); }
+    static QString noImportFileMessage()
+    {
+        return QStringLiteral("Please specify file name for imported text.");
+    }
+    static QString noImportFieldsMessage()
+    {
+        return QStringLiteral("There is an import file, but no import fields are specified'");
+    }
+    static QString importNotFoundSuffix() { return QStringLiteral(" import file not found"); }
+    static QString verticalFitWarning()
+    {
+        return QStringLiteral("Warning! Labels may not fit on page (vertical).  OK to proceed?");
+    }
+    static QString horizontalFitWarning()
+    {
+        return QStringLiteral("Warning! Labels may not fit on page (horizontal).  OK to proceed?");
+    }
+
+    PrintJob(FormDocument &document, Prompts &prompts);
+
+    // Called between sheets and labels, so a window can take a STOP; nothing in a batch.
+    std::function<void()> yield;
+    // The status box's text ("Now printing" ...); empty clears it.
+    std::function<void(const QString &)> status;
+    // A sheet begins: its number and how many are asked for.
+    std::function<void(int sheet, int sheets)> sheetStarted;
+
+    void setBarcodeSize(qint16 size) { m_state.BarcodeSize = size; }
+    // The screen's twips per pixel, rounded; line widths count in screen pixels.
+    void setTwipsPerPixel(int twips) { m_state.TwipsPerPixel = twips; }
+
+    // Runs the job to its end; the controls get what the job writes back.
+    PrintOutcome run(PrintControls &controls, PageTarget &target);
+
+    // STOP: the job stops before its next label.
+    void requestStop() { m_state.StopRequested = 1; }
+    bool isRunning() const { return m_running; }
+    const PrintJobState &state() const { return m_state; }
+    int labelsPrinted() const { return m_labelsPrinted; }
+    int pagesPrinted() const { return m_pages; }
+    // Why the output failed, when the outcome is Failed.
+    const QString &errorString() const { return m_error; }
+
+private:
+    struct Checked;
+    bool check(PrintControls &controls, PageTarget &target, Checked &checked);
+    bool printSheets(PrintControls &controls, PageTarget &target, Checked &checked);
+    void renderLabel(QPainter &painter, int p);
+    void doYield();
+
+    FormDocument &m_document;
+    Prompts &m_prompts;
+    PrintJobState m_state;
+    bool m_running = false;
+    int m_labelsPrinted = 0;
+    int m_pages = 0;
+    QString m_error;
+};
+
+} // namespace vx

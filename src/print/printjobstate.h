@@ -1,0 +1,39 @@
+// The state a running print job shares with its renderers.
+#pragma once
+
+#include "format/sheetformat.h"
+#include "merge/importrecords.h"
+
+#include <QColor>
+#include <functional>
+
+namespace vx {
+
+struct PrintJobState
+{
+    // The job's own copy of the sheet format: margins lowered by the printable area's
+    // offset, Rows and Columns at least 1. The document's format is never lowered.
+    SheetFormat Format;
+    float ColumnPitch = 0; // LabelWidth + ColumnGap
+    float RowPitch = 0;    // LabelHeight + RowGap
+    qint16 StopRequested = 0;
+    qint16 ImportEnded = 0;
+    // Label positions taken up since the job started; a label numbers with LabelCounter - 1.
+    float LabelCounter = 0;
+    qint16 PrintCropMarks = 0;
+    vx::ImportFields ImportFields;
+
+    // What the renderers need to know about the page and the screen.
+    double PageHeight = 15840;  // the paper's height, twips
+    double TwipsPerDot = 1.2;   // one printer dot, twips (1200 dots per inch)
+    int TwipsPerPixel = 15;     // the screen's twips per pixel, rounded: line widths count in pixels
+    qint16 BarcodeSize = 100;
+    // The printer's drawing colour: the text colour set last; crop marks take it.
+    QColor DrawColor = Qt::black;
+    std::function<void()> Beep; // a numbering start that cannot be counted beeps
+
+    // The serial number count of the current label.
+    qint64 serialCount() const { return qint64(LabelCounter) - 1; }
+};
+
+} // namespace vx

@@ -1,0 +1,137 @@
+// Text renderers: captions, fields and serial numbers into the printer font, and bars.
+#include "print/textrenderers.h"
+
+#include "common/prompts.h"
+#include "merge/captionforms.h"
+#include "objects/objectrecords.h"
+#include "objects/textmeasure.h"
+#include "print/barpainter.h"
+#include "print/code39.h"
+#include "print/labelpositions.h"
+#include "print/postnet.h"
+#include "print/printjobstate.h"
+
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QRegularExpression>
+
+namespace vx {
+
+namespace {
+
+// Nothing prints this close to the paper's bottom edge or below it.
+constexpr double BottomGuard = 720;
+// Room left beside a rotated text's box and at the label's far edge.
+constexpr double RotatedMargin = 60;
+
+bool isBlank(const QString &text)
+{
+    for (QChar c : text)
+        if (c != u' ')
+            return false;
+    return true;
+}
+
+QStringList textLines(const QString &text)
+{
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
+    return text.split(lineEnd);
+}
+
+// Lines at the font's line spacing from the top; right and centre aligned lines are
+// placed on the widest line of the text, not on the object's width.
+void drawLines(QPainter &painter, const QString &text, qint16 alignment, const QPointF &at)
+{
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    const QStringList lines = textLines(text);
+    qreal widest = 0;
+    if (alignment == 1 || alignment == 2)
+        for (const QString &line : lines)
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+    qreal y = at.y() + metrics.ascent();
+    for (const QString &line : lines) {
+        qreal x = at.x();
+        if (alignment == 1)
+            x += widest - metrics.horizontalAdvance(line);
+        else if (alignment == 2)
+            x += (widest - metrics.horizontalAdvance(line)) / 2;
+        if (!line.isEmpty())
+            painter.drawText(QPointF(x, y), line);
+        y += metrics.lineSpacing();
+    }
+}
+
+} // namespace
+
+QFont printerFont(const QFont &font, const QPaintDevice *device)
+{
+    // A point is 20 twips; Qt sizes points with the device's resolution, so the size is
+    // scaled to come out as 20 units per point.
+    QFont f = font;
+    const int dpi = device ? device->logicalDpiY() : 96;
+    f.setPointSizeF(font.pointSizeF() * 1440.0 / (dpi > 0 ? dpi : 96));
+    f.setHintingPreference(QFont::PreferNoHinting);
+    return f;
+}
+
+void PrintTextObject(QPainter &painter, const TextLabel &object, int p, PrintJobState &state)
+{
+    state.DrawColor = toQColor(object.ForeColor);
+    const LabelPosition at = labelPosition(p, state);
+    const QPointF origin(double(at.x0) + object.Left, double(at.y0) + object.Top);
+    const QString text = textObjectPrintText(object.Caption, state.ImportFields,
+                                             state.serialCount(), state.Beep);
+    if (origin.y() > state.PageHeight - BottomGuard || text.isEmpty())
+        return;
+
+    if (object.Tag == TagBarCode) {
+        const Code39Bars code = code39Bars(text.toUpper(), Code39Table::forRun(state.BarcodeSize));
+        paintBars(painter, code.bars, origin, state.DrawColor);
+    } else if (object.Tag == TagPostNet) {
+        paintBars(painter, postnetBars(text), origin, state.DrawColor);
+    } else {
+        painter.save();
+        painter.setFont(printerFont(objectFont(object.FontName, object.FontSize, object.FontBold,
+                                               object.FontItalic, object.FontUnderline),
+                                    painter.device()));
+        painter.setPen(state.DrawColor);
+        drawLines(painter, text, object.Alignment, origin);
+        painter.restore();
+    }
+}
+
+void PrintRotatedTextObject(QPainter &painter, const RotatedTextObject &object, int p,
+                            PrintJobState &state)
+{
+    const CaptionForm form = rotatedCaptionForm(object.Control.Caption);
+    const QString text = rotatedTextPrintText(object.Control.Caption, state.ImportFields,
+                                              state.serialCount(), state.Beep);
+    if (isBlank(text))
+        return;
+
+    // A copy carries the fitted caption and box, so the layout keeps its own.
+    RotatedTextObject printed = object;
+    if (form.kind != CaptionKind::Plain) {
+        printed.Control.Caption = text;
+        const float measure =
+            float(measureCaption(text, printed.Control.font()).width() + RotatedMargin);
+        const qint32 angle = printed.Control.Angle;
+        if (angle == 90 || angle == 270) {
+            printed.Height = measure;
+            if (printed.Top + printed.Height > state.RowPitch)
+                printed.Height = state.RowPitch - printed.Top - float(RotatedMargin);
+        } else {
+            printed.Width = measure;
+            if (printed.Left + printed.Width > state.ColumnPitch)
+                printed.Width = state.ColumnPitch - printed.Left - float(RotatedMargin);
+        }
+    }
+    state.DrawColor = toQColor(printed.Control.ForeColor);
+    const LabelPosition at = labelPosition(p, state);
+    const QRectF box(double(at.x0) + printed.Left, double(at.y0) + printed.Top, printed.Width,
+                     printed.Height);
+    printed.Control.draw(painter, box);
+}
+
+} // namespace vx
