@@ -115,7 +115,7 @@ void ImageComponent::unload()
 {
     m_image = QImage();
     m_svg.reset();
-    m_size = QSize();
+    m_size = QSize(0, 0);
     m_dpi = 0;
     m_error = NoError;
 }

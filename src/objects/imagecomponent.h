@@ -66,7 +66,7 @@ private:
     QString m_fileName;
     QImage m_image;
     std::shared_ptr<QSvgRenderer> m_svg; // shared by copies; drawing does not change it
-    QSize m_size;
+    QSize m_size{0, 0};
     int m_dpi = 0;
     int m_error = NoError;
 };

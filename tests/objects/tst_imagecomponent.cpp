@@ -1,0 +1,242 @@
+// The image control: pixel size, stated resolution per file format, the vector kind, load
+// errors, the quarter turn and drawing stretched into a rectangle.
+#include "objects/imagecomponent.h"
+#include "support/testrunner.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace vx;
+
+namespace {
+
+constexpr int PerMetreAt300Dpi = 11811;
+
+QByteArray encode(const QImage &image, const char *format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, format))
+        qFatal("cannot encode %s", format);
+    return bytes;
+}
+
+// A picture whose top-left pixel is red and the rest blue, so turns can be followed.
+QImage marked(int width, int height, int perMetre)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    image.setPixel(0, 0, qRgb(255, 0, 0));
+    image.setDotsPerMeterX(perMetre);
+    image.setDotsPerMeterY(perMetre);
+    return image;
+}
+
+quint32 bigEndian32(const QByteArray &b, qsizetype at)
+{
+    return (quint32(quint8(b[at])) << 24) | (quint32(quint8(b[at + 1])) << 16)
+        | (quint32(quint8(b[at + 2])) << 8) | quint32(quint8(b[at + 3]));
+}
+
+// Qt writes a resolution into every PNG, JPEG and BMP; these take it out again, the way
+// a file that states none looks.
+QByteArray withoutPngResolution(QByteArray png)
+{
+    for (qsizetype at = 8; at + 8 <= png.size();) {
+        const qsizetype length = bigEndian32(png, at);
+        if (png.mid(at + 4, 4) == "pHYs")
+            return png.remove(at, length + 12);
+        at += length + 12;
+    }
+    qFatal("no pHYs chunk");
+}
+
+QByteArray withoutJpegDensity(QByteArray jpeg)
+{
+    const qsizetype jfif = jpeg.indexOf(QByteArray("JFIF", 5));
+    if (jfif < 0)
+        qFatal("no JFIF segment");
+    jpeg[jfif + 7] = 0; // units: aspect ratio only
+    return jpeg;
+}
+
+QByteArray withoutBmpResolution(QByteArray bmp)
+{
+    for (int i = 38; i < 46; ++i)
+        bmp[i] = 0;
+    return bmp;
+}
+
+QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write fixture");
+    return path;
+}
+
+const QByteArray Svg = "<svg xmlns='http://www.w3.org/2000/svg' width='120' height='60'>"
+                       "<rect x='0' y='0' width='120' height='60' fill='#00ff00'/></svg>";
+
+} // namespace
+
+class ImageControl : public QObject
+{
+    Q_OBJECT
+private slots:
+    void sizeAndResolution_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<QSize>("size");
+        const QImage stated = marked(40, 30, PerMetreAt300Dpi);
+        QTest::newRow("png with pHYs") << encode(stated, "PNG") << 300 << QSize(40, 30);
+        QTest::newRow("png without pHYs") << withoutPngResolution(encode(stated, "PNG")) << 0 << QSize(40, 30);
+        QTest::newRow("jpeg with density") << encode(stated, "JPEG") << 300 << QSize(40, 30);
+        QTest::newRow("jpeg, aspect ratio only") << withoutJpegDensity(encode(stated, "JPEG"))
+                                                 << 0 << QSize(40, 30);
+        QTest::newRow("bmp with pixels per metre") << encode(stated, "BMP") << 300 << QSize(40, 30);
+        QTest::newRow("bmp without") << withoutBmpResolution(encode(stated, "BMP")) << 0 << QSize(40, 30);
+        // Qt writes no GIF: a hand-made one pixel picture.
+        const QByteArray gif("GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00"
+                             "!\xf9\x04\x01\x00\x00\x00\x00,\x00\x00\x00\x00\x01\x00\x01"
+                             "\x00\x00\x02\x02\x44\x01\x00;",
+                             43);
+        QTest::newRow("gif states none") << gif << 0 << QSize(1, 1);
+        // A file stating 96 dpi, the resolution Qt gives pictures that state none.
+        QTest::newRow("png at 96 dpi") << encode(marked(40, 30, 3780), "PNG") << 96 << QSize(40, 30);
+    }
+    void sizeAndResolution()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, dpi);
+        QFETCH(QSize, size);
+        QTemporaryDir dir;
+        const QString path = writeFile(dir, "picture", bytes);
+        ImageComponent image;
+        QVERIFY(image.load(path));
+        QCOMPARE(image.ErrCode(), 0);
+        QCOMPARE(image.fileName(), path);
+        QCOMPARE(QSize(image.pixelWidth(), image.pixelHeight()), size);
+        QCOMPARE(image.resolution(), dpi);
+        QVERIFY(!image.isVector());
+        QCOMPARE(image.ImageFlags(), 0);
+    }
+
+    void svgIsTheVectorKind()
+    {
+        QTemporaryDir dir;
+        ImageComponent image;
+        QVERIFY(image.load(writeFile(dir, "drawing.svg", Svg)));
+        QVERIFY(image.isVector());
+        QCOMPARE(image.ImageFlags(), 1);
+        QCOMPARE(image.pixelWidth(), 120);
+        QCOMPARE(image.pixelHeight(), 60);
+        QCOMPARE(image.resolution(), 0);
+        QVERIFY(!image.Rotate(90, 0)); // only raster pictures turn
+
+        QImage canvas(60, 60, QImage::Format_RGB32);
+        canvas.fill(Qt::white);
+        QPainter painter(&canvas);
+        image.draw(painter, QRectF(10, 10, 40, 40));
+        painter.end();
+        QCOMPARE(canvas.pixel(30, 30), qRgb(0, 255, 0));
+        QCOMPARE(canvas.pixel(5, 5), qRgb(255, 255, 255));
+    }
+
+    void failedLoads_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes"); // empty: the file is not created
+        QTest::addColumn<int>("error");
+        QTest::newRow("missing file") << "missing.png" << QByteArray() << int(ImageComponent::FileNotFound);
+        QTest::newRow("not a picture") << "notes.png" << QByteArray("just some text\r\n")
+                                       << int(ImageComponent::CannotDecode);
+        QTest::newRow("broken svg") << "broken.svg" << QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\"><rect")
+                                    << int(ImageComponent::CannotDecode);
+        QTest::newRow("import reference") << "*Import*[3]" << QByteArray() << int(ImageComponent::FileNotFound);
+    }
+    void failedLoads()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, error);
+        QTemporaryDir dir;
+        const QString path = bytes.isEmpty() ? dir.filePath(name) : writeFile(dir, name, bytes);
+        ImageComponent image;
+        image.load(writeFile(dir, "good.png", encode(marked(4, 4, 3780), "PNG")));
+        QVERIFY(!image.load(path));
+        QCOMPARE(image.ErrCode(), error);
+        QVERIFY(image.ErrCode() != 0);
+        QCOMPARE(image.fileName(), path); // the name is kept for the form file
+        QVERIFY(!image.hasPicture());     // the earlier picture is gone
+        QCOMPARE(image.pixelWidth(), 0);
+    }
+
+    void emptyNameUnloads()
+    {
+        QTemporaryDir dir;
+        ImageComponent image;
+        image.load(dir.filePath("missing.png"));
+        QVERIFY(!image.load(QString()));
+        QCOMPARE(image.ErrCode(), 0);
+        QVERIFY(!image.hasPicture());
+        QVERIFY(image.fileName().isEmpty());
+    }
+
+    void quarterTurn_data()
+    {
+        QTest::addColumn<int>("angle");
+        QTest::addColumn<QPoint>("red"); // where the top-left pixel ends up
+        QTest::newRow("90") << 90 << QPoint(29, 0);
+        QTest::newRow("180") << 180 << QPoint(39, 29);
+        QTest::newRow("270") << 270 << QPoint(0, 39);
+        QTest::newRow("-90") << -90 << QPoint(0, 39);
+    }
+    void quarterTurn()
+    {
+        QFETCH(int, angle);
+        QFETCH(QPoint, red);
+        QTemporaryDir dir;
+        ImageComponent image;
+        image.load(writeFile(dir, "turn.png", encode(marked(40, 30, 3780), "PNG")));
+        QVERIFY(image.Rotate(angle, 0));
+        const bool swapped = angle % 180 != 0;
+        QCOMPARE(image.pixelWidth(), swapped ? 30 : 40);
+        QCOMPARE(image.pixelHeight(), swapped ? 40 : 30);
+        QCOMPARE(image.image().pixel(red), qRgb(255, 0, 0));
+        QVERIFY(!image.Rotate(45, 0));
+    }
+
+    void drawsStretchedWithoutTheFile()
+    {
+        QTemporaryDir dir;
+        QImage quarters(2, 2, QImage::Format_RGB32);
+        quarters.setPixel(0, 0, qRgb(255, 0, 0));
+        quarters.setPixel(1, 0, qRgb(0, 255, 0));
+        quarters.setPixel(0, 1, qRgb(0, 0, 255));
+        quarters.setPixel(1, 1, qRgb(255, 255, 0));
+        const QString path = writeFile(dir, "quarters.bmp", encode(quarters, "BMP"));
+        ImageComponent image;
+        QVERIFY(image.load(path));
+        QFile::remove(path); // decoded once: painting never goes back to the file
+
+        QImage canvas(200, 100, QImage::Format_RGB32);
+        canvas.fill(Qt::white);
+        QPainter painter(&canvas);
+        image.draw(painter, QRectF(0, 0, 200, 100));
+        painter.end();
+        QCOMPARE(canvas.pixel(10, 10), qRgb(255, 0, 0));
+        QCOMPARE(canvas.pixel(190, 10), qRgb(0, 255, 0));
+        QCOMPARE(canvas.pixel(10, 90), qRgb(0, 0, 255));
+        QCOMPARE(canvas.pixel(190, 90), qRgb(255, 255, 0));
+    }
+};
+
+VX_TEST(ImageControl)
+#include "tst_imagecomponent.moc"
