@@ -1,0 +1,396 @@
+// The print job: its checks and messages, sheets, starting labels, import records,
+// numbering, STOP and the order in which a label's objects are printed.
+#include "formbuilder.h"
+#include "print/printjob.h"
+#include "recordingtarget.h"
+#include "support/scriptedprompts.h"
+#include "support/testrunner.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace vx;
+using vx::test::DrawnOp;
+
+namespace {
+
+QString dataFile(const QString &name)
+{
+    return QStringLiteral(VX_TEST_DATA "/print/") + name;
+}
+
+// One job on a layout, recorded, with scripted answers.
+struct JobRun
+{
+    FormDocument document;
+    test::ScriptedPrompts prompts;
+    test::RecordingTarget target;
+    PrintControls controls;
+    PrintJob job{document, prompts};
+    QStringList statuses;
+    PrintOutcome outcome = PrintOutcome::Refused;
+
+    JobRun()
+    {
+        document.setCurrentFormat(test::smallLabels());
+        job.status = [this](const QString &text) { statuses << text; };
+    }
+    PrintOutcome run() { return outcome = job.run(controls, target); }
+    int count(int page, DrawnOp::Kind kind) const { return target.ofKind(page, kind).size(); }
+};
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+} // namespace
+
+class PrintJobTests : public QObject
+{
+    Q_OBJECT
+private slots:
+    void refusals_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("import field, no file")
+            << "*Import*[1]" << "" << "Please specify file name for imported text.";
+        QTest::newRow("marker inside a caption, no file")
+            << "Dear *import*[1]" << "" << "Please specify file name for imported text.";
+        QTest::newRow("file, no import field")
+            << "Hello" << dataFile("seven.txt")
+            << "There is an import file, but no import fields are specified'";
+        QTest::newRow("file not found") << "*Import*[1]" << "/no/such/folder/names.txt"
+                                        << "/no/such/folder/names.txt import file not found";
+    }
+    void refusals()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, file);
+        JobRun r;
+        test::addText(r.document, caption, 0, 0);
+        r.controls.Filepanel = file;
+        QCOMPARE(r.run(), PrintOutcome::Refused);
+        QVERIFY(!r.target.begun);
+        QCOMPARE(r.prompts.asked.size(), 1);
+        QTEST(r.prompts.asked[0].text, "message");
+        QCOMPARE(r.prompts.asked[0].title, QStringLiteral("Vellumix"));
+        QCOMPARE(r.prompts.asked[0].buttons, Prompts::Buttons::Ok);
+    }
+
+    void importedImageNeedsAFile()
+    {
+        JobRun r;
+        test::addImage(r.document, QStringLiteral("*Import*[3]"), 0, 0, 720, 720);
+        QCOMPARE(r.run(), PrintOutcome::Refused);
+        QCOMPARE(r.prompts.asked.value(0).text,
+                 QStringLiteral("Please specify file name for imported text."));
+    }
+
+    void sheetsAsked_data()
+    {
+        QTest::addColumn<QString>("answer"); // "<cancel>" cancels
+        QTest::addColumn<int>("pages");      // 0: nothing begun
+        QTest::newRow("three") << "3" << 3;
+        QTest::newRow("leading number") << "2 sheets" << 2;
+        QTest::newRow("cancel") << "<cancel>" << 0;
+        QTest::newRow("empty") << "" << 0;
+        QTest::newRow("letters") << "abc" << 0;
+        QTest::newRow("below one sheet") << "0.5" << 0;
+    }
+    void sheetsAsked()
+    {
+        QFETCH(QString, answer);
+        QFETCH(int, pages);
+        JobRun r;
+        test::addText(r.document, QStringLiteral("x"), 0, 0);
+        r.controls.Sheets = QStringLiteral("0");
+        r.prompts.answerText(answer == u"<cancel>" ? std::nullopt : std::optional(answer));
+        r.run();
+        QCOMPARE(r.prompts.asked.value(0).kind, QStringLiteral("input"));
+        QCOMPARE(r.prompts.asked.value(0).text, QStringLiteral("Enter number of sheets to be printed"));
+        QCOMPARE(r.prompts.asked.value(0).title, QStringLiteral("Vellumix"));
+        QCOMPARE(r.target.begun, pages > 0);
+        QCOMPARE(r.target.pages.size(), pages);
+        if (pages > 0)
+            QCOMPARE(r.controls.Sheets, QStringLiteral("1"));
+    }
+
+    void fractionalSheetsCountWhole()
+    {
+        JobRun r;
+        test::addText(r.document, QStringLiteral("x"), 0, 0);
+        r.controls.Sheets = QStringLiteral("2.5");
+        QCOMPARE(r.run(), PrintOutcome::Printed);
+        QCOMPARE(r.target.pages.size(), 2);
+        QVERIFY(r.prompts.asked.isEmpty());
+    }
+
+    void fitWarnings_data()
+    {
+        QTest::addColumn<qint16>("rows");
+        QTest::addColumn<float>("leftMargin");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("proceed");
+        const QString vertical("Warning! Labels may not fit on page (vertical).  OK to proceed?");
+        const QString horizontal(
+            "Warning! Labels may not fit on page (horizontal).  OK to proceed?");
+        QTest::newRow("vertical, cancel") << qint16(11) << 360.f << vertical << false;
+        QTest::newRow("vertical, OK") << qint16(11) << 360.f << vertical << true;
+        QTest::newRow("horizontal, cancel") << qint16(10) << 480.f << horizontal << false;
+        QTest::newRow("horizontal, OK") << qint16(10) << 480.f << horizontal << true;
+    }
+    void fitWarnings()
+    {
+        QFETCH(qint16, rows);
+        QFETCH(float, leftMargin);
+        QFETCH(bool, proceed);
+        JobRun r;
+        SheetFormat format = test::smallLabels();
+        format.Rows = rows;
+        format.LeftMargin = leftMargin;
+        r.document.setCurrentFormat(format);
+        test::addShape(r.document, QStringLiteral("square"), 0, 0, 100, 100);
+        r.prompts.answer(proceed ? Prompts::Answer::Ok : Prompts::Answer::Cancel);
+        r.run();
+        QCOMPARE(r.prompts.asked.size(), 1);
+        QTEST(r.prompts.asked[0].text, "message");
+        QCOMPARE(r.prompts.asked[0].title, QStringLiteral("Warning"));
+        QCOMPARE(r.prompts.asked[0].buttons, Prompts::Buttons::OkCancel);
+        QCOMPARE(r.prompts.asked[0].icon, Prompts::Icon::Warning);
+        QCOMPARE(r.target.begun, proceed);
+        QCOMPARE(r.outcome, proceed ? PrintOutcome::Printed : PrintOutcome::Refused);
+        // The margins are the format's own after the job, whatever the answer.
+        QCOMPARE(r.document.CurrentFormat(), format);
+        if (proceed) // printed with the lowered margins: the first label at (leftMargin - 360, 360)
+            QCOMPARE(r.target.ofKind(0, DrawnOp::Rect).value(0).rect.topLeft(),
+                     QPointF(leftMargin - 360, 360));
+    }
+
+    void startLabel_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("sheets");
+        QTest::addColumn<QList<int>>("labelsPerPage");
+        QTest::addColumn<QPointF>("firstCorner");
+        QTest::newRow("5") << "5" << "2" << QList<int>{26, 30} << QPointF(4020, 1800);
+        QTest::newRow("0") << "0" << "1" << QList<int>{30} << QPointF(0, 360);
+        QTest::newRow("empty") << "" << "1" << QList<int>{30} << QPointF(0, 360);
+        QTest::newRow("negative") << "-3" << "1" << QList<int>{30} << QPointF(0, 360);
+        QTest::newRow("last") << "30" << "1" << QList<int>{1} << QPointF(8040, 13320);
+        QTest::newRow("beyond the sheet") << "31" << "2" << QList<int>{0, 30} << QPointF(0, 360);
+    }
+    void startLabel()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, sheets);
+        QFETCH(QList<int>, labelsPerPage);
+        JobRun r;
+        test::addShape(r.document, QStringLiteral("square"), 0, 0, 100, 100);
+        r.controls.Startlabel = start;
+        r.controls.Sheets = sheets;
+        QCOMPARE(r.run(), PrintOutcome::Printed);
+        QCOMPARE(r.target.pages.size(), labelsPerPage.size());
+        for (int page = 0; page < labelsPerPage.size(); ++page)
+            QCOMPARE(r.count(page, DrawnOp::Rect), labelsPerPage[page]);
+        const int firstPage = labelsPerPage[0] > 0 ? 0 : 1;
+        QTEST(r.target.ofKind(firstPage, DrawnOp::Rect).value(0).rect.topLeft(), "firstCorner");
+    }
+
+    void untilTheFileEnds_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("positions");
+        QTest::newRow("seven records") << "seven.txt" << 7;
+        // The Merge File Editor's last empty line is an eighth, empty record.
+        QTest::newRow("as the Merge File Editor writes") << "seven-editor.txt" << 8;
+    }
+    void untilTheFileEnds()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, positions);
+        QTemporaryDir dir;
+        const QString picture = dir.filePath(QStringLiteral("logo.png"));
+        QImage logo(4, 4, QImage::Format_RGB32);
+        logo.fill(Qt::red);
+        QVERIFY(logo.save(picture));
+
+        JobRun r;
+        test::addText(r.document, QStringLiteral("*Import*[1]"), 0, 0);
+        test::addImage(r.document, picture, 2000, 0, 720, 720);
+        const RotatedTextObject rotated =
+            *r.document.Rotextbox().at(test::addRotated(r.document, "*Import*[2]", 0, 600));
+        r.controls.Filepanel = dataFile(file);
+        r.controls.Sheets = QStringLiteral("...");
+        QCOMPARE(r.run(), PrintOutcome::Printed);
+        QCOMPARE(r.target.pages.size(), 1);
+        const QStringList names{"Ann", "Bob", "Cid", "Dee", "Eve", "Fay", "Gus"};
+        QStringList expected;
+        for (int i = 0; i < 7; ++i)
+            expected << names[i] << QStringLiteral("%1 Main St").arg(i + 1);
+        QCOMPARE(r.target.texts(0), expected);
+        QCOMPARE(r.count(0, DrawnOp::Image), positions);
+        QCOMPARE(r.target.ofKind(0, DrawnOp::Image).last().rect.topLeft(),
+                 QPointF(((positions - 1) % 3) * 4020 + 2000, 360 + (positions - 1) / 3 * 1440));
+        QCOMPARE(r.job.state().LabelCounter, float(positions + 1));
+        QCOMPARE(r.controls.Filepanel, QString());
+        QCOMPARE(r.controls.Sheets, QStringLiteral("1"));
+        QCOMPARE(r.statuses.last(), QString()); // the status box is emptied
+        QCOMPARE(r.statuses.first(), QStringLiteral("Now printing\r\nSheet 1\r\nLabel 1"));
+        QCOMPARE(*r.document.Rotextbox().at(1), rotated); // its caption and box are its own
+    }
+
+    void aFileThatFillsTheSheetEjectsAnEmptyOne()
+    {
+        QTemporaryDir dir;
+        QByteArray bytes;
+        for (int i = 1; i <= 30; ++i)
+            bytes += '"' + QByteArray::number(i) + "\"\r\n";
+        writeBytes(dir.filePath("thirty.txt"), bytes);
+        JobRun r;
+        test::addText(r.document, QStringLiteral("*Import*[1]"), 0, 0);
+        r.controls.Filepanel = dir.filePath("thirty.txt");
+        r.controls.Sheets = QStringLiteral("...");
+        QCOMPARE(r.run(), PrintOutcome::Printed);
+        QCOMPARE(r.target.pages.size(), 2);
+        QCOMPARE(r.target.texts(0).size(), 30);
+        QVERIFY(r.target.pages[1].isEmpty());
+    }
+
+    void numberingRunsOnAcrossSheets()
+    {
+        JobRun r;
+        test::addText(r.document, QStringLiteral("*NUMBERING* 100"), 0, 0);
+        test::addText(r.document, QStringLiteral("*NUMBERING* 100"), 0, 400);
+        r.controls.Sheets = QStringLiteral("2");
+        QCOMPARE(r.run(), PrintOutcome::Printed);
+        const QStringList first = r.target.texts(0);
+        QCOMPARE(first.mid(0, 4), (QStringList{"100", "100", "101", "101"}));
+        QCOMPARE(first.mid(58), (QStringList{"129", "129"}));
+        // Sheet 2, position 1 numbers with the count 30.
+        QCOMPARE(r.target.texts(1).mid(0, 2), (QStringList{"130", "130"}));
+    }
+
+    void numberingCountsFromTheStartingLabel()
+    {
+        JobRun r;
+        test::addText(r.document, QStringLiteral("*NUMBERING* 100"), 0, 0);
+        r.controls.Startlabel = QStringLiteral("29");
+        r.controls.Sheets = QStringLiteral("2");
+        r.run();
+        QCOMPARE(r.target.texts(0), (QStringList{"100", "101"}));
+        QCOMPARE(r.target.texts(1).value(0), QStringLiteral("102"));
+    }
+
+    void importedImagesTakeTheirOwnRecord()
+    {
+        QTemporaryDir dir;
+        for (const char *colour : {"red", "blue"}) {
+            QImage image(4, 4, QImage::Format_RGB32);
+            image.fill(QColor(colour));
+            QVERIFY(image.save(dir.filePath(QStringLiteral("%1.png").arg(colour))));
+        }
+        const QString red = dir.filePath("red.png");
+        const QString blue = dir.filePath("blue.png");
+        writeBytes(dir.filePath("pictures.txt"),
+                   (QStringList{"a,\"" + red + '"', "b,\"" + blue + '"',
+                                "c,\"" + dir.filePath("none.png") + '"', "d,\"" + red + '"'})
+                           .join("\r\n")
+                           .toUtf8()
+                       + "\r\n");
+        JobRun r;
+        const qint16 image =
+            test::addImage(r.document, QStringLiteral("*Import*[2]"), 0, 0, 720, 720);
+        r.controls.Filepanel = dir.filePath("pictures.txt");
+        r.controls.Sheets = QStringLiteral("...");
+        QCOMPARE(r.run(), PrintOutcome::Printed);
+        // The third record names no picture: nothing at its position.
+        const QList<DrawnOp> drawn = r.target.ofKind(0, DrawnOp::Image);
+        QCOMPARE(drawn.size(), 3);
+        QCOMPARE(drawn[0].image.pixelColor(0, 0), QColor(Qt::red));
+        QCOMPARE(drawn[1].image.pixelColor(0, 0), QColor(Qt::blue));
+        QCOMPARE(drawn[2].image.pixelColor(0, 0), QColor(Qt::red));
+        QCOMPARE(drawn[2].rect.topLeft(), QPointF(0, 1800)); // position 4
+        QCOMPARE(r.document.Graphicsbox().at(image)->Control.fileName(),
+                 QStringLiteral("*Import*[2]"));
+    }
+
+    void stopEndsBeforeTheNextLabel()
+    {
+        JobRun r;
+        test::addText(r.document, QStringLiteral("*NUMBERING* 1"), 0, 0);
+        test::addImage(r.document, QString(), 0, 0, 10, 10); // no picture: never printed
+        r.controls.Sheets = QStringLiteral("3");
+        r.controls.Filepanel = QString();
+        int yields = 0;
+        r.job.yield = [&] { ++yields; };
+        r.job.status = [&](const QString &text) {
+            if (text.endsWith(u"Label 3"))
+                r.job.requestStop();
+        };
+        QCOMPARE(r.run(), PrintOutcome::Printed);
+        QCOMPARE(r.target.pages.size(), 1);
+        QCOMPARE(r.target.texts(0), (QStringList{"1", "2", "3"}));
+        QCOMPARE(r.job.labelsPrinted(), 3);
+        QCOMPARE(r.controls.Sheets, QStringLiteral("1"));
+        QCOMPARE(yields, 5); // the sheet's top, then one for each of the four labels taken up
+        QVERIFY(r.target.ended);
+    }
+
+    void labelObjectsInTheirOrder()
+    {
+        JobRun r;
+        test::addText(r.document, QStringLiteral("text"), 100, 100);
+        test::addRotated(r.document, QStringLiteral("turned"), 100, 700, 90);
+        test::addLine(r.document, 0, 0, 3780, 0);
+        test::addShape(r.document, QStringLiteral("circle"), 0, 0, 1440, 720);
+        test::addShape(r.document, QStringLiteral("square"), 0, 0, 1440, 720);
+        r.controls.CropMarks = true;
+        r.controls.Startlabel = QStringLiteral("29");
+        QCOMPARE(r.run(), PrintOutcome::Printed);
+        QList<DrawnOp::Kind> kinds;
+        for (const DrawnOp &op : r.target.pages[0])
+            kinds << op.kind;
+        QList<DrawnOp::Kind> label(10, DrawnOp::Line); // crop marks first
+        label << DrawnOp::Ellipse << DrawnOp::Rect << DrawnOp::Line << DrawnOp::Text
+              << DrawnOp::Text;
+        QCOMPARE(kinds, label + label); // positions 29 and 30 only
+        QCOMPARE(r.target.texts(0), (QStringList{"text", "turned", "text", "turned"}));
+    }
+
+    void emptyRowsAndColumnsBecomeOne()
+    {
+        JobRun r;
+        SheetFormat format = test::smallLabels();
+        format.Rows = 0;
+        r.document.setCurrentFormat(format);
+        test::addShape(r.document, QStringLiteral("square"), 0, 0, 100, 100);
+        QCOMPARE(r.run(), PrintOutcome::Printed);
+        QCOMPARE(r.document.CurrentFormat().Rows, qint16(1));
+        QCOMPARE(r.count(0, DrawnOp::Rect), 3);
+    }
+
+    void oneJobAtATime()
+    {
+        JobRun r;
+        test::addText(r.document, QStringLiteral("x"), 0, 0);
+        std::optional<PrintOutcome> inner;
+        test::RecordingTarget other;
+        r.job.yield = [&] {
+            if (!inner)
+                inner = r.job.run(r.controls, other);
+        };
+        QCOMPARE(r.run(), PrintOutcome::Printed);
+        QCOMPARE(inner, std::optional(PrintOutcome::Refused));
+        QVERIFY(!other.begun);
+        QVERIFY(!r.job.isRunning());
+    }
+};
+
+VX_TEST(PrintJobTests)
+#include "tst_printjob.moc"
