@@ -4,6 +4,8 @@
 
 #include "editing/dragdrop.h"
 #include "format/designsurface.h"
+#include "format/formatcommands.h"
+#include "formfile/filecommands.h"
 #include "objects/creatingcommands.h"
 #include "objects/formdocument.h"
 #include "objects/objectlayer.h"
@@ -27,6 +29,8 @@ void FormEditor::buildEditing()
     m_panels = new PanelController(this);
     m_commands = new CreatingCommands(this);
     m_drag = new DragDrop(this);
+    new FileCommands(this);
+    new FormatCommands(this);
 
     connect(m_layer, &ObjectLayer::objectPressed, this,
             [this](ObjectRef ref, QPointF inObject, QPointF) {

@@ -44,4 +44,65 @@ void applyFallbackFormat(SheetFormat &format, double surfaceWidth, double surfac
     format.Columns = 1;
 }
 
+Result<QStringList> readTemplateLines(const QString &path)
+{
+    LineReader reader;
+    if (const Status failed = reader.open(path))
+        return Error{failed->kind,
+                     QStringLiteral("The form template %1 cannot be opened.\n%2")
+                         .arg(path, failed->message),
+                     0};
+    QStringList lines;
+    while (auto line = reader.readLine())
+        lines.append(*line);
+    if (lines.size() < TemplateLineCount)
+        return Error{Error::Kind::Format,
+                     QStringLiteral("%1 is not a form template: it holds %2 of the eleven lines "
+                                    "a template needs.")
+                         .arg(path)
+                         .arg(lines.size()),
+                     int(lines.size()) + 1};
+    return lines;
+}
+
+void applyTemplateLines(const QStringList &lines, SheetFormat &format, qint16 &printCropMarks)
+{
+    const auto length = [&](int line, float &field) {
+        if (auto v = strictNumber(lines.at(line - 1)))
+            field = float(*v);
+    };
+    const auto whole = [&](int line, qint16 &field) {
+        if (auto v = strictNumber(lines.at(line - 1)))
+            if (auto w = toInt16(*v))
+                field = *w;
+    };
+    if (auto f = readFlag(lines.at(0)))
+        format.UnitInches = *f;
+    if (auto f = readFlag(lines.at(1)))
+        format.UnitMillimetres = *f;
+    length(3, format.LeftMargin);
+    length(4, format.TopMargin);
+    length(5, format.LabelWidth);
+    length(6, format.LabelHeight);
+    whole(7, format.Rows);
+    whole(8, format.Columns);
+    if (auto marks = toInt16(leadingNumber(lines.at(8))))
+        printCropMarks = *marks;
+    length(10, format.ColumnGap);
+    length(11, format.RowGap);
+}
+
+QStringList templateLines(const TemplateValues &v)
+{
+    return {formatFlag(v.UnitInches),   formatFlag(v.UnitMillimetres), formatDouble(v.LeftMargin),
+            formatDouble(v.TopMargin),  formatDouble(v.LabelWidth),    formatDouble(v.LabelHeight),
+            formatDouble(v.Rows),       formatDouble(v.Columns),       QString::number(v.CropMarks),
+            formatDouble(v.ColumnGap),  formatDouble(v.RowGap)};
+}
+
+Status writeFormTemplate(const QString &path, const TemplateValues &values)
+{
+    return writeTextLines(path, templateLines(values));
+}
+
 } // namespace vx

@@ -1,0 +1,120 @@
+// The Format Control window's commands: OK and the apply step, Restore, Clear, New, and
+// the form templates of its File menu.
+#include "app/formeditor.h"
+#include "common/filenames.h"
+#include "common/prompts.h"
+#include "format/formatcommands.h"
+#include "format/formatcontrol.h"
+#include "format/formatpicture.h"
+#include "format/formtemplate.h"
+#include "objects/formdocument.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QRadioButton>
+
+namespace vx {
+
+bool FormatControl::apply()
+{
+    const FormatFieldTexts texts = fieldTexts();
+    if (const auto missing = firstMissingField(texts)) {
+        m_editor->prompts()->message(QStringLiteral("Missing data"));
+        m_fields[*missing]->setFocus();
+        return false;
+    }
+    FormDocument *document = m_editor->document();
+    SheetFormat format = document->CurrentFormat();
+    applyFields(texts, m_units[0]->isChecked(), m_units[1]->isChecked(), format, fieldLocale());
+    document->setCurrentFormat(format);
+    m_commands->setPrintCropMarks(m_cropMarks->isChecked() ? 1 : 0);
+    m_editor->showCurrentFormat(true);
+    return true;
+}
+
+void FormatControl::OK()
+{
+    if (!apply())
+        return;
+    // The Form Editor comes forward; this window stays open behind it.
+    if (auto *window = qobject_cast<QMdiSubWindow *>(m_editor->parentWidget())) {
+        if (QMdiArea *area = window->mdiArea())
+            area->setActiveSubWindow(window);
+    } else {
+        m_editor->show();
+        m_editor->raise();
+        m_editor->activateWindow();
+    }
+}
+
+void FormatControl::Restore()
+{
+    fillFromFormat();
+}
+
+void FormatControl::Clear()
+{
+    for (QLineEdit *field : m_fields)
+        field->clear();
+}
+
+void FormatControl::New()
+{
+    Clear();
+    m_cropMarks->setChecked(false);
+    m_editor->setWindowTitle(QStringLiteral("Form Editor "));
+}
+
+void FormatControl::Open()
+{
+    Prompts *prompts = m_editor->prompts();
+    const auto path = prompts->openFile(
+        {QStringLiteral("Open"), templateFilter(), m_editor->settings().AppFolder, {}});
+    if (!path)
+        return;
+    const Result<QStringList> lines = readTemplateLines(*path);
+    if (!lines) {
+        prompts->message(lines.error().message, {}, Prompts::Buttons::Ok, Prompts::Icon::Warning);
+        return;
+    }
+    const TemplateFill fill = templateOptions(*lines);
+    m_filling = true; // the template's values replace whatever the options would convert
+    if (fill.inches)
+        setOption(0, *fill.inches);
+    if (fill.millimetres)
+        setOption(1, *fill.millimetres);
+    setFields(templateFields(*lines, m_units[0]->isChecked(), fieldLocale()));
+    m_filling = false;
+    if (fill.cropMarks)
+        m_cropMarks->setChecked(*fill.cropMarks != 0);
+    m_editor->setWindowTitle(QStringLiteral("Form Editor ") + *path);
+}
+
+void FormatControl::SaveAs()
+{
+    // The fields are applied first; an empty one is reported, and the template is still
+    // written with 0 in its place.
+    apply();
+    Prompts *prompts = m_editor->prompts();
+    const auto chosen = prompts->saveFile(
+        {QStringLiteral("Save As"), templateFilter(), m_editor->settings().AppFolder, {}});
+    if (!chosen)
+        return;
+    const QString path = withExtensionIfNoDot(*chosen, QStringLiteral(".fmt"));
+    if (QFileInfo::exists(path) &&
+        prompts->message(QStringLiteral("File already exists.  OK to overwrite?"),
+                         QStringLiteral("Save As"), Prompts::Buttons::YesNo,
+                         Prompts::Icon::Question) != Prompts::Answer::Yes)
+        return;
+    const TemplateValues values =
+        templateFromFields(fieldTexts(), m_units[0]->isChecked(), m_units[1]->isChecked(),
+                           m_cropMarks->isChecked() ? 1 : 0);
+    if (writeFormTemplate(path, values))
+        return; // a failed write ends the command quietly; the earlier file is intact
+    m_editor->setWindowTitle(QStringLiteral("Form Editor (") + path + u')');
+}
+
+} // namespace vx
