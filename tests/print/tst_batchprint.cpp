@@ -1,0 +1,223 @@
+// The batch command line: its options, its refusals and exit statuses, and one run of the
+// program that writes a PDF whose bar codes are read back.
+#include "app/appsettings.h"
+#include "print/batchprint.h"
+#include "support/testrunner.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace vx;
+
+namespace {
+
+QString dataFile(const QString &name)
+{
+    return QStringLiteral(VX_TEST_DATA "/print/") + name;
+}
+
+struct BatchRun
+{
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+BatchRun runInProcess(const QStringList &arguments)
+{
+    BatchRun run;
+    QTextStream out(&run.out);
+    QTextStream err(&run.err);
+    run.status = runBatchPrint(parseBatchArguments(arguments), AppSettings{}, out, err, false);
+    out.flush();
+    err.flush();
+    return run;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class BatchPrint : public QObject
+{
+    Q_OBJECT
+private slots:
+    void options_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("error"); // empty when understood
+        QTest::addColumn<QString>("summary");
+        auto row = [](const char *name, const QStringList &arguments, const QString &error,
+                      const QString &summary = {}) {
+            QTest::newRow(name) << arguments << error << summary;
+        };
+        row("form only", {"--print", "a.frm"}, {}, "a.frm||||1|-|");
+        row("every option",
+            {"--print", "a.frm", "-o", "out.pdf", "-i", "n.txt", "-s", "3", "-f", "5", "-C",
+             "--paper", "A4"},
+            {}, "a.frm|out.pdf|n.txt|3|5|1|A4");
+        row("long options with values",
+            {"--output=o.pdf", "--import=n.txt", "--sheets=all", "--start-label=-2",
+             "--no-crop-marks", "--print", "b.frm"},
+            {}, "b.frm|o.pdf|n.txt|all|-2|0|");
+        row("form after --", {"--print", "--", "-odd.frm"}, {}, "-odd.frm||||1|-|");
+        row("unknown option", {"--print", "a.frm", "--colour"}, "unknown option '--colour'");
+        row("value missing", {"--print", "a.frm", "-o"}, "option '-o' needs a value");
+        row("flag with a value", {"--print", "a.frm", "--crop-marks=yes"},
+            "option '--crop-marks' takes no value");
+        row("no sheets", {"--print", "a.frm", "-s", "0"},
+            "--sheets takes a number from 1 to 9999 or 'all', not '0'");
+        row("too many sheets", {"--print", "a.frm", "-s", "10000"},
+            "--sheets takes a number from 1 to 9999 or 'all', not '10000'");
+        row("sheets in words", {"--print", "a.frm", "-s", "two"},
+            "--sheets takes a number from 1 to 9999 or 'all', not 'two'");
+        row("all sheets without a file", {"--print", "a.frm", "-s", "all"},
+            "--sheets all needs an import file (--import)");
+        row("start label in words", {"--print", "a.frm", "-f", "first"},
+            "--start-label takes a whole number, not 'first'");
+        row("unknown paper", {"--print", "a.frm", "--paper", "napkin"}, "unknown paper 'napkin'");
+        row("no form", {"--print"}, "no form file given");
+        row("two forms", {"--print", "a.frm", "b.frm"},
+            "more than one form file given: 'a.frm', 'b.frm'");
+        row("no --print", {"a.frm", "-o", "x.pdf"}, "--print is missing");
+        row("help needs nothing else", {"-h"}, {}, "||||1|-|");
+    }
+    void options()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, summary);
+        const BatchOptions o = parseBatchArguments(arguments);
+        QTEST(o.error, "error");
+        if (!o.error.isEmpty())
+            return;
+        const QString sheets = o.allSheets ? QStringLiteral("all")
+            : o.sheets                     ? QString::number(*o.sheets)
+                                           : QString();
+        const QString crop = o.cropMarks ? QString::number(int(*o.cropMarks)) : QStringLiteral("-");
+        QCOMPARE(QStringList({o.formPath, o.outputPath, o.importPath, sheets,
+                              QString::number(o.startLabel), crop, o.paper})
+                     .join(u'|'),
+                 summary);
+    }
+
+    void batchOrWindow_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("batch");
+        QTest::addColumn<QString>("windowForm");
+        QTest::newRow("nothing") << QStringList{} << false << "";
+        QTest::newRow("a form for the window") << QStringList{"card.frm"} << false << "card.frm";
+        QTest::newRow("print") << QStringList{"--print", "card.frm"} << true << "card.frm";
+        QTest::newRow("version") << QStringList{"--version"} << true << "";
+        QTest::newRow("after --") << QStringList{"--", "--print"} << false << "--print";
+    }
+    void batchOrWindow()
+    {
+        QFETCH(QStringList, arguments);
+        QTEST(isBatchCommandLine(arguments), "batch");
+        QTEST(formArgumentForWindow(arguments), "windowForm");
+    }
+
+    void refusals_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("message");
+        const QString form = dataFile("labels.frm");
+        QTest::newRow("import fields, no file") << QStringList{"--print", form} << 1
+                                                << "Please specify file name for imported text.\n";
+        QTest::newRow("import file missing")
+            << QStringList{"--print", form, "-i", "/no/such/names.txt"} << 1
+            << "/no/such/names.txt import file not found\n";
+        QTest::newRow("not a form") << QStringList{"--print", dataFile("addresses.txt")} << 1
+                                    << "Incompatible format.\n";
+        QTest::newRow("usage") << QStringList{"--print", form, "--sheets", "lots"} << 2
+                               << "vellumix: --sheets takes a number from 1 to 9999 or 'all', "
+                                  "not 'lots'\nTry 'vellumix --help'.\n";
+    }
+    void refusals()
+    {
+        QFETCH(QStringList, arguments);
+        QTemporaryDir dir;
+        const QString output = dir.filePath("out.pdf");
+        QFile earlier(output);
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write("earlier");
+        earlier.close();
+        const BatchRun run = runInProcess(arguments << "-o" << output);
+        QTEST(run.status, "status");
+        QTEST(run.err, "message");
+        QCOMPARE(run.out, QString());
+        QCOMPARE(readAll(output), QByteArray("earlier")); // a refused job writes nothing
+    }
+
+    void fitWarningIsPrintedAndTheJobGoesOn()
+    {
+        QTemporaryDir dir;
+        const BatchRun run =
+            runInProcess({"--print", dataFile("labels.frm"), "-i", dataFile("addresses.txt"),
+                          "--paper", "a5", "-o", dir.filePath("a5.pdf")});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.err,
+                 QStringLiteral("Warning! Labels may not fit on page (vertical).  OK to proceed?\n"
+                                "Warning! Labels may not fit on page (horizontal).  OK to "
+                                "proceed?\n"));
+        QVERIFY(readAll(dir.filePath("a5.pdf")).startsWith("%PDF"));
+    }
+
+    // The program itself, with no display: two Letter pages whose Code 39 serials read back.
+    void printsAPdfFromTheCommandLine()
+    {
+        const QString pdfinfo = QStandardPaths::findExecutable("pdfinfo");
+        const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm");
+        const QString zbarimg = QStandardPaths::findExecutable("zbarimg");
+        if (pdfinfo.isEmpty() || pdftoppm.isEmpty() || zbarimg.isEmpty())
+            QSKIP("pdfinfo, pdftoppm and zbarimg are needed (poppler-utils, zbar-tools)");
+        QTemporaryDir dir;
+        QProcess program;
+        program.setWorkingDirectory(dir.path());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("DISPLAY");
+        environment.remove("QT_QPA_PLATFORM");
+        program.setProcessEnvironment(environment);
+        // The default output: the form's name with ".pdf" in the current folder.
+        program.start(VX_VELLUMIX_EXECUTABLE, {"--print", dataFile("labels.frm"), "--import",
+                                               dataFile("addresses.txt"), "--paper", "letter"});
+        QVERIFY(program.waitForFinished(60000));
+        QCOMPARE(program.readAllStandardError(), QByteArray());
+        QCOMPARE(program.exitCode(), 0);
+        const QString pdf = dir.filePath("labels.pdf");
+
+        QProcess info;
+        info.start(pdfinfo, {pdf});
+        QVERIFY(info.waitForFinished(30000));
+        const QString facts = QString::fromUtf8(info.readAllStandardOutput());
+        QVERIFY2(facts.contains(QRegularExpression("Pages:\\s+2\\n")), qPrintable(facts));
+        QVERIFY2(facts.contains(QRegularExpression("Page size:\\s+612 x 792 pts")), qPrintable(facts));
+
+        QProcess raster;
+        raster.start(pdftoppm, {"-r", "300", "-gray", "-png", pdf, dir.filePath("page")});
+        QVERIFY(raster.waitForFinished(60000));
+        QProcess reader;
+        reader.start(zbarimg, {"-q", "--raw", dir.filePath("page-1.png"), dir.filePath("page-2.png")});
+        QVERIFY(reader.waitForFinished(60000));
+        QStringList serials = QString::fromUtf8(reader.readAllStandardOutput())
+                                  .split(u'\n', Qt::SkipEmptyParts);
+        serials.sort();
+        QStringList expected; // one label for each of the 32 records
+        for (int n = 1001; n <= 1032; ++n)
+            expected << QString::number(n);
+        QCOMPARE(serials, expected);
+    }
+};
+
+VX_TEST(BatchPrint)
+#include "tst_batchprint.moc"
