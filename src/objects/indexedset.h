@@ -21,7 +21,7 @@ public:
     // The element at the index; null for a hole, the template's index 0 or out of range.
     const Record *at(qint16 index) const
     {
-        if (index < 1 || index >= qint16(m_slots.size()) || !m_slots[index].record)
+        if (index < 1 || qsizetype(index) >= qsizetype(m_slots.size()) || !m_slots[index].record)
             return nullptr;
         return &*m_slots[index].record;
     }

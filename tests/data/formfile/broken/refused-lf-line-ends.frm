@@ -1,0 +1,16 @@
+FORMAT2
+True
+False
+360
+720
+5040
+2880
+5
+2
+0
+0
+1
+
+*TEXT*
+1
+Hello

@@ -1,0 +1,6 @@
+FORMAT2
+True
+False
+360
+720
+5040
