@@ -10,7 +10,10 @@ namespace vx {
 class FormDocument;
 
 // The message of a refused form file.
-inline QString incompatibleFormatMessage() { return QStringLiteral("Incompatible format."); }
+inline QString incompatibleFormatMessage()
+{
+    return QStringLiteral("Incompatible format.");
+}
 
 // Replaces the document's layout by the form file. The file is checked first: when it
 // cannot be opened, its first line is not "FORMAT2" in any letter case, or it ends inside

@@ -9,19 +9,27 @@ namespace vx {
 
 namespace {
 
-QString whole(qint32 value) { return QString::number(value); }
+QString whole(qint32 value)
+{
+    return QString::number(value);
+}
 // Colours are written as the signed 32-bit value, so system colours come out negative.
-QString colour(quint32 value) { return QString::number(qint32(value)); }
-QString length(float value) { return formatSingle(value); }
+QString colour(quint32 value)
+{
+    return QString::number(qint32(value));
+}
+QString length(float value)
+{
+    return formatSingle(value);
+}
 
 void addHeader(QStringList &lines, const SheetFormat &format)
 {
     lines << QStringLiteral("FORMAT2") << formatFlag(format.UnitInches)
           << formatFlag(format.UnitMillimetres) << length(format.LeftMargin)
-          << length(format.TopMargin) << length(format.LabelWidth)
-          << length(format.LabelHeight) << whole(format.Rows) << whole(format.Columns)
-          << length(format.ColumnGap) << length(format.RowGap) << whole(format.CropMarks)
-          << QString();
+          << length(format.TopMargin) << length(format.LabelWidth) << length(format.LabelHeight)
+          << whole(format.Rows) << whole(format.Columns) << length(format.ColumnGap)
+          << length(format.RowGap) << whole(format.CropMarks) << QString();
 }
 
 void addImage(QStringList &lines, qint16 index, const ImageObject &image)
@@ -52,12 +60,12 @@ void addText(QStringList &lines, qint16 index, const TextLabel &text)
     // One file line per caption line; an empty caption still gives one line.
     lines << text.Caption.split(QStringLiteral("\r\n"));
     lines << QStringLiteral("*PROPERTIES*") << length(text.FontSize) << text.FontName
-          << length(text.FontSize) << formatFlag(text.FontBold)
-          << formatFlag(text.FontUnderline) << formatFlag(text.FontItalic) << QString()
-          << colour(text.ForeColor) << whole(text.BorderStyle) << length(text.Left)
-          << length(text.Top) << length(text.Width) << length(text.Height)
-          << formatFlag(text.AutoSize) << whole(text.BackStyle) << colour(text.BackColor)
-          << whole(text.Alignment) << text.LinkItem << text.Tag << whole(text.DragMode);
+          << length(text.FontSize) << formatFlag(text.FontBold) << formatFlag(text.FontUnderline)
+          << formatFlag(text.FontItalic) << QString() << colour(text.ForeColor)
+          << whole(text.BorderStyle) << length(text.Left) << length(text.Top) << length(text.Width)
+          << length(text.Height) << formatFlag(text.AutoSize) << whole(text.BackStyle)
+          << colour(text.BackColor) << whole(text.Alignment) << text.LinkItem << text.Tag
+          << whole(text.DragMode);
 }
 
 void addRotated(QStringList &lines, qint16 index, const RotatedTextObject &rotated)
@@ -68,8 +76,8 @@ void addRotated(QStringList &lines, qint16 index, const RotatedTextObject &rotat
           << length(c.FontSize) << formatFlag(c.FontBold) << formatFlag(c.FontUnderline)
           << formatFlag(c.FontItalic) << whole(c.Angle) << colour(c.ForeColor)
           << length(rotated.Left) << length(rotated.Top) << length(rotated.Width)
-          << length(rotated.Height) << whole(c.Property8) << colour(c.BackColor)
-          << rotated.Tag << whole(rotated.DragMode);
+          << length(rotated.Height) << whole(c.Property8) << colour(c.BackColor) << rotated.Tag
+          << whole(rotated.DragMode);
 }
 
 } // namespace
@@ -79,22 +87,15 @@ QStringList formFileLines(const FormDocument &document)
     QStringList lines;
     addHeader(lines, document.CurrentFormat());
     const qint16 texts = document.TextCount();
-    document.Graphicsbox().forEach(document.ImageCount(), [&](qint16 i, const ImageObject &o) {
-        addImage(lines, i, o);
-    });
-    document.Shapebox().forEach(texts, [&](qint16 i, const ShapeObject &o) {
-        addShape(lines, i, o);
-    });
-    document.Linebox().forEach(texts, [&](qint16 i, const LineObject &o) {
-        addLine(lines, i, o);
-    });
-    document.Textbox().forEach(texts, [&](qint16 i, const TextLabel &o) {
-        addText(lines, i, o);
-    });
-    document.Rotextbox().forEach(document.RotatedCount(),
-                                 [&](qint16 i, const RotatedTextObject &o) {
-                                     addRotated(lines, i, o);
-                                 });
+    document.Graphicsbox().forEach(document.ImageCount(),
+                                   [&](qint16 i, const ImageObject &o) { addImage(lines, i, o); });
+    document.Shapebox().forEach(texts,
+                                [&](qint16 i, const ShapeObject &o) { addShape(lines, i, o); });
+    document.Linebox().forEach(texts, [&](qint16 i, const LineObject &o) { addLine(lines, i, o); });
+    document.Textbox().forEach(texts, [&](qint16 i, const TextLabel &o) { addText(lines, i, o); });
+    document.Rotextbox().forEach(
+        document.RotatedCount(),
+        [&](qint16 i, const RotatedTextObject &o) { addRotated(lines, i, o); });
     return lines;
 }
 

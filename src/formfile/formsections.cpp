@@ -6,8 +6,14 @@
 namespace vx {
 
 namespace {
-double number(const QString &line) { return leadingNumber(line); }
-std::optional<double> strict(const QString &line) { return strictNumber(line); }
+double number(const QString &line)
+{
+    return leadingNumber(line);
+}
+std::optional<double> strict(const QString &line)
+{
+    return strictNumber(line);
+}
 } // namespace
 
 void FormSectionReader::read(const QString &line)
@@ -121,14 +127,29 @@ void FormSectionReader::readImage(int counter, const QString &line)
 {
     ImageObject &o = m_image;
     switch (counter) {
-    case 2: o.Control.load(line); break; // the picture reference
-    case 3: setLength(o.Left, number(line)); break;
-    case 4: setLength(o.Top, number(line)); break;
-    case 5: setLength(o.Width, number(line)); break;
-    case 6: setLength(o.Height, number(line)); break;
-    case 7: o.Tag = line; break;
-    case 8: setWhole(o.DragMode, number(line)); break;
-    default: break;
+    case 2:
+        o.Control.load(line);
+        break; // the picture reference
+    case 3:
+        setLength(o.Left, number(line));
+        break;
+    case 4:
+        setLength(o.Top, number(line));
+        break;
+    case 5:
+        setLength(o.Width, number(line));
+        break;
+    case 6:
+        setLength(o.Height, number(line));
+        break;
+    case 7:
+        o.Tag = line;
+        break;
+    case 8:
+        setWhole(o.DragMode, number(line));
+        break;
+    default:
+        break;
     }
 }
 
@@ -136,18 +157,41 @@ void FormSectionReader::readShape(int counter, const QString &line)
 {
     ShapeObject &o = m_shape;
     switch (counter) {
-    case 2: setWhole(o.FillStyle, strict(line)); break;
-    case 3: setWhole(o.BorderStyle, strict(line)); break;
-    case 4: setColour(o.FillColor, strict(line)); break;
-    case 5: setColour(o.BorderColor, strict(line)); break;
-    case 6: setWhole(o.BorderWidth, strict(line)); break;
-    case 7: setLength(o.Left, strict(line)); break;
-    case 8: setLength(o.Top, strict(line)); break;
-    case 9: setLength(o.Width, strict(line)); break;
-    case 10: setLength(o.Height, strict(line)); break;
-    case 11: setWhole(o.Shape, strict(line)); break;
-    case 12: o.Tag = line; break;
-    default: break;
+    case 2:
+        setWhole(o.FillStyle, strict(line));
+        break;
+    case 3:
+        setWhole(o.BorderStyle, strict(line));
+        break;
+    case 4:
+        setColour(o.FillColor, strict(line));
+        break;
+    case 5:
+        setColour(o.BorderColor, strict(line));
+        break;
+    case 6:
+        setWhole(o.BorderWidth, strict(line));
+        break;
+    case 7:
+        setLength(o.Left, strict(line));
+        break;
+    case 8:
+        setLength(o.Top, strict(line));
+        break;
+    case 9:
+        setLength(o.Width, strict(line));
+        break;
+    case 10:
+        setLength(o.Height, strict(line));
+        break;
+    case 11:
+        setWhole(o.Shape, strict(line));
+        break;
+    case 12:
+        o.Tag = line;
+        break;
+    default:
+        break;
     }
 }
 
@@ -155,14 +199,29 @@ void FormSectionReader::readLine(int counter, const QString &line)
 {
     LineObject &o = m_line;
     switch (counter) {
-    case 2: setWhole(o.BorderStyle, strict(line)); break;
-    case 3: setColour(o.BorderColor, strict(line)); break;
-    case 4: setWhole(o.BorderWidth, strict(line)); break;
-    case 5: setLength(o.X1, strict(line)); break;
-    case 6: setLength(o.Y1, strict(line)); break;
-    case 7: setLength(o.X2, strict(line)); break;
-    case 8: setLength(o.Y2, strict(line)); break;
-    default: break;
+    case 2:
+        setWhole(o.BorderStyle, strict(line));
+        break;
+    case 3:
+        setColour(o.BorderColor, strict(line));
+        break;
+    case 4:
+        setWhole(o.BorderWidth, strict(line));
+        break;
+    case 5:
+        setLength(o.X1, strict(line));
+        break;
+    case 6:
+        setLength(o.Y1, strict(line));
+        break;
+    case 7:
+        setLength(o.X2, strict(line));
+        break;
+    case 8:
+        setLength(o.Y2, strict(line));
+        break;
+    default:
+        break;
     }
 }
 
@@ -179,22 +238,54 @@ void FormSectionReader::readText(int counter, const QString &line)
         return;
     }
     switch (counter - 2) { // P1 to P20
-    case 1: setLength(o.FontSize, strict(line)); break;
-    case 2: o.FontName = line; break;
-    case 3: setLength(o.FontSize, strict(line)); break;
-    case 4: setFlag(o.FontBold, line); break;
-    case 5: setFlag(o.FontUnderline, line); break;
-    case 6: setFlag(o.FontItalic, line); break;
-    case 8: setColour(o.ForeColor, strict(line)); break;
-    case 9: setWhole(o.BorderStyle, number(line)); break;
-    case 10: setLength(o.Left, number(line)); break;
-    case 11: setLength(o.Top, number(line)); break;
-    case 12: setLength(o.Width, number(line)); break;
-    case 13: setLength(o.Height, number(line)); break;
-    case 14: setFlag(o.AutoSize, line); break;
-    case 15: setWhole(o.BackStyle, number(line)); break;
-    case 16: setColour(o.BackColor, number(line)); break;
-    case 17: setWhole(o.Alignment, number(line)); break;
+    case 1:
+        setLength(o.FontSize, strict(line));
+        break;
+    case 2:
+        o.FontName = line;
+        break;
+    case 3:
+        setLength(o.FontSize, strict(line));
+        break;
+    case 4:
+        setFlag(o.FontBold, line);
+        break;
+    case 5:
+        setFlag(o.FontUnderline, line);
+        break;
+    case 6:
+        setFlag(o.FontItalic, line);
+        break;
+    case 8:
+        setColour(o.ForeColor, strict(line));
+        break;
+    case 9:
+        setWhole(o.BorderStyle, number(line));
+        break;
+    case 10:
+        setLength(o.Left, number(line));
+        break;
+    case 11:
+        setLength(o.Top, number(line));
+        break;
+    case 12:
+        setLength(o.Width, number(line));
+        break;
+    case 13:
+        setLength(o.Height, number(line));
+        break;
+    case 14:
+        setFlag(o.AutoSize, line);
+        break;
+    case 15:
+        setWhole(o.BackStyle, number(line));
+        break;
+    case 16:
+        setColour(o.BackColor, number(line));
+        break;
+    case 17:
+        setWhole(o.Alignment, number(line));
+        break;
     case 18: {
         // The number read becomes the link's text, so an empty line gives "0".
         const double link = number(line);
@@ -202,9 +293,14 @@ void FormSectionReader::readText(int counter, const QString &line)
             o.LinkItem = formatDouble(link);
         break;
     }
-    case 19: o.Tag = line; break;
-    case 20: setWhole(o.DragMode, number(line)); break;
-    default: break;
+    case 19:
+        o.Tag = line;
+        break;
+    case 20:
+        setWhole(o.DragMode, number(line));
+        break;
+    default:
+        break;
     }
 }
 
@@ -217,23 +313,56 @@ void FormSectionReader::readRotated(int counter, const QString &line)
         return;
     }
     switch (counter - 2) { // P1 to P16
-    case 1: setLength(c.FontSize, strict(line)); break;
-    case 2: c.FontName = line; break;
-    case 3: setLength(c.FontSize, strict(line)); break;
-    case 4: setFlag(c.FontBold, line); break;
-    case 5: setFlag(c.FontUnderline, line); break;
-    case 6: setFlag(c.FontItalic, line); break;
-    case 7: setWhole(c.Angle, number(line)); break;
-    case 8: setColour(c.ForeColor, strict(line)); break;
-    case 9: setLength(o.Left, number(line)); break;
-    case 10: setLength(o.Top, number(line)); break;
-    case 11: setLength(o.Width, number(line)); break;
-    case 12: setLength(o.Height, number(line)); break;
-    case 13: setWhole(c.Property8, number(line)); break;
-    case 14: setColour(c.BackColor, number(line)); break;
-    case 15: o.Tag = line; break;
-    case 16: setWhole(o.DragMode, number(line)); break;
-    default: break;
+    case 1:
+        setLength(c.FontSize, strict(line));
+        break;
+    case 2:
+        c.FontName = line;
+        break;
+    case 3:
+        setLength(c.FontSize, strict(line));
+        break;
+    case 4:
+        setFlag(c.FontBold, line);
+        break;
+    case 5:
+        setFlag(c.FontUnderline, line);
+        break;
+    case 6:
+        setFlag(c.FontItalic, line);
+        break;
+    case 7:
+        setWhole(c.Angle, number(line));
+        break;
+    case 8:
+        setColour(c.ForeColor, strict(line));
+        break;
+    case 9:
+        setLength(o.Left, number(line));
+        break;
+    case 10:
+        setLength(o.Top, number(line));
+        break;
+    case 11:
+        setLength(o.Width, number(line));
+        break;
+    case 12:
+        setLength(o.Height, number(line));
+        break;
+    case 13:
+        setWhole(c.Property8, number(line));
+        break;
+    case 14:
+        setColour(c.BackColor, number(line));
+        break;
+    case 15:
+        o.Tag = line;
+        break;
+    case 16:
+        setWhole(o.DragMode, number(line));
+        break;
+    default:
+        break;
     }
 }
 
@@ -277,9 +406,9 @@ void FormSectionReader::finish()
     };
     cover(ObjectSet::Graphicsbox, m_document.Graphicsbox().highestIndex());
     cover(ObjectSet::Rotextbox, m_document.Rotextbox().highestIndex());
-    cover(ObjectSet::Textbox, std::max({m_document.Textbox().highestIndex(),
-                                        m_document.Linebox().highestIndex(),
-                                        m_document.Shapebox().highestIndex()}));
+    cover(ObjectSet::Textbox,
+          std::max({m_document.Textbox().highestIndex(), m_document.Linebox().highestIndex(),
+                    m_document.Shapebox().highestIndex()}));
 }
 
 } // namespace vx

@@ -120,7 +120,10 @@ bool FormDocument::destroyElement(ObjectRef object)
     return destroyed;
 }
 
-bool FormDocument::contains(ObjectRef object) const { return stackingOrder(object) != 0; }
+bool FormDocument::contains(ObjectRef object) const
+{
+    return stackingOrder(object) != 0;
+}
 
 template <typename Record>
 bool FormDocument::replace(IndexedSet<Record> &set, ObjectSet which, qint16 index,
@@ -139,9 +142,9 @@ bool FormDocument::setText(qint16 index, const TextLabel &record)
     if (!record.AutoSize)
         return replace(m_textbox, ObjectSet::Textbox, index, record);
     TextLabel sized = record;
-    const QSizeF size = measureCaption(
-        record.Caption, objectFont(record.FontName, record.FontSize, record.FontBold,
-                                   record.FontItalic, record.FontUnderline));
+    const QSizeF size =
+        measureCaption(record.Caption, objectFont(record.FontName, record.FontSize, record.FontBold,
+                                                  record.FontItalic, record.FontUnderline));
     sized.Width = float(size.width());
     sized.Height = float(size.height());
     return replace(m_textbox, ObjectSet::Textbox, index, sized);

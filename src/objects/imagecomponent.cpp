@@ -15,8 +15,8 @@ namespace {
 
 quint32 bigEndian32(const QByteArray &b, qsizetype at)
 {
-    return (quint32(quint8(b[at])) << 24) | (quint32(quint8(b[at + 1])) << 16)
-        | (quint32(quint8(b[at + 2])) << 8) | quint32(quint8(b[at + 3]));
+    return (quint32(quint8(b[at])) << 24) | (quint32(quint8(b[at + 1])) << 16) |
+           (quint32(quint8(b[at + 2])) << 8) | quint32(quint8(b[at + 3]));
 }
 
 quint16 bigEndian16(const QByteArray &b, qsizetype at)
@@ -26,11 +26,14 @@ quint16 bigEndian16(const QByteArray &b, qsizetype at)
 
 qint32 littleEndian32(const QByteArray &b, qsizetype at)
 {
-    return qint32(quint32(quint8(b[at])) | (quint32(quint8(b[at + 1])) << 8)
-                  | (quint32(quint8(b[at + 2])) << 16) | (quint32(quint8(b[at + 3])) << 24));
+    return qint32(quint32(quint8(b[at])) | (quint32(quint8(b[at + 1])) << 8) |
+                  (quint32(quint8(b[at + 2])) << 16) | (quint32(quint8(b[at + 3])) << 24));
 }
 
-int dpiFromPerMetre(double perMetre) { return int(std::lround(perMetre * 0.0254)); }
+int dpiFromPerMetre(double perMetre)
+{
+    return int(std::lround(perMetre * 0.0254));
+}
 
 // pHYs must come before the first IDAT chunk; unit 1 is metres, 0 an aspect ratio only.
 int pngResolution(const QByteArray &b)
@@ -68,8 +71,8 @@ int jpegResolution(const QByteArray &b)
         if (marker == 0xDA || marker == 0xD9) // image data follows: no header left
             return 0;
         const quint16 length = bigEndian16(b, at + 2);
-        if (marker == 0xE0 && length >= 14 && at + 4 + 12 <= b.size()
-            && b.mid(at + 4, 5) == QByteArray("JFIF", 5)) {
+        if (marker == 0xE0 && length >= 14 && at + 4 + 12 <= b.size() &&
+            b.mid(at + 4, 5) == QByteArray("JFIF", 5)) {
             const quint8 units = quint8(b[at + 11]);
             const quint16 density = bigEndian16(b, at + 12);
             if (units == 1)
@@ -96,7 +99,10 @@ int bmpResolution(const QByteArray &b)
     return perMetre > 0 ? dpiFromPerMetre(perMetre) : 0;
 }
 
-bool isSvgFormat(const QByteArray &format) { return format == "svg" || format == "svgz"; }
+bool isSvgFormat(const QByteArray &format)
+{
+    return format == "svg" || format == "svgz";
+}
 
 } // namespace
 
@@ -200,10 +206,10 @@ void ImageComponent::draw(QPainter &painter, const QRectF &target) const
 
 bool ImageComponent::operator==(const ImageComponent &other) const
 {
-    return m_fileName == other.m_fileName && m_error == other.m_error && m_dpi == other.m_dpi
-        && m_size == other.m_size && m_svg == other.m_svg && m_image == other.m_image
-        && Property5 == other.Property5 && Property42 == other.Property42
-        && Property29 == other.Property29;
+    return m_fileName == other.m_fileName && m_error == other.m_error && m_dpi == other.m_dpi &&
+           m_size == other.m_size && m_svg == other.m_svg && m_image == other.m_image &&
+           Property5 == other.Property5 && Property42 == other.Property42 &&
+           Property29 == other.Property29;
 }
 
 } // namespace vx

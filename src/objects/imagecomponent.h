@@ -19,8 +19,8 @@ public:
     // ErrCode values after a load.
     enum Error : int {
         NoError = 0,
-        FileNotFound = 1,  // the file does not exist or cannot be opened
-        CannotDecode = 2,  // the file is not a picture the program can read
+        FileNotFound = 1, // the file does not exist or cannot be opened
+        CannotDecode = 2, // the file is not a picture the program can read
     };
 
     // Loads the picture file and keeps its name, even when the load fails; an empty name

@@ -46,10 +46,7 @@ public:
     }
 
     // Place in the stacking order: an element with a higher value lies in front.
-    quint64 stackingOrder(qint16 index) const
-    {
-        return contains(index) ? m_slots[index].z : 0;
-    }
+    quint64 stackingOrder(qint16 index) const { return contains(index) ? m_slots[index].z : 0; }
 
 private:
     friend class FormDocument;
@@ -60,10 +57,7 @@ private:
         quint64 z = 0;
     };
 
-    Record *mutableAt(qint16 index)
-    {
-        return contains(index) ? &*m_slots[index].record : nullptr;
-    }
+    Record *mutableAt(qint16 index) { return contains(index) ? &*m_slots[index].record : nullptr; }
 
     // A copy of the template at the index; false when the index already holds one.
     bool create(qint16 index, quint64 z)

@@ -14,7 +14,10 @@ QFont RotatedTextComponent::font() const
     return objectFont(FontName, FontSize, FontBold, FontItalic, FontUnderline);
 }
 
-QSizeF RotatedTextComponent::captionSize() const { return measureCaption(Caption, font()); }
+QSizeF RotatedTextComponent::captionSize() const
+{
+    return measureCaption(Caption, font());
+}
 
 void RotatedTextComponent::draw(QPainter &painter, const QRectF &box) const
 {
@@ -37,8 +40,7 @@ void RotatedTextComponent::draw(QPainter &painter, const QRectF &box) const
     const QSizeF local = upright ? QSizeF(box.height(), box.width()) : box.size();
     painter.translate(box.center());
     painter.rotate(-Angle); // the painter turns clockwise, the angle counts the other way
-    painter.drawText(QRectF(-local.width() / 2, -local.height() / 2, local.width(),
-                            local.height()),
+    painter.drawText(QRectF(-local.width() / 2, -local.height() / 2, local.width(), local.height()),
                      Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip, Caption);
     painter.restore();
 }

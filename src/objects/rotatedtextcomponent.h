@@ -19,11 +19,11 @@ struct RotatedTextComponent
     bool FontBold = false;
     bool FontUnderline = false;
     bool FontItalic = false;
-    quint32 ForeColor = 0;              // 0x00BBGGRR
-    quint32 BackColor = 0x00FFFFFFu;   // kept and saved with the form
-    qint16 BackStyle = 0;               // 0 transparent, 1 filled with BackColor
-    qint32 Angle = 0;                   // degrees counter-clockwise: 90 reads upward
-    qint32 Property8 = 0;               // kept and saved with the form, not interpreted
+    quint32 ForeColor = 0;           // 0x00BBGGRR
+    quint32 BackColor = 0x00FFFFFFu; // kept and saved with the form
+    qint16 BackStyle = 0;            // 0 transparent, 1 filled with BackColor
+    qint32 Angle = 0;                // degrees counter-clockwise: 90 reads upward
+    qint32 Property8 = 0;            // kept and saved with the form, not interpreted
 
     // The control's font.
     QFont font() const;

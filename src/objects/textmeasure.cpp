@@ -15,8 +15,8 @@ constexpr double DefaultDpi = 96.0;
 QScreen *screen()
 {
     return qobject_cast<QGuiApplication *>(QCoreApplication::instance())
-        ? QGuiApplication::primaryScreen()
-        : nullptr;
+               ? QGuiApplication::primaryScreen()
+               : nullptr;
 }
 } // namespace
 

@@ -9,11 +9,13 @@ namespace vx::test {
 
 QStringList formHeader()
 {
-    return {"FORMAT2", "True", "False", "360", "720", "5040", "2880",
-            "5",       "2",    "0",     "0",   "1",   ""};
+    return {"FORMAT2", "True", "False", "360", "720", "5040", "2880", "5", "2", "0", "0", "1", ""};
 }
 
-QByteArray crlf(const QStringList &lines) { return encodeFileText(lines.join("\r\n") + "\r\n"); }
+QByteArray crlf(const QStringList &lines)
+{
+    return encodeFileText(lines.join("\r\n") + "\r\n");
+}
 
 QString writeRaw(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
 {

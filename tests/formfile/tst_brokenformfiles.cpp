@@ -22,8 +22,8 @@ bool countersCoverTheSets(const FormDocument &doc)
 {
     const auto text = std::max({doc.Textbox().highestIndex(), doc.Linebox().highestIndex(),
                                 doc.Shapebox().highestIndex()});
-    return text <= doc.TextCount() && doc.Graphicsbox().highestIndex() <= doc.ImageCount()
-        && doc.Rotextbox().highestIndex() <= doc.RotatedCount();
+    return text <= doc.TextCount() && doc.Graphicsbox().highestIndex() <= doc.ImageCount() &&
+           doc.Rotextbox().highestIndex() <= doc.RotatedCount();
 }
 
 } // namespace

@@ -18,9 +18,8 @@ namespace {
 // The twenty property lines of a text section, with some replaced.
 QStringList textProperties(const QMap<int, QString> &changes = {})
 {
-    QStringList p = {"9",    "Arial", "9",     "False", "False", "False", "",
-                     "0",    "0",     "300",   "100",   "2880",  "480",   "False",
-                     "0",    "0",     "0",     "",      "text",  "1"};
+    QStringList p = {"9",   "Arial", "9",   "False", "False", "False", "",  "0", "0",    "300",
+                     "100", "2880",  "480", "False", "0",     "0",     "0", "",  "text", "1"};
     for (auto it = changes.begin(); it != changes.end(); ++it)
         p[it.key() - 1] = it.value();
     return p;
@@ -28,15 +27,16 @@ QStringList textProperties(const QMap<int, QString> &changes = {})
 
 QStringList textSection(int index, const QStringList &caption, const QStringList &properties)
 {
-    return QStringList{"*TEXT*", QString::number(index)} + caption + QStringList{"*PROPERTIES*"}
-        + properties;
+    return QStringList{"*TEXT*", QString::number(index)} + caption + QStringList{"*PROPERTIES*"} +
+           properties;
 }
 
 QStringList rotatedSection(int index, const QStringList &caption)
 {
-    return QStringList{"*ROTATE*", QString::number(index)} + caption
-        + QStringList{"*PROPERTIES*", "12", "Arial", "12", "True", "false", "1", "90", "255",
-                      "300", "100", "285", "1200", "7", "16777215", "rotate", "1"};
+    return QStringList{"*ROTATE*", QString::number(index)} + caption +
+           QStringList{"*PROPERTIES*", "12",     "Arial", "12",  "True", "false", "1",
+                       "90",           "255",    "300",   "100", "285",  "1200",  "7",
+                       "16777215",     "rotate", "1"};
 }
 
 // Reads the bytes as a form file into the document.
@@ -64,7 +64,9 @@ private slots:
         QTest::newRow("capitals") << QByteArray("FORMAT2") << true;
         QTest::newRow("small letters") << QByteArray("format2") << true;
         QTest::newRow("mixed") << QByteArray("Format2") << true;
-        QTest::newRow("after a byte-order mark") << QByteArray("\xEF\xBB\xBF" "FORMAT2") << true;
+        QTest::newRow("after a byte-order mark") << QByteArray("\xEF\xBB\xBF"
+                                                               "FORMAT2")
+                                                 << true;
         QTest::newRow("blank before") << QByteArray(" FORMAT2") << false;
         QTest::newRow("blank after") << QByteArray("FORMAT2 ") << false;
         QTest::newRow("older format") << QByteArray("FORMAT1") << false;
@@ -74,7 +76,8 @@ private slots:
     {
         QFETCH(QByteArray, first);
         QFETCH(bool, accepted);
-        const QByteArray rest = crlf(formHeader().mid(1) + textSection(1, {"Hi"}, textProperties()));
+        const QByteArray rest =
+            crlf(formHeader().mid(1) + textSection(1, {"Hi"}, textProperties()));
         FormDocument doc;
         const Status status = readBytes(doc, first + "\r\n" + rest);
         QCOMPARE(!status, accepted);
@@ -111,16 +114,15 @@ private slots:
         QTest::newRow("empty caption") << QByteArray("") << "";
         QTest::newRow("LF alone stays in the line") << QByteArray("a\nb") << "a\nb";
         QTest::newRow("CR alone ends the line") << QByteArray("a\rb") << "a\r\nb";
-        QTest::newRow("asterisks that are no marker") << QByteArray("*IMPORT*[1]")
-                                                      << "*IMPORT*[1]";
+        QTest::newRow("asterisks that are no marker") << QByteArray("*IMPORT*[1]") << "*IMPORT*[1]";
         QTest::newRow("blanks kept") << QByteArray("  padded  ") << "  padded  ";
     }
     void captions()
     {
         QFETCH(QByteArray, captionBytes);
         QFETCH(QString, caption);
-        const QByteArray bytes = crlf(formHeader() + QStringList{"*TEXT*", "1"}) + captionBytes
-            + "\r\n" + crlf(QStringList{"*PROPERTIES*"} + textProperties());
+        const QByteArray bytes = crlf(formHeader() + QStringList{"*TEXT*", "1"}) + captionBytes +
+                                 "\r\n" + crlf(QStringList{"*PROPERTIES*"} + textProperties());
         FormDocument doc;
         QVERIFY(!readBytes(doc, bytes));
         QCOMPARE(doc.Textbox().at(1)->Caption, caption);
@@ -129,8 +131,8 @@ private slots:
     void captionLineThatIsAMarker()
     {
         FormDocument doc;
-        QVERIFY(!readLines(doc, {"*TEXT*", "1", "Hello", "  *line* ", "2", "1", "255", "3",
-                                 "10", "20", "30", "40"}));
+        QVERIFY(!readLines(doc, {"*TEXT*", "1", "Hello", "  *line* ", "2", "1", "255", "3", "10",
+                                 "20", "30", "40"}));
         const TextLabel &text = *doc.Textbox().at(1);
         QCOMPARE(text.Caption, QString("Hello"));
         QCOMPARE(text.FontSize, doc.Textbox().Template().FontSize); // no properties came
@@ -174,9 +176,9 @@ private slots:
         QVERIFY(!readLines(doc, textSection(1, {"Barcode"}, textProperties({{14, flag}}))));
         const TextLabel &text = *doc.Textbox().at(1);
         QCOMPARE(text.AutoSize, fitted);
-        const QSizeF expected = fitted
-            ? measureCaption("Barcode", objectFont("Arial", 9, false, false, false))
-            : QSizeF(2880, 480);
+        const QSizeF expected =
+            fitted ? measureCaption("Barcode", objectFont("Arial", 9, false, false, false))
+                   : QSizeF(2880, 480);
         QCOMPARE(QSizeF(text.Width, text.Height), expected);
     }
 
@@ -184,11 +186,16 @@ private slots:
     {
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("link");
-        QTest::newRow("empty gives 0") << "" << "0";
-        QTest::newRow("bar code") << "1" << "1";
-        QTest::newRow("leading number") << " 2 postnet" << "2";
-        QTest::newRow("fraction") << "2.5" << "2.5";
-        QTest::newRow("letters give 0") << "abc" << "0";
+        QTest::newRow("empty gives 0") << ""
+                                       << "0";
+        QTest::newRow("bar code") << "1"
+                                  << "1";
+        QTest::newRow("leading number") << " 2 postnet"
+                                        << "2";
+        QTest::newRow("fraction") << "2.5"
+                                  << "2.5";
+        QTest::newRow("letters give 0") << "abc"
+                                        << "0";
     }
     void linkItem()
     {
@@ -204,15 +211,16 @@ private slots:
         // S lines must be whole numbers, N lines take the leading number, F lines flags;
         // a line its rule cannot use leaves the template's value.
         FormDocument doc;
-        QVERIFY(!readLines(doc, textSection(1, {"x"}, textProperties({{1, "12pt"},
-                                                                      {3, "12pt"},
-                                                                      {4, "yes"},
-                                                                      {5, "-1"},
-                                                                      {8, "255 red"},
-                                                                      {10, "1440.5 twips"},
-                                                                      {16, "65535 yellow"},
-                                                                      {17, "2.5"},
-                                                                      {20, "0"}}))));
+        QVERIFY(!readLines(doc, textSection(1, {"x"},
+                                            textProperties({{1, "12pt"},
+                                                            {3, "12pt"},
+                                                            {4, "yes"},
+                                                            {5, "-1"},
+                                                            {8, "255 red"},
+                                                            {10, "1440.5 twips"},
+                                                            {16, "65535 yellow"},
+                                                            {17, "2.5"},
+                                                            {20, "0"}}))));
         const TextLabel &t = *doc.Textbox().at(1);
         const TextLabel &base = doc.Textbox().Template();
         QCOMPARE(t.FontSize, base.FontSize);
@@ -224,8 +232,8 @@ private slots:
         QCOMPARE(t.Alignment, qint16(2)); // halves go to the even neighbour
         QCOMPARE(t.DragMode, DragLocked);
 
-        QVERIFY(!readLines(doc, {"*SHAPE*", "3", "1", "1", "white", "0", "2", "100", "200 ",
-                                 "3e2", "400", "0", "square"}));
+        QVERIFY(!readLines(doc, {"*SHAPE*", "3", "1", "1", "white", "0", "2", "100", "200 ", "3e2",
+                                 "400", "0", "square"}));
         const ShapeObject &s = *doc.Shapebox().at(3);
         QCOMPARE(s.FillColor, doc.Shapebox().Template().FillColor);
         QCOMPARE(QRectF(s.Left, s.Top, s.Width, s.Height), QRectF(100, 200, 300, 400));
@@ -237,10 +245,10 @@ private slots:
         FormDocument doc;
         fillEveryKind(doc, "*Import*[1]");
         // Holes come back, and each counter stands at the last index read.
-        QVERIFY(!readLines(doc, textSection(1, {"a"}, textProperties())
-                                    + textSection(3, {"c"}, textProperties())
-                                    + QStringList{"*GRAPHICS*", "2", "", "0", "0", "9", "9", "",
-                                                  "1", "*GRAPHICS*", "5"}));
+        QVERIFY(!readLines(doc, textSection(1, {"a"}, textProperties()) +
+                                    textSection(3, {"c"}, textProperties()) +
+                                    QStringList{"*GRAPHICS*", "2", "", "0", "0", "9", "9", "", "1",
+                                                "*GRAPHICS*", "5"}));
         QVERIFY(doc.Textbox().contains(1) && doc.Textbox().contains(3));
         QVERIFY(!doc.Textbox().contains(2));
         QCOMPARE(doc.TextCount(), qint16(3));
@@ -254,9 +262,9 @@ private slots:
         // A hand-made file may list a higher index first, or a drawn part without its
         // proxy: the counters still cover them, so no new object meets them.
         FormDocument doc;
-        QVERIFY(!readLines(doc, textSection(5, {"e"}, textProperties())
-                                    + textSection(2, {"b"}, textProperties())
-                                    + rotatedSection(4, {"d"}) + rotatedSection(1, {"a"})));
+        QVERIFY(!readLines(doc, textSection(5, {"e"}, textProperties()) +
+                                    textSection(2, {"b"}, textProperties()) +
+                                    rotatedSection(4, {"d"}) + rotatedSection(1, {"a"})));
         QCOMPARE(doc.TextCount(), qint16(5));
         QCOMPARE(doc.RotatedCount(), qint16(4));
         QVERIFY(!readLines(doc, {"*LINE*", "9", "1", "0", "1", "0", "0", "720", "0"}));
@@ -278,8 +286,14 @@ private slots:
         QFETCH(QString, index);
         FormDocument doc;
         QStringList body = {"*TEXT*", index, "skipped", "*PROPERTIES*"};
-        body << textProperties() << "*GRAPHICS*" << index << "x.png" << "1" << "1" << "1" << "1"
-             << "x.png" << "1" << "*SHAPE*" << index << "0";
+        body << textProperties() << "*GRAPHICS*" << index << "x.png"
+             << "1"
+             << "1"
+             << "1"
+             << "1"
+             << "x.png"
+             << "1"
+             << "*SHAPE*" << index << "0";
         body << textSection(2, {"kept"}, textProperties());
         QVERIFY(!readLines(doc, body));
         QCOMPARE(doc.StackingOrder(), (QList<ObjectRef>{{ObjectSet::Textbox, 2}}));
@@ -300,8 +314,8 @@ private slots:
     void repeatedIndexAddsToTheSameObject()
     {
         FormDocument doc;
-        QVERIFY(!readLines(doc, textSection(1, {"first"}, textProperties())
-                                    + textSection(1, {"second"}, textProperties())));
+        QVERIFY(!readLines(doc, textSection(1, {"first"}, textProperties()) +
+                                    textSection(1, {"second"}, textProperties())));
         QCOMPARE(doc.Textbox().at(1)->Caption, QString("first\r\nsecond"));
         QCOMPARE(doc.StackingOrder().size(), 1);
     }
@@ -309,18 +323,18 @@ private slots:
     void linesBeforeTheFirstMarkerAreIgnored()
     {
         FormDocument doc;
-        QVERIFY(!readLines(doc, QStringList{"1", "stray", "*PROPERTIES*", "12"}
-                                    + textSection(1, {"x"}, textProperties())));
+        QVERIFY(!readLines(doc, QStringList{"1", "stray", "*PROPERTIES*", "12"} +
+                                    textSection(1, {"x"}, textProperties())));
         QCOMPARE(doc.StackingOrder().size(), 1);
     }
 
     void fileOrderIsStackingOrder()
     {
         FormDocument doc;
-        QVERIFY(!readLines(doc, QStringList{"*GRAPHICS*", "1", "", "0", "0", "9", "9", "", "1"}
-                                    + textSection(3, {"c"}, textProperties())
-                                    + textSection(1, {"a"}, textProperties())
-                                    + rotatedSection(1, {"r"})));
+        QVERIFY(!readLines(doc, QStringList{"*GRAPHICS*", "1", "", "0", "0", "9", "9", "", "1"} +
+                                    textSection(3, {"c"}, textProperties()) +
+                                    textSection(1, {"a"}, textProperties()) +
+                                    rotatedSection(1, {"r"})));
         const QList<ObjectRef> order = doc.StackingOrder();
         const QList<ObjectRef> expected = {{ObjectSet::Graphicsbox, 1},
                                            {ObjectSet::Textbox, 3},
@@ -334,8 +348,8 @@ private slots:
         QTest::addColumn<QByteArray>("bytes"); // null: no such file
         QTest::addColumn<int>("kind");
         QTest::newRow("first line") << crlf({" FORMAT2", "True"}) << int(Error::Kind::Format);
-        QTest::newRow("header cut short") << crlf(formHeader().mid(0, 12))
-                                          << int(Error::Kind::Format);
+        QTest::newRow("header cut short")
+            << crlf(formHeader().mid(0, 12)) << int(Error::Kind::Format);
         QTest::newRow("empty file") << QByteArray("") << int(Error::Kind::Format);
         QTest::newRow("missing file") << QByteArray() << int(Error::Kind::Open);
     }
@@ -351,8 +365,8 @@ private slots:
         int changes = 0;
         connect(&doc, &FormDocument::changed, this, [&] { ++changes; });
 
-        const QString path = bytes.isNull() ? dir.filePath("missing.frm")
-                                            : writeRaw(dir, "refused.frm", bytes);
+        const QString path =
+            bytes.isNull() ? dir.filePath("missing.frm") : writeRaw(dir, "refused.frm", bytes);
         const Status status = ReadFormFile(doc, path);
         QVERIFY(status.has_value());
         QCOMPARE(int(status->kind), kind);

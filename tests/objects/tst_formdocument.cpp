@@ -297,9 +297,11 @@ private slots:
         doc.setDirty(1);
         using K = DocumentChange::Kind;
         const std::vector<std::pair<K, ObjectRef>> expected = {
-            {K::ObjectAdded, text},   {K::ObjectChanged, text},
+            {K::ObjectAdded, text},
+            {K::ObjectChanged, text},
             {K::ObjectAdded, {ObjectSet::Rotextbox, 1}},
-            {K::Order, text},         {K::ObjectRemoved, text},
+            {K::Order, text},
+            {K::ObjectRemoved, text},
             {K::Dirty, {}},
         };
         QCOMPARE(recorder.changes.size(), expected.size());
@@ -320,8 +322,8 @@ private slots:
         label.Height = 99999;
         label.AutoSize = true;
         doc.setText(1, label);
-        const QSizeF measured = measureCaption(label.Caption, objectFont("Arial", 12, false,
-                                                                          false, false));
+        const QSizeF measured =
+            measureCaption(label.Caption, objectFont("Arial", 12, false, false, false));
         QCOMPARE(doc.Textbox().at(1)->Width, float(measured.width()));
         QCOMPARE(doc.Textbox().at(1)->Height, float(measured.height()));
 

@@ -38,8 +38,8 @@ QImage marked(int width, int height, int perMetre)
 
 quint32 bigEndian32(const QByteArray &b, qsizetype at)
 {
-    return (quint32(quint8(b[at])) << 24) | (quint32(quint8(b[at + 1])) << 16)
-        | (quint32(quint8(b[at + 2])) << 8) | quint32(quint8(b[at + 3]));
+    return (quint32(quint8(b[at])) << 24) | (quint32(quint8(b[at + 1])) << 16) |
+           (quint32(quint8(b[at + 2])) << 8) | quint32(quint8(b[at + 3]));
 }
 
 // Qt writes a resolution into every PNG, JPEG and BMP; these take it out again, the way
@@ -96,12 +96,14 @@ private slots:
         QTest::addColumn<QSize>("size");
         const QImage stated = marked(40, 30, PerMetreAt300Dpi);
         QTest::newRow("png with pHYs") << encode(stated, "PNG") << 300 << QSize(40, 30);
-        QTest::newRow("png without pHYs") << withoutPngResolution(encode(stated, "PNG")) << 0 << QSize(40, 30);
+        QTest::newRow("png without pHYs")
+            << withoutPngResolution(encode(stated, "PNG")) << 0 << QSize(40, 30);
         QTest::newRow("jpeg with density") << encode(stated, "JPEG") << 300 << QSize(40, 30);
-        QTest::newRow("jpeg, aspect ratio only") << withoutJpegDensity(encode(stated, "JPEG"))
-                                                 << 0 << QSize(40, 30);
+        QTest::newRow("jpeg, aspect ratio only")
+            << withoutJpegDensity(encode(stated, "JPEG")) << 0 << QSize(40, 30);
         QTest::newRow("bmp with pixels per metre") << encode(stated, "BMP") << 300 << QSize(40, 30);
-        QTest::newRow("bmp without") << withoutBmpResolution(encode(stated, "BMP")) << 0 << QSize(40, 30);
+        QTest::newRow("bmp without")
+            << withoutBmpResolution(encode(stated, "BMP")) << 0 << QSize(40, 30);
         // Qt writes no GIF: a hand-made one pixel picture.
         const QByteArray gif("GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00"
                              "!\xf9\x04\x01\x00\x00\x00\x00,\x00\x00\x00\x00\x01\x00\x01"
@@ -109,7 +111,8 @@ private slots:
                              43);
         QTest::newRow("gif states none") << gif << 0 << QSize(1, 1);
         // A file stating 96 dpi, the resolution Qt gives pictures that state none.
-        QTest::newRow("png at 96 dpi") << encode(marked(40, 30, 3780), "PNG") << 96 << QSize(40, 30);
+        QTest::newRow("png at 96 dpi")
+            << encode(marked(40, 30, 3780), "PNG") << 96 << QSize(40, 30);
     }
     void sizeAndResolution()
     {
@@ -154,12 +157,15 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("bytes"); // empty: the file is not created
         QTest::addColumn<int>("error");
-        QTest::newRow("missing file") << "missing.png" << QByteArray() << int(ImageComponent::FileNotFound);
-        QTest::newRow("not a picture") << "notes.png" << QByteArray("just some text\r\n")
-                                       << int(ImageComponent::CannotDecode);
-        QTest::newRow("broken svg") << "broken.svg" << QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\"><rect")
-                                    << int(ImageComponent::CannotDecode);
-        QTest::newRow("import reference") << "*Import*[3]" << QByteArray() << int(ImageComponent::FileNotFound);
+        QTest::newRow("missing file")
+            << "missing.png" << QByteArray() << int(ImageComponent::FileNotFound);
+        QTest::newRow("not a picture")
+            << "notes.png" << QByteArray("just some text\r\n") << int(ImageComponent::CannotDecode);
+        QTest::newRow("broken svg")
+            << "broken.svg" << QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\"><rect")
+            << int(ImageComponent::CannotDecode);
+        QTest::newRow("import reference")
+            << "*Import*[3]" << QByteArray() << int(ImageComponent::FileNotFound);
     }
     void failedLoads()
     {

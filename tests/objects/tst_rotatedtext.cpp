@@ -118,10 +118,18 @@ private slots:
             QVERIFY(ink.box.width() > 3 * ink.box.height());
         // The heavy start of the caption pulls the ink's centre toward where it begins.
         switch (angle) {
-        case 0: QVERIFY(ink.centre.x() < mid.x()); break;
-        case 180: QVERIFY(ink.centre.x() > mid.x()); break;
-        case 90: QVERIFY(ink.centre.y() > mid.y()); break;
-        case 270: QVERIFY(ink.centre.y() < mid.y()); break;
+        case 0:
+            QVERIFY(ink.centre.x() < mid.x());
+            break;
+        case 180:
+            QVERIFY(ink.centre.x() > mid.x());
+            break;
+        case 90:
+            QVERIFY(ink.centre.y() > mid.y());
+            break;
+        case 270:
+            QVERIFY(ink.centre.y() < mid.y());
+            break;
         }
         // The text keeps its point size: its ink runs nearly the measured length.
         const double run = (upright ? ink.box.height() : ink.box.width()) / PixelsPerTwip;
@@ -150,8 +158,8 @@ private slots:
     {
         RotatedTextComponent text = sample(270);
         text.BackStyle = 1;
-        text.BackColor = 0x0000FFFF; // yellow, 0x00BBGGRR
-        text.ForeColor = 0x00FF0000; // blue
+        text.BackColor = 0x0000FFFF;                 // yellow, 0x00BBGGRR
+        text.ForeColor = 0x00FF0000;                 // blue
         QImage page(400, 400, QImage::Format_RGB32); // 96 dpi
         page.fill(Qt::white);
         QPainter painter(&page);
@@ -162,8 +170,8 @@ private slots:
         painter.end();
         const QRect expected(QPointF(onPage.topLeft() * PixelsPerTwip).toPoint(),
                              QPointF(onPage.bottomRight() * PixelsPerTwip).toPoint());
-        QVERIFY(inkOf(page).box.adjusted(1, 1, -1, -1).intersected(expected)
-                == inkOf(page).box.adjusted(1, 1, -1, -1));
+        QVERIFY(inkOf(page).box.adjusted(1, 1, -1, -1).intersected(expected) ==
+                inkOf(page).box.adjusted(1, 1, -1, -1));
         QCOMPARE(page.pixel(expected.topLeft() + QPoint(2, 2)), qRgb(255, 255, 0));
         bool blue = false;
         for (int y = expected.top(); y <= expected.bottom() && !blue; ++y)
