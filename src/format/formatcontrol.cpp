@@ -76,12 +76,13 @@ void FormatControl::buildControls()
     setFixedSize(px(7980), px(3930));
 
     auto *standard = new QGroupBox(QStringLiteral("Standard"), this);
-    place(standard, 180, 60, 2595, 660);
+    place(standard, 180, 60, 2880, 660);
     const char *unitCaptions[2] = {"Inches", "Millimeters"};
+    const int optionLeft[2] = {120, 1260}, optionWidth[2] = {1080, 1560};
     for (int i = 0; i < 2; ++i) {
         m_units[i] = new QRadioButton(QString::fromLatin1(unitCaptions[i]), standard);
         m_units[i]->setObjectName(QStringLiteral("Measurebox%1").arg(i));
-        place(m_units[i], 180 + 1200 * i, 270, 1200, 300);
+        place(m_units[i], optionLeft[i], 270, optionWidth[i], 300);
         connect(m_units[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on)
                 unitChosen(i);
