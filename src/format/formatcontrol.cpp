@@ -27,7 +27,7 @@ namespace {
 const QColor LightGrey(0xC0, 0xC0, 0xC0);
 
 const char *const FieldCaptions[FormatFieldCount] = {
-    "Sheet Left Margin", "Sheet Top Margin", "Form/Label Width",  "Form/Label Height",
+    "Sheet Left Margin", "Sheet Top Margin",  "Form/Label Width", "Form/Label Height",
     "Number of  Rows",   "Number of Columns", "Column Gap",       "Row Gap"};
 
 void setBackground(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
@@ -116,7 +116,11 @@ void FormatControl::buildControls()
     place(m_cropMarks, 3360, 3600, 1455, 285);
     connect(m_cropMarks, &QCheckBox::toggled, this, &FormatControl::setCropMarks);
 
-    struct Button { const char *caption, *name; void (FormatControl::*slot)(); };
+    struct Button
+    {
+        const char *caption, *name;
+        void (FormatControl::*slot)();
+    };
     const Button buttons[] = {{"&OK", "OKButton", &FormatControl::OK},
                               {"&Restore", "Restorebutton", &FormatControl::Restore},
                               {"C&lear", "Clearbutton", &FormatControl::Clear},
@@ -243,9 +247,10 @@ bool FormatControl::fieldKey(QKeyEvent *key)
 bool FormatControl::eventFilter(QObject *watched, QEvent *event)
 {
     auto *field = qobject_cast<QLineEdit *>(watched);
-    const int index = field ? int(std::find(std::begin(m_fields), std::end(m_fields), field) -
-                                  std::begin(m_fields))
-                            : FormatFieldCount;
+    const int index =
+        field
+            ? int(std::find(std::begin(m_fields), std::end(m_fields), field) - std::begin(m_fields))
+            : FormatFieldCount;
     if (index == FormatFieldCount)
         return QWidget::eventFilter(watched, event);
     switch (event->type()) {

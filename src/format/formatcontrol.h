@@ -76,7 +76,7 @@ private:
     QCheckBox *m_cropMarks = nullptr;
     FormatPicture *m_picture = nullptr;
     QList<QMenu *> m_menus;
-    bool m_filling = false; // the program refills the fields: no unit conversion
+    bool m_filling = false;         // the program refills the fields: no unit conversion
     QPointer<QWidget> m_lastActive; // the child window active before, to tell real switches
 };
 

@@ -34,9 +34,10 @@ FormatFieldTexts fieldsFromFormat(const SheetFormat &format, const QLocale &loca
 {
     const double factor = unitFactor(format.UnitInches);
     const auto length = [&](float twips) { return formatFieldLength(twips / factor, locale); };
-    return {length(format.LeftMargin), length(format.TopMargin), length(format.LabelWidth),
-            length(format.LabelHeight), QString::number(format.Rows),
-            QString::number(format.Columns), length(format.ColumnGap), length(format.RowGap)};
+    return {length(format.LeftMargin),    length(format.TopMargin),
+            length(format.LabelWidth),    length(format.LabelHeight),
+            QString::number(format.Rows), QString::number(format.Columns),
+            length(format.ColumnGap),     length(format.RowGap)};
 }
 
 bool convertFieldsToUnit(FormatFieldTexts &fields, bool toInches, const QLocale &locale)
@@ -68,8 +69,8 @@ std::optional<int> firstMissingField(const FormatFieldTexts &fields)
     return std::nullopt;
 }
 
-void applyFields(const FormatFieldTexts &fields, bool inches, bool millimetres,
-                 SheetFormat &format, const QLocale &locale)
+void applyFields(const FormatFieldTexts &fields, bool inches, bool millimetres, SheetFormat &format,
+                 const QLocale &locale)
 {
     const double factor = unitFactor(inches);
     format.LeftMargin = 0;
@@ -97,8 +98,8 @@ void applyFields(const FormatFieldTexts &fields, bool inches, bool millimetres,
     length(RowGapField, format.RowGap);
 }
 
-TemplateValues templateFromFields(const FormatFieldTexts &fields, bool inches,
-                                  bool millimetres, qint16 cropMarks)
+TemplateValues templateFromFields(const FormatFieldTexts &fields, bool inches, bool millimetres,
+                                  qint16 cropMarks)
 {
     const double factor = unitFactor(inches);
     const auto n = [&](int field) { return leadingNumber(fields[field]); };

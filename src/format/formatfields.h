@@ -16,16 +16,30 @@ namespace vx {
 
 // The eight fields in window order: left margin, top margin, width, height, rows, columns,
 // column gap, row gap.
-enum FormatField { LeftMarginField, TopMarginField, WidthField, HeightField, RowsField,
-                   ColumnsField, ColumnGapField, RowGapField };
+enum FormatField {
+    LeftMarginField,
+    TopMarginField,
+    WidthField,
+    HeightField,
+    RowsField,
+    ColumnsField,
+    ColumnGapField,
+    RowGapField
+};
 inline constexpr int FormatFieldCount = 8;
 using FormatFieldTexts = std::array<QString, FormatFieldCount>;
 
 // Rows and columns are counts; the other six fields are lengths in the window's unit.
-inline bool isLengthField(int field) { return field != RowsField && field != ColumnsField; }
+inline bool isLengthField(int field)
+{
+    return field != RowsField && field != ColumnsField;
+}
 
 // Twips per unit: inches when the inch option is on, else millimetres.
-inline double unitFactor(bool inches) { return inches ? TwipsPerInch : TwipsPerMillimetre; }
+inline double unitFactor(bool inches)
+{
+    return inches ? TwipsPerInch : TwipsPerMillimetre;
+}
 
 // The locale whose separators the fields use, grouping thousands (#,##0.00).
 QLocale fieldLocale(const QLocale &locale = QLocale());
@@ -37,8 +51,7 @@ QString formatFieldLength(double value, const QLocale &locale = fieldLocale());
 std::optional<double> fieldNumber(const QString &text, const QLocale &locale = fieldLocale());
 
 // The fields that show the format: lengths divided by the factor of UnitInches.
-FormatFieldTexts fieldsFromFormat(const SheetFormat &format,
-                                  const QLocale &locale = fieldLocale());
+FormatFieldTexts fieldsFromFormat(const SheetFormat &format, const QLocale &locale = fieldLocale());
 
 // A unit option was turned on. Lengths that look like the other unit (judged by width and
 // height against 12) are converted with 25 millimetres to the inch; a field that is not a
@@ -52,13 +65,13 @@ std::optional<int> firstMissingField(const FormatFieldTexts &fields);
 // Applies the fields to the format: margins to 0 and rows and columns to 1 first, the units
 // from the options, then every field that is a number as a whole; the crop marks are left
 // alone.
-void applyFields(const FormatFieldTexts &fields, bool inches, bool millimetres,
-                 SheetFormat &format, const QLocale &locale = fieldLocale());
+void applyFields(const FormatFieldTexts &fields, bool inches, bool millimetres, SheetFormat &format,
+                 const QLocale &locale = fieldLocale());
 
 // The template the window writes: the options, the leading numbers of the fields times the
 // factor (an empty field gives 0) and the crop marks box.
-TemplateValues templateFromFields(const FormatFieldTexts &fields, bool inches,
-                                  bool millimetres, qint16 cropMarks);
+TemplateValues templateFromFields(const FormatFieldTexts &fields, bool inches, bool millimetres,
+                                  qint16 cropMarks);
 
 // What a template's lines put into the window. The unit options are set one after the
 // other from lines 1 and 2 (a line that is not a flag leaves its option alone); the caller

@@ -76,9 +76,15 @@ void FormatPicture::showMarker(int field)
     m_bar->raise();
 }
 
-void FormatPicture::hideMarker() { m_bar->hide(); }
+void FormatPicture::hideMarker()
+{
+    m_bar->hide();
+}
 
-bool FormatPicture::markerVisible() const { return m_bar->isVisible(); }
+bool FormatPicture::markerVisible() const
+{
+    return m_bar->isVisible();
+}
 
 QRect FormatPicture::toPixels(const QRect &twips) const
 {

@@ -48,10 +48,10 @@ Result<QStringList> readTemplateLines(const QString &path)
 {
     LineReader reader;
     if (const Status failed = reader.open(path))
-        return Error{failed->kind,
-                     QStringLiteral("The form template %1 cannot be opened.\n%2")
-                         .arg(path, failed->message),
-                     0};
+        return Error{
+            failed->kind,
+            QStringLiteral("The form template %1 cannot be opened.\n%2").arg(path, failed->message),
+            0};
     QStringList lines;
     while (auto line = reader.readLine())
         lines.append(*line);
@@ -94,10 +94,10 @@ void applyTemplateLines(const QStringList &lines, SheetFormat &format, qint16 &p
 
 QStringList templateLines(const TemplateValues &v)
 {
-    return {formatFlag(v.UnitInches),   formatFlag(v.UnitMillimetres), formatDouble(v.LeftMargin),
-            formatDouble(v.TopMargin),  formatDouble(v.LabelWidth),    formatDouble(v.LabelHeight),
-            formatDouble(v.Rows),       formatDouble(v.Columns),       QString::number(v.CropMarks),
-            formatDouble(v.ColumnGap),  formatDouble(v.RowGap)};
+    return {formatFlag(v.UnitInches),  formatFlag(v.UnitMillimetres), formatDouble(v.LeftMargin),
+            formatDouble(v.TopMargin), formatDouble(v.LabelWidth),    formatDouble(v.LabelHeight),
+            formatDouble(v.Rows),      formatDouble(v.Columns),       QString::number(v.CropMarks),
+            formatDouble(v.ColumnGap), formatDouble(v.RowGap)};
 }
 
 Status writeFormTemplate(const QString &path, const TemplateValues &values)

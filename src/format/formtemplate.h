@@ -22,7 +22,10 @@ void applyFallbackFormat(SheetFormat &format, double surfaceWidth, double surfac
 inline constexpr int TemplateLineCount = 11;
 
 // The file type offered by the template dialogs.
-inline QString templateFilter() { return QStringLiteral("Form Templates (*.fmt)|*.fmt"); }
+inline QString templateFilter()
+{
+    return QStringLiteral("Form Templates (*.fmt)|*.fmt");
+}
 
 // The lines of a template as read, at least eleven. A file that cannot be opened or holds
 // fewer than eleven lines is refused with a message for the user: guessing the missing

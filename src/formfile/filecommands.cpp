@@ -24,7 +24,10 @@ QString openedCaption(const QString &path)
     return QStringLiteral("Form Editor (") + path + u')' + QString(31, u' ');
 }
 
-QString savedCaption(const QString &path) { return QStringLiteral("Form Editor (") + path + QStringLiteral(") "); }
+QString savedCaption(const QString &path)
+{
+    return QStringLiteral("Form Editor (") + path + QStringLiteral(") ");
+}
 
 // A name Save can write to without asking: not empty, not starting with a full stop and
 // without a wildcard (as the dialog's "*.frm" has).

@@ -36,7 +36,10 @@ using vx::test::ScriptedPrompts;
 
 namespace {
 
-QString fixture(const char *name) { return QStringLiteral(VX_TEST_DATA "/format/") + name; }
+QString fixture(const char *name)
+{
+    return QStringLiteral(VX_TEST_DATA "/format/") + name;
+}
 
 QByteArray bytesOf(const QString &path)
 {
@@ -78,11 +81,17 @@ struct Frame
         return formats().formatControl();
     }
     QMdiSubWindow *activeWindow() const { return frame->mdiArea()->activeSubWindow(); }
-    QMdiSubWindow *windowOf(QWidget *w) const { return qobject_cast<QMdiSubWindow *>(w->parentWidget()); }
+    QMdiSubWindow *windowOf(QWidget *w) const
+    {
+        return qobject_cast<QMdiSubWindow *>(w->parentWidget());
+    }
     void closePending() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 };
 
-FormatFieldTexts shown(const FormatControl *c) { return c->fieldTexts(); }
+FormatFieldTexts shown(const FormatControl *c)
+{
+    return c->fieldTexts();
+}
 
 FormatFieldTexts texts(std::initializer_list<const char *> values)
 {
@@ -117,10 +126,12 @@ private slots:
         QTest::addColumn<QString>("format");
         QTest::addColumn<FormatFieldTexts>("fields");
         QTest::addColumn<bool>("inches");
-        QTest::newRow("business cards") << "&Business"
-            << texts({"0.75", "0.50", "3.50", "2.00", "5", "2", "0.00", "0.00"}) << true;
+        QTest::newRow("business cards")
+            << "&Business" << texts({"0.75", "0.50", "3.50", "2.00", "5", "2", "0.00", "0.00"})
+            << true;
         QTest::newRow("A4") << "A&4"
-            << texts({"6.25", "6.25", "197.50", "284.50", "1", "1", "0.00", "0.00"}) << false;
+                            << texts({"6.25", "6.25", "197.50", "284.50", "1", "1", "0.00", "0.00"})
+                            << false;
     }
     void opensShowingTheFormat()
     {
@@ -262,10 +273,10 @@ private slots:
         QCOMPARE(format.TopMargin, 576.0f);
         QCOMPARE(format.LabelWidth, 57628.8f);
         QCOMPARE(format.LabelHeight, 2880.0f);
-        QCOMPARE(format.Rows, qint16(2));     // halves to even
-        QCOMPARE(format.Columns, qint16(1));  // not a number: the 1 of the reset
+        QCOMPARE(format.Rows, qint16(2));    // halves to even
+        QCOMPARE(format.Columns, qint16(1)); // not a number: the 1 of the reset
         QCOMPARE(format.ColumnGap, 172.8f);
-        QCOMPARE(format.RowGap, 0.0f);        // not a number: as it was
+        QCOMPARE(format.RowGap, 0.0f); // not a number: as it was
         QVERIFY(format.UnitMillimetres && !format.UnitInches);
         QCOMPARE(format.CropMarks, qint16(1));
         QCOMPARE(f.formats().PrintCropMarks(), qint16(1));
@@ -293,7 +304,8 @@ private slots:
         QTest::mouseClick(c->Measurebox(1), Qt::LeftButton);
         c->Markerbox()->setChecked(true);
         type(c, 0, QStringLiteral("1"));
-        QTest::mouseClick(c->findChild<QPushButton *>(QStringLiteral("Restorebutton")), Qt::LeftButton);
+        QTest::mouseClick(c->findChild<QPushButton *>(QStringLiteral("Restorebutton")),
+                          Qt::LeftButton);
         QCOMPARE(shown(c), texts({"0.75", "0.50", "3.50", "2.00", "5", "2", "0.00", "0.00"}));
         QVERIFY(c->Measurebox(0)->isChecked());
         QVERIFY(c->Markerbox()->isChecked());
@@ -306,7 +318,8 @@ private slots:
         // Every change reaches CropMarks at once; closing without OK keeps it.
         c->Markerbox()->setChecked(true);
         QCOMPARE(f.doc().CropMarks(), qint16(1));
-        QTest::mouseClick(c->findChild<QPushButton *>(QStringLiteral("Closebutton")), Qt::LeftButton);
+        QTest::mouseClick(c->findChild<QPushButton *>(QStringLiteral("Closebutton")),
+                          Qt::LeftButton);
         f.closePending();
         QVERIFY(!f.formats().formatControl());
         QCOMPARE(f.doc().CropMarks(), qint16(1));
@@ -326,7 +339,8 @@ private slots:
         Frame f;
         FormatControl *c = f.customize();
         c->Markerbox()->setChecked(true);
-        QTest::mouseClick(c->findChild<QPushButton *>(QStringLiteral("Clearbutton")), Qt::LeftButton);
+        QTest::mouseClick(c->findChild<QPushButton *>(QStringLiteral("Clearbutton")),
+                          Qt::LeftButton);
         QCOMPARE(shown(c), FormatFieldTexts{});
         QVERIFY(c->Markerbox()->isChecked());
         QCOMPARE(f.editor()->caption(), QStringLiteral("Form Editor"));
@@ -465,7 +479,8 @@ private slots:
         const QString path = fixture("rules.fmt");
         f.prompts.answerFile(path);
         f.editor()->menuAction("mnuPrivateFormats")->trigger();
-        QCOMPARE(f.prompts.asked.last().file.filter, QStringLiteral("Form Templates (*.fmt)|*.fmt"));
+        QCOMPARE(f.prompts.asked.last().file.filter,
+                 QStringLiteral("Form Templates (*.fmt)|*.fmt"));
         QCOMPARE(f.format().LeftMargin, 360.0f);
         QCOMPARE(f.format().LabelWidth, 5000.0f);
         QCOMPARE(f.format().LabelHeight, 2880.0f); // "2880 twips" is not a number as a whole

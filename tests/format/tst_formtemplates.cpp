@@ -14,7 +14,10 @@ using namespace vx;
 
 namespace {
 
-QString fixture(const char *name) { return QStringLiteral(VX_TEST_DATA "/format/") + name; }
+QString fixture(const char *name)
+{
+    return QStringLiteral(VX_TEST_DATA "/format/") + name;
+}
 
 QByteArray bytesOf(const QString &path)
 {
@@ -86,7 +89,8 @@ private slots:
     void emptyFieldsAreWrittenAsZero()
     {
         const QStringList lines = templateLines(templateFromFields({}, true, false, 0));
-        QCOMPARE(lines, (QStringList{"True", "False", "0", "0", "0", "0", "0", "0", "0", "0", "0"}));
+        QCOMPARE(lines,
+                 (QStringList{"True", "False", "0", "0", "0", "0", "0", "0", "0", "0", "0"}));
     }
 
     void refusedTemplates_data()
@@ -124,18 +128,18 @@ private slots:
         format.CropMarks = 1;
         qint16 printCropMarks = 0;
         applyTemplateLines(*read, format, printCropMarks);
-        QCOMPARE(format.UnitInches, false);      // "false"
-        QCOMPARE(format.UnitMillimetres, true);  // "1"
-        QCOMPARE(format.LeftMargin, 360.0f);     // " 360 ": blanks around a number
-        QCOMPARE(format.TopMargin, 11.0f);       // "1,5": not a number as a whole
-        QCOMPARE(format.LabelWidth, 5000.0f);    // "5e3"
-        QCOMPARE(format.LabelHeight, 22.0f);     // "2880 twips"
-        QCOMPARE(format.Rows, qint16(2));        // "2.5": halves to even
-        QCOMPARE(format.Columns, qint16(3));     // "seven"
-        QCOMPARE(printCropMarks, qint16(1));     // "1 mark": a leading number
+        QCOMPARE(format.UnitInches, false);     // "false"
+        QCOMPARE(format.UnitMillimetres, true); // "1"
+        QCOMPARE(format.LeftMargin, 360.0f);    // " 360 ": blanks around a number
+        QCOMPARE(format.TopMargin, 11.0f);      // "1,5": not a number as a whole
+        QCOMPARE(format.LabelWidth, 5000.0f);   // "5e3"
+        QCOMPARE(format.LabelHeight, 22.0f);    // "2880 twips"
+        QCOMPARE(format.Rows, qint16(2));       // "2.5": halves to even
+        QCOMPARE(format.Columns, qint16(3));    // "seven"
+        QCOMPARE(printCropMarks, qint16(1));    // "1 mark": a leading number
         QCOMPARE(format.ColumnGap, 144.0f);
-        QCOMPARE(format.RowGap, 33.0f);          // "-"
-        QCOMPARE(format.CropMarks, qint16(1));   // not the template's business
+        QCOMPARE(format.RowGap, 33.0f);        // "-"
+        QCOMPARE(format.CropMarks, qint16(1)); // not the template's business
 
         // Format Control's Open reads the same lines by leading numbers.
         const TemplateFill fill = templateOptions(*read);
@@ -214,14 +218,14 @@ private slots:
         format.CropMarks = 1;
         applyFields(texts({"1.2.3", "0.50", "1,234.50", "2", "2.5", "x", "0.125", "abc"}), true,
                     false, format, C);
-        QCOMPARE(format.LeftMargin, 0.0f);        // not a number: the 0 of the reset stays
+        QCOMPARE(format.LeftMargin, 0.0f); // not a number: the 0 of the reset stays
         QCOMPARE(format.TopMargin, 720.0f);
-        QCOMPARE(format.LabelWidth, 1777680.0f);  // thousands separators allowed
+        QCOMPARE(format.LabelWidth, 1777680.0f); // thousands separators allowed
         QCOMPARE(format.LabelHeight, 2880.0f);
-        QCOMPARE(format.Rows, qint16(2));         // halves to even
-        QCOMPARE(format.Columns, qint16(1));      // the 1 of the reset
+        QCOMPARE(format.Rows, qint16(2));    // halves to even
+        QCOMPARE(format.Columns, qint16(1)); // the 1 of the reset
         QCOMPARE(format.ColumnGap, 180.0f);
-        QCOMPARE(format.RowGap, 9.0f);            // kept from before
+        QCOMPARE(format.RowGap, 9.0f); // kept from before
         QVERIFY(format.UnitInches && !format.UnitMillimetres);
         QCOMPARE(format.CropMarks, qint16(1));
 

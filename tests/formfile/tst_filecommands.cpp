@@ -92,10 +92,14 @@ private slots:
     {
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("dialog"); // what the command shows first with Dirty 0
-        QTest::newRow("New/Clear") << "filenew" << "";
-        QTest::newRow("Open") << "fileopen" << "open";
-        QTest::newRow("Save") << "filesave" << "save";
-        QTest::newRow("Save As") << "filesaveas" << "save";
+        QTest::newRow("New/Clear") << "filenew"
+                                   << "";
+        QTest::newRow("Open") << "fileopen"
+                              << "open";
+        QTest::newRow("Save") << "filesave"
+                              << "save";
+        QTest::newRow("Save As") << "filesaveas"
+                                 << "save";
     }
     void menuEntriesReachTheCommands()
     {
@@ -186,11 +190,16 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("written");
-        QTest::newRow("no extension") << "card" << "card.frm";
-        QTest::newRow("form file") << "card.frm" << "card.frm";
-        QTest::newRow("three-letter extension kept") << "card.txt" << "card.txt";
-        QTest::newRow("two-letter extension") << "card.fm" << "card.fm.frm";
-        QTest::newRow("short name") << "c.f" << "c.f.frm";
+        QTest::newRow("no extension") << "card"
+                                      << "card.frm";
+        QTest::newRow("form file") << "card.frm"
+                                   << "card.frm";
+        QTest::newRow("three-letter extension kept") << "card.txt"
+                                                     << "card.txt";
+        QTest::newRow("two-letter extension") << "card.fm"
+                                              << "card.fm.frm";
+        QTest::newRow("short name") << "c.f"
+                                    << "c.f.frm";
     }
     void extensionRule()
     {
@@ -213,7 +222,8 @@ private slots:
         const QString path = e.path(QStringLiteral("card.frm"));
         e.prompts.answerFile(path);
         e.menu("filesaveas");
-        QCOMPARE(e.editor->caption(), QStringLiteral("Form Editor (") + path + QStringLiteral(") "));
+        QCOMPARE(e.editor->caption(),
+                 QStringLiteral("Form Editor (") + path + QStringLiteral(") "));
         e.prompts.answerFile(path);
         e.menu("fileopen");
         QCOMPARE(e.prompts.asked.last().file.fileName, path); // the dialog starts at the form
@@ -225,7 +235,8 @@ private slots:
         e.menu("filesave");
         QCOMPARE(e.prompts.asked.size(), asked);
         QVERIFY(QFile::exists(path));
-        QCOMPARE(e.editor->caption(), QStringLiteral("Form Editor (") + path + QStringLiteral(") "));
+        QCOMPARE(e.editor->caption(),
+                 QStringLiteral("Form Editor (") + path + QStringLiteral(") "));
     }
 
     void saveAsOverwriteQuestion()
@@ -293,7 +304,10 @@ private slots:
             ObjectItem *item = again.editor->objectLayer()->item(ref);
             QVERIFY(item && item->isVisible());
         }
-        QCOMPARE(again.editor->objectLayer()->item({ObjectSet::Textbox, 1})->sceneBoundingRect().topLeft(),
+        QCOMPARE(again.editor->objectLayer()
+                     ->item({ObjectSet::Textbox, 1})
+                     ->sceneBoundingRect()
+                     .topLeft(),
                  QPointF(720, 1440));
         QCOMPARE(again.document.Dirty(), qint16(0));
         QCOMPARE(again.files().FormFileName(), path);
