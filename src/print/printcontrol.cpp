@@ -1,0 +1,298 @@
+// Print Control: its controls, menus and the reactions that do not print.
+#include "print/printcontrol.h"
+
+#include "common/prompts.h"
+#include "objects/formdocument.h"
+#include "objects/textmeasure.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <cmath>
+
+namespace vx {
+
+namespace {
+
+const QColor Grey(0xC0, 0xC0, 0xC0);
+
+int pixels(double twips) { return int(std::lround(twips / twipsPerPixelX())); }
+
+QRect twipsRect(double left, double top, double width, double height)
+{
+    return {pixels(left), pixels(top), pixels(width), pixels(height)};
+}
+
+void setBackground(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    palette.setColor(QPalette::Base, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+} // namespace
+
+Printing::Printing(FormDocument *document, const AppSettings &settings, Prompts *prompts,
+                   const QString &formFileName, QWidget *parent)
+    : QWidget(parent), m_document(document), m_settings(settings), m_prompts(prompts),
+      m_formFileName(formFileName), m_printer(QPrinter::HighResolution)
+{
+    setObjectName(QStringLiteral("Printing"));
+    setWindowTitle(QStringLiteral("Print Control"));
+    setFixedSize(pixels(6990), pixels(2445));
+    setBackground(this, Grey);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(8.25);
+    font.setBold(true);
+    setFont(font);
+    buildControls();
+    buildMenus();
+    m_cropMarks->setChecked(m_document->CropMarks() == 1);
+    setBusy(false);
+}
+
+Printing::~Printing() = default;
+
+void Printing::buildControls()
+{
+    auto label = [this](const char *name, const QString &text, const QRect &at) {
+        auto *l = new QLabel(text, this);
+        l->setObjectName(QLatin1String(name));
+        l->setGeometry(at);
+        return l;
+    };
+    label("Label1(12)", QStringLiteral("Text Import File Name"), twipsRect(300, 180, 2112, 252));
+
+    m_filepanel = label("Filepanel", QString(), twipsRect(300, 420, 3975, 315));
+    m_filepanel->setFrameShape(QFrame::Box);
+    m_filepanel->setFrameShadow(QFrame::Plain);
+    setBackground(m_filepanel, Grey);
+    m_filepanel->setCursor(Qt::PointingHandCursor);
+    m_filepanel->installEventFilter(this);
+
+    auto button = [this](const char *name, const QString &text, const QRect &at,
+                         void (Printing::*reaction)()) {
+        auto *b = new QPushButton(text, this);
+        b->setObjectName(QLatin1String(name));
+        b->setGeometry(at);
+        connect(b, &QPushButton::clicked, this, reaction);
+        return b;
+    };
+    m_browse = button("Browsebutton", QStringLiteral("&Browse"), twipsRect(4320, 420, 795, 315),
+                      &Printing::chooseImportFile);
+
+    m_cropMarks = new QCheckBox(QStringLiteral("&Crop Marks"), this);
+    m_cropMarks->setObjectName(QStringLiteral("markercheck"));
+    m_cropMarks->setGeometry(twipsRect(300, 960, 1515, 255));
+
+    label("Label1(11)", QStringLiteral("Number of Sheets"), twipsRect(300, 1440, 975, 435))
+        ->setWordWrap(true);
+    m_sheets = new QLineEdit(QStringLiteral("1"), this);
+    m_sheets->setObjectName(QStringLiteral("Field(11)"));
+    m_sheets->setGeometry(twipsRect(300, 1860, 552, 312));
+    m_sheets->setMaxLength(4);
+    setBackground(m_sheets, Grey);
+    m_sheets->installEventFilter(this);
+
+    label("Label2", QStringLiteral("Starting Label"), twipsRect(1740, 1440, 915, 435))
+        ->setWordWrap(true);
+    m_startLabel = new QLineEdit(QStringLiteral("1"), this);
+    m_startLabel->setObjectName(QStringLiteral("Startlabel"));
+    m_startLabel->setGeometry(twipsRect(1740, 1860, 675, 315));
+    setBackground(m_startLabel, Grey);
+
+    m_statusbox = label("Statusbox", QString(), twipsRect(3840, 1560, 1395, 825));
+    m_statusbox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_statusbox->setWordWrap(true);
+    QPalette palette = m_statusbox->palette();
+    palette.setColor(QPalette::WindowText, QColor(0x80, 0, 0));
+    m_statusbox->setPalette(palette);
+
+    m_print = button("Printbutton", QStringLiteral("&Print"), twipsRect(5400, 420, 1335, 405),
+                     &Printing::printSheets);
+    m_setup = button("Setupbutton", QStringLiteral("Printer Set&up"),
+                     twipsRect(5400, 870, 1335, 405), &Printing::printerSetup);
+    m_stop = button("Stopbutton", QStringLiteral("&STOP"), twipsRect(5400, 1320, 1335, 405),
+                    &Printing::requestStop);
+    m_close = button("Closebutton", QStringLiteral("&Close"), twipsRect(5400, 1770, 1335, 405),
+                     &Printing::closeWindow);
+}
+
+void Printing::buildMenus()
+{
+    m_fileMenu = new QMenu(QStringLiteral("&File"), this);
+    m_fileMenu->setObjectName(QStringLiteral("mnuFile"));
+    auto add = [this](QMenu *menu, const char *name, const QString &text, const QKeySequence &key,
+                      void (Printing::*reaction)()) {
+        QAction *action = menu->addAction(text);
+        action->setObjectName(QLatin1String(name));
+        action->setShortcut(key);
+        connect(action, &QAction::triggered, this, reaction);
+        return action;
+    };
+    add(m_fileMenu, "mnuPrint", QStringLiteral("&Print"), QKeySequence(Qt::CTRL | Qt::Key_P),
+        &Printing::printSheets);
+    add(m_fileMenu, "mnuStopPrint", QStringLiteral("&Stop Print"),
+        QKeySequence(Qt::CTRL | Qt::Key_S), &Printing::requestStop);
+    add(m_fileMenu, "mnuPrinterSetup", QStringLiteral("Printer Set&up"),
+        QKeySequence(Qt::CTRL | Qt::Key_U), &Printing::printerSetup);
+    add(m_fileMenu, "mnuPrintPreview", QStringLiteral("Print Pre&view"), QKeySequence(),
+        &Printing::printPreview);
+    m_fileMenu->addSeparator();
+    add(m_fileMenu, "mnuExit", QStringLiteral("E&xit"), QKeySequence(), &Printing::closeWindow);
+
+    m_helpMenu = new QMenu(QStringLiteral("&Help"), this);
+    m_helpMenu->setObjectName(QStringLiteral("mnuHelp"));
+    QAction *help = m_helpMenu->addAction(QStringLiteral("Online &Help"));
+    help->setObjectName(QStringLiteral("mnuOnlineHelp"));
+    connect(help, &QAction::triggered, this, &Printing::helpRequested);
+}
+
+QList<QAction *> Printing::menuActions() const
+{
+    return {m_fileMenu->menuAction(), m_helpMenu->menuAction()};
+}
+
+QAction *Printing::menuAction(const char *name) const
+{
+    return findChild<QAction *>(QLatin1String(name));
+}
+
+void Printing::activate()
+{
+    const SheetFormat &format = m_document->CurrentFormat();
+    setStatus(QStringLiteral("Paper stock:\r\nColumns: %1\r\nRows:      %2\r\n")
+                  .arg(format.Columns)
+                  .arg(format.Rows));
+}
+
+void Printing::setStatus(const QString &text)
+{
+    m_statusText = text;
+    QString shown = text;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    if (shown.endsWith(u'\n'))
+        shown.chop(1);
+    // A long path may break after any folder separator.
+    shown.replace(u'/', QStringLiteral("/\u200B"));
+    m_statusbox->setText(shown);
+}
+
+void Printing::chooseImportFile()
+{
+    if (m_running)
+        return;
+    Prompts::FileRequest request;
+    request.filter = QStringLiteral("Text Import File (*.txt)|*.txt");
+    request.folder = m_settings.AppFolder;
+    if (const std::optional<QString> path = m_prompts->openFile(request)) {
+        m_filepanel->setText(*path);
+        m_sheets->setText(m_filepanel->text().isEmpty() ? QStringLiteral("1")
+                                                        : QStringLiteral("..."));
+    } else {
+        // A cancelled choice forgets the file chosen before.
+        m_filepanel->clear();
+        if (m_sheets->text() == u"...")
+            m_sheets->setText(QStringLiteral("1"));
+    }
+}
+
+void Printing::requestStop()
+{
+    if (m_job)
+        m_job->requestStop();
+}
+
+void Printing::closeWindow()
+{
+    if (m_running)
+        return;
+    if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget()))
+        frame->close();
+    else
+        close();
+}
+
+PrintControls Printing::controls() const
+{
+    PrintControls c;
+    c.Filepanel = m_filepanel->text();
+    c.Sheets = m_sheets->text();
+    c.Startlabel = m_startLabel->text();
+    c.CropMarks = m_cropMarks->checkState() != Qt::Unchecked;
+    return c;
+}
+
+void Printing::setBusy(bool busy)
+{
+    for (QWidget *w : {static_cast<QWidget *>(m_print), static_cast<QWidget *>(m_setup),
+                       static_cast<QWidget *>(m_close), static_cast<QWidget *>(m_browse)})
+        w->setEnabled(!busy);
+    for (const char *name : {"mnuPrint", "mnuPrinterSetup", "mnuPrintPreview", "mnuExit"})
+        menuAction(name)->setEnabled(!busy);
+    m_stop->setEnabled(busy);
+    menuAction("mnuStopPrint")->setEnabled(busy);
+}
+
+bool Printing::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_filepanel && event->type() == QEvent::MouseButtonRelease) {
+        chooseImportFile();
+        return true;
+    }
+    if (watched == m_sheets) {
+        if (event->type() == QEvent::KeyPress) {
+            // Digits and backspace only; keys that type nothing (arrows, Delete) stay.
+            const QString text = static_cast<QKeyEvent *>(event)->text();
+            if (!text.isEmpty() && text != u"\b" && !(text.size() == 1 && text[0].isDigit()
+                                                         && text[0].unicode() < 128))
+                return true;
+        } else if (event->type() == QEvent::FocusIn) {
+            // After the click that gave the focus has placed the cursor.
+            QTimer::singleShot(0, m_sheets, &QLineEdit::selectAll);
+        }
+    }
+    // Nothing may close the window, or the frame around it, under a running job.
+    if (event->type() == QEvent::Close && m_running && watched == window()) {
+        event->ignore();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Printing::closeEvent(QCloseEvent *event)
+{
+    if (m_running)
+        event->ignore();
+    else
+        QWidget::closeEvent(event);
+}
+
+void Printing::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_placed) {
+        m_placed = true;
+        if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget())) {
+            // 1440 twips below the frame's client top, centred on the screen's width.
+            const QScreen *screen = QGuiApplication::primaryScreen();
+            const int screenWidth = screen ? screen->geometry().width() : frame->width();
+            frame->move(std::max(0, (screenWidth - frame->width()) / 2), pixels(1440));
+            connect(frame, &QMdiSubWindow::aboutToActivate, this, &Printing::activate);
+        }
+        activate();
+    }
+}
+
+} // namespace vx

@@ -1,0 +1,118 @@
+// Print Control: the window from which sheets are printed, with the import file, the
+// number of sheets, the starting label, crop marks, and the print job's progress.
+#pragma once
+
+#include "app/appsettings.h"
+#include "app/childwindow.h"
+#include "print/printjob.h"
+
+#include <QPrinter>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+
+namespace vx {
+
+class FormDocument;
+class PageTarget;
+class Prompts;
+
+class Printing : public QWidget, public ChildWindow
+{
+    Q_OBJECT
+public:
+    static QString copiesMessage()
+    {
+        return QStringLiteral("Number of copies must be set in Print Control window.");
+    }
+
+    // formFileName names the PDF proposed when there is no printer; empty for a new form.
+    Printing(FormDocument *document, const AppSettings &settings, Prompts *prompts,
+             const QString &formFileName = {}, QWidget *parent = nullptr);
+    ~Printing() override;
+
+    QList<QAction *> menuActions() const override;
+    // A menu entry by its name ("mnuPrint", "mnuStopPrint", "mnuPrinterSetup",
+    // "mnuPrintPreview", "mnuExit", "mnuOnlineHelp").
+    QAction *menuAction(const char *name) const;
+
+    // The window became the active one: the status box shows the sheet's columns and rows.
+    void activate();
+    // "&Browse" or a click on the file name.
+    void chooseImportFile();
+    // "&Print": runs the job; refused while one runs.
+    void printSheets();
+    // "Printer Set&up".
+    void printerSetup();
+    // "Print Pre&view": the pages the job would print, in Qt's print preview.
+    void printPreview();
+    // "&STOP" and "&Stop Print".
+    void requestStop();
+    // "&Close" and "E&xit"; refused while a job runs.
+    void closeWindow();
+
+    bool isPrinting() const { return m_running; }
+    QPrinter *printer() { return &m_printer; }
+    void setFormFileName(const QString &name) { m_formFileName = name; }
+    // The status box's text as the job wrote it (lines end in CR LF).
+    const QString &statusText() const { return m_statusText; }
+
+    // Where "&Print" sends its pages; unset, the printer, or a PDF file when the machine
+    // has no printer. Tests put their own target here.
+    using TargetFactory = std::function<std::unique_ptr<PageTarget>()>;
+    void setTargetFactory(TargetFactory factory) { m_targetFactory = std::move(factory); }
+
+signals:
+    void helpRequested();
+    // A job ended, whatever its outcome.
+    void jobFinished(vx::PrintOutcome outcome);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void buildControls();
+    void buildMenus();
+    void setStatus(const QString &text);
+    void setBusy(bool busy);
+    PrintControls controls() const;
+    std::unique_ptr<PageTarget> makeTarget(QString *pdfPath);
+    std::optional<QString> choosePdfName();
+    PrintOutcome runJob(PageTarget &target, PrintControls &controls, bool interactive,
+                        int *pages = nullptr);
+
+    FormDocument *m_document;
+    AppSettings m_settings;
+    Prompts *m_prompts;
+    QString m_formFileName;
+    QPrinter m_printer;
+    bool m_setUp = false; // the print dialog chose the paper
+    bool m_running = false;
+    bool m_placed = false;
+    PrintJob *m_job = nullptr;
+    TargetFactory m_targetFactory;
+    QString m_statusText;
+
+    QLabel *m_filepanel = nullptr;
+    QPushButton *m_browse = nullptr;
+    QCheckBox *m_cropMarks = nullptr;
+    QLineEdit *m_sheets = nullptr;
+    QLineEdit *m_startLabel = nullptr;
+    QLabel *m_statusbox = nullptr;
+    QPushButton *m_print = nullptr;
+    QPushButton *m_setup = nullptr;
+    QPushButton *m_stop = nullptr;
+    QPushButton *m_close = nullptr;
+    QMenu *m_fileMenu = nullptr;
+    QMenu *m_helpMenu = nullptr;
+};
+
+} // namespace vx

@@ -1,0 +1,175 @@
+// Print Control's printing commands: the job into the printer or a PDF file, the preview
+// and the printer dialog.
+#include "print/printcontrol.h"
+
+#include "common/prompts.h"
+#include "objects/textmeasure.h"
+#include "print/pdfpagetarget.h"
+#include "print/printerpagetarget.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QLabel>
+#include <QPrintPreviewDialog>
+#include <QPrinterInfo>
+#include <QStandardPaths>
+#include <cmath>
+
+namespace vx {
+
+namespace {
+
+// The PDF name given last in this run, proposed again next time.
+QString &lastPdfName()
+{
+    static QString name;
+    return name;
+}
+
+bool printerInstalled() { return !QPrinterInfo::availablePrinters().isEmpty(); }
+
+} // namespace
+
+void Printing::printerSetup()
+{
+    if (m_running)
+        return;
+    if (!m_prompts->printSetup(&m_printer))
+        return; // a cancelled dialog changes nothing
+    m_setUp = true;
+    // Copies are made by printing more sheets.
+    if (m_printer.copyCount() >= 2) {
+        m_printer.setCopyCount(1);
+        m_prompts->message(copiesMessage());
+    }
+}
+
+std::optional<QString> Printing::choosePdfName()
+{
+    Prompts::FileRequest request;
+    request.title = QStringLiteral("Save PDF As");
+    request.filter = QStringLiteral("PDF File (*.pdf)|*.pdf");
+    if (!lastPdfName().isEmpty()) {
+        const QFileInfo last(lastPdfName());
+        request.folder = last.absolutePath();
+        request.fileName = last.fileName();
+    } else {
+        request.folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        const QString base = QFileInfo(m_formFileName).completeBaseName();
+        request.fileName = (base.isEmpty() ? QStringLiteral("Untitled") : base)
+            + QStringLiteral(".pdf");
+    }
+    const std::optional<QString> chosen = m_prompts->saveFile(request);
+    if (!chosen)
+        return std::nullopt;
+    QString path = *chosen;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".pdf");
+    if (QFileInfo::exists(path)
+        && m_prompts->message(QStringLiteral("File already exists.  OK to overwrite?"), {},
+                              Prompts::Buttons::OkCancel, Prompts::Icon::Question)
+            != Prompts::Answer::Ok)
+        return std::nullopt;
+    lastPdfName() = path;
+    return path;
+}
+
+std::unique_ptr<PageTarget> Printing::makeTarget(QString *pdfPath)
+{
+    if (m_targetFactory)
+        return m_targetFactory();
+    if (printerInstalled())
+        return std::make_unique<PrinterPageTarget>(&m_printer);
+    // No printer: a PDF file on the paper chosen in the print dialog, or the locale's.
+    const QPageSize paper = m_setUp ? m_printer.pageLayout().pageSize() : defaultPaper();
+    auto pdf = std::make_unique<PdfPageTarget>(QString(), paper);
+    pdf->setTitle(QFileInfo(m_formFileName).completeBaseName());
+    pdf->setPathChooser([this, pdfPath]() {
+        std::optional<QString> path = choosePdfName();
+        if (path)
+            *pdfPath = *path;
+        return path;
+    });
+    return pdf;
+}
+
+PrintOutcome Printing::runJob(PageTarget &target, PrintControls &controls, bool interactive,
+                              int *pages)
+{
+    m_running = true;
+    setBusy(true);
+    QWidget *frame = window();
+    if (frame != this)
+        frame->installEventFilter(this);
+
+    PrintJob job(*m_document, *m_prompts);
+    job.setBarcodeSize(m_settings.BarcodeSize);
+    job.setTwipsPerPixel(int(std::lround(twipsPerPixelX())));
+    bool waiting = false;
+    if (interactive) {
+        job.yield = [] { QCoreApplication::processEvents(); };
+        job.status = [this](const QString &text) { setStatus(text); };
+    }
+    // The hourglass once the checks and their questions are over.
+    job.sheetStarted = [&waiting](int, int) {
+        if (!waiting)
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        waiting = true;
+    };
+    m_job = &job;
+    const PrintOutcome outcome = job.run(controls, target);
+    m_job = nullptr;
+    if (pages)
+        *pages = job.pagesPrinted();
+    if (waiting)
+        QGuiApplication::restoreOverrideCursor();
+
+    if (frame != this)
+        frame->removeEventFilter(this);
+    m_running = false;
+    setBusy(false);
+    return outcome;
+}
+
+void Printing::printSheets()
+{
+    if (m_running)
+        return; // one job at a time
+    QString pdfPath;
+    std::unique_ptr<PageTarget> target = makeTarget(&pdfPath);
+    PrintControls c = controls();
+    const PrintOutcome outcome = runJob(*target, c, true);
+    m_filepanel->setText(c.Filepanel);
+    m_sheets->setText(c.Sheets);
+    if (outcome == PrintOutcome::Printed && !pdfPath.isEmpty())
+        setStatus(QStringLiteral("PDF written to\r\n") + QDir::toNativeSeparators(pdfPath));
+    emit jobFinished(outcome);
+}
+
+void Printing::printPreview()
+{
+    if (m_running)
+        return;
+    if (!printerInstalled() && !m_setUp) {
+        // What the PDF file would hold: its paper and its printable area.
+        m_printer.setOutputFormat(QPrinter::PdfFormat);
+        m_printer.setPageSize(defaultPaper());
+        const double border = PdfPageTarget::PrintableOffset / 20.0;
+        m_printer.setPageMargins(QMarginsF(border, border, border, border), QPageLayout::Point);
+    }
+    QPrintPreviewDialog dialog(&m_printer, this);
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [&](QPrinter *printer) {
+        PrinterPageTarget target(printer);
+        PrintControls c = controls(); // the preview leaves the window's fields as they are
+        int pages = 0;
+        runJob(target, c, false, &pages);
+        dialog.setWindowTitle(pages == 1 ? QStringLiteral("Print Preview: 1 page")
+                                         : QStringLiteral("Print Preview: %1 pages").arg(pages));
+    });
+    dialog.exec();
+}
+
+} // namespace vx

@@ -1,0 +1,296 @@
+// Print Control: its controls and menus, the status box, the file choice, the sheets
+// field's rules, the printer dialog's copies rule, and a job run from the window.
+#include "formbuilder.h"
+#include "objects/formdocument.h"
+#include "print/printcontrol.h"
+#include "recordingtarget.h"
+#include "support/scriptedprompts.h"
+#include "support/testrunner.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace vx;
+
+namespace {
+
+// The printer dialog where the user asked for three copies.
+class CopiesPrompts : public test::ScriptedPrompts
+{
+public:
+    bool printSetup(QPrinter *printer) override
+    {
+        ScriptedPrompts::printSetup(printer);
+        printer->setCopyCount(3);
+        return true;
+    }
+};
+
+// Hands the window's job a recording kept by the test, as the window drops its target.
+class KeptTarget : public PageTarget
+{
+public:
+    explicit KeptTarget(test::RecordingTarget &kept) : m_kept(kept) {}
+    QSizeF pageSize() const override { return m_kept.pageSize(); }
+    QPointF printableOffset() const override { return m_kept.printableOffset(); }
+    double dotsPerInch() const override { return m_kept.dotsPerInch(); }
+    bool begin() override { return m_kept.begin(); }
+    bool newPage() override { return m_kept.newPage(); }
+    bool end() override { return m_kept.end(); }
+    void abort() override { m_kept.abort(); }
+    QPainter *painter() override { return m_kept.painter(); }
+
+private:
+    test::RecordingTarget &m_kept;
+};
+
+struct Window
+{
+    FormDocument document;
+    CopiesPrompts prompts;
+    AppSettings settings;
+    std::unique_ptr<Printing> window;
+    test::RecordingTarget recording;
+    test::RecordingTarget *target = &recording;
+    int targets = 0;
+
+    explicit Window(qint16 cropMarks = 0)
+    {
+        SheetFormat format = test::smallLabels();
+        format.CropMarks = cropMarks;
+        document.setCurrentFormat(format);
+        settings.AppFolder = QStringLiteral("/opt/vellumix/");
+        window = std::make_unique<Printing>(&document, settings, &prompts,
+                                            QStringLiteral("/forms/cards.frm"));
+        window->setTargetFactory([this] {
+            ++targets;
+            return std::unique_ptr<PageTarget>(std::make_unique<KeptTarget>(recording));
+        });
+    }
+    template <typename T> T *child(const char *name)
+    {
+        return window->findChild<T *>(QLatin1String(name));
+    }
+    QLineEdit *sheets() { return child<QLineEdit>("Field(11)"); }
+    QLabel *filepanel() { return child<QLabel>("Filepanel"); }
+};
+
+} // namespace
+
+class PrintControlTests : public QObject
+{
+    Q_OBJECT
+private slots:
+    void controls_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QRect>("twips");
+        QTest::newRow("file caption") << "Label1(12)" << "Text Import File Name"
+                                      << QRect(300, 180, 2112, 252);
+        QTest::newRow("file name") << "Filepanel" << "" << QRect(300, 420, 3975, 315);
+        QTest::newRow("browse") << "Browsebutton" << "&Browse" << QRect(4320, 420, 795, 315);
+        QTest::newRow("crop marks") << "markercheck" << "&Crop Marks" << QRect(300, 960, 1515, 255);
+        QTest::newRow("sheets caption") << "Label1(11)" << "Number of Sheets"
+                                        << QRect(300, 1440, 975, 435);
+        QTest::newRow("sheets") << "Field(11)" << "1" << QRect(300, 1860, 552, 312);
+        QTest::newRow("start caption") << "Label2" << "Starting Label" << QRect(1740, 1440, 915, 435);
+        QTest::newRow("start") << "Startlabel" << "1" << QRect(1740, 1860, 675, 315);
+        QTest::newRow("print") << "Printbutton" << "&Print" << QRect(5400, 420, 1335, 405);
+        QTest::newRow("setup") << "Setupbutton" << "Printer Set&up" << QRect(5400, 870, 1335, 405);
+        QTest::newRow("stop") << "Stopbutton" << "&STOP" << QRect(5400, 1320, 1335, 405);
+        QTest::newRow("close") << "Closebutton" << "&Close" << QRect(5400, 1770, 1335, 405);
+    }
+    void controls()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, twips);
+        Window w;
+        QCOMPARE(w.window->windowTitle(), QStringLiteral("Print Control"));
+        QWidget *control = w.window->findChild<QWidget *>(name);
+        QVERIFY(control);
+        QString text;
+        if (auto *label = qobject_cast<QLabel *>(control))
+            text = label->text();
+        else if (auto *button = qobject_cast<QAbstractButton *>(control))
+            text = button->text();
+        else if (auto *field = qobject_cast<QLineEdit *>(control))
+            text = field->text();
+        QTEST(text, "text");
+        // The offscreen screen has 96 dots per inch: 15 twips to the pixel.
+        QCOMPARE(control->geometry(), QRect(twips.x() / 15.0 + 0.5, twips.y() / 15.0 + 0.5,
+                                            twips.width() / 15.0 + 0.5,
+                                            twips.height() / 15.0 + 0.5));
+    }
+
+    void menus()
+    {
+        Window w;
+        const QList<QAction *> bar = w.window->menuActions();
+        QCOMPARE(bar.size(), 2);
+        QCOMPARE(bar[0]->text(), QStringLiteral("&File"));
+        QCOMPARE(bar[1]->text(), QStringLiteral("&Help"));
+        QStringList entries;
+        for (QAction *a : bar[0]->menu()->actions())
+            entries << (a->isSeparator() ? QStringLiteral("-")
+                                         : a->text() + u' ' + a->shortcut().toString());
+        QCOMPARE(entries, (QStringList{"&Print Ctrl+P", "&Stop Print Ctrl+S",
+                                       "Printer Set&up Ctrl+U", "Print Pre&view ", "-", "E&xit "}));
+        QCOMPARE(bar[1]->menu()->actions().value(0)->text(), QStringLiteral("Online &Help"));
+    }
+
+    void statusShowsTheSheetOnActivation()
+    {
+        Window w;
+        w.window->activate();
+        QCOMPARE(w.window->statusText(),
+                 QStringLiteral("Paper stock:\r\nColumns: 3\r\nRows:      10\r\n"));
+        QCOMPARE(w.child<QLabel>("Statusbox")->text(),
+                 QStringLiteral("Paper stock:\nColumns: 3\nRows:      10"));
+        SheetFormat format = w.document.CurrentFormat();
+        format.Columns = 2;
+        format.Rows = 7;
+        w.document.setCurrentFormat(format);
+        w.window->activate();
+        QCOMPARE(w.window->statusText(),
+                 QStringLiteral("Paper stock:\r\nColumns: 2\r\nRows:      7\r\n"));
+    }
+
+    void cropMarksFollowTheFormat()
+    {
+        QVERIFY(Window(1).child<QCheckBox>("markercheck")->isChecked());
+        QVERIFY(!Window(0).child<QCheckBox>("markercheck")->isChecked());
+    }
+
+    void choosingTheImportFile()
+    {
+        Window w;
+        w.prompts.answerFile(QStringLiteral("/data/names.txt"));
+        QTest::mouseClick(w.filepanel(), Qt::LeftButton);
+        QCOMPARE(w.prompts.asked.value(0).kind, QStringLiteral("open"));
+        QCOMPARE(w.prompts.asked.value(0).file.filter,
+                 QStringLiteral("Text Import File (*.txt)|*.txt"));
+        QCOMPARE(w.prompts.asked.value(0).file.folder, QStringLiteral("/opt/vellumix/"));
+        QCOMPARE(w.filepanel()->text(), QStringLiteral("/data/names.txt"));
+        QCOMPARE(w.sheets()->text(), QStringLiteral("..."));
+        // Cancelling the next choice forgets the file and the "...".
+        w.prompts.answerFile(std::nullopt);
+        w.child<QPushButton>("Browsebutton")->click();
+        QCOMPARE(w.filepanel()->text(), QString());
+        QCOMPARE(w.sheets()->text(), QStringLiteral("1"));
+    }
+
+    void sheetsFieldTakesDigitsOnly()
+    {
+        Window w;
+        w.window->show();
+        QLineEdit *field = w.sheets();
+        field->clear();
+        QTest::keyClicks(field, QStringLiteral("a1-b2 .3x45"));
+        QCOMPARE(field->text(), QStringLiteral("1234")); // four characters at most
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QCOMPARE(field->text(), QStringLiteral("123"));
+        QTest::keyClicks(w.child<QLineEdit>("Startlabel"), QStringLiteral("-x"));
+        QCOMPARE(w.child<QLineEdit>("Startlabel")->text(), QStringLiteral("1-x")); // no filter
+    }
+
+    void copiesAreSetInThisWindow()
+    {
+        Window w;
+        w.prompts.answerPrint(true);
+        w.child<QPushButton>("Setupbutton")->click();
+        QCOMPARE(w.prompts.asked.size(), 2);
+        QCOMPARE(w.prompts.asked[0].kind, QStringLiteral("print"));
+        QCOMPARE(w.prompts.asked[1].text,
+                 QStringLiteral("Number of copies must be set in Print Control window."));
+        QCOMPARE(w.window->printer()->copyCount(), 1);
+    }
+
+    void printRunsTheJob()
+    {
+        Window w;
+        w.window->show();
+        test::addText(w.document, QStringLiteral("*NUMBERING* 1"), 0, 0);
+        w.child<QLineEdit>("Startlabel")->setText(QStringLiteral("29"));
+        w.sheets()->setText(QStringLiteral("2"));
+        QSignalSpy finished(w.window.get(), &Printing::jobFinished);
+        w.child<QPushButton>("Printbutton")->click();
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(finished[0][0].value<PrintOutcome>(), PrintOutcome::Printed);
+        QCOMPARE(w.target->pages.size(), 2);
+        QCOMPARE(w.target->texts(0), (QStringList{"1", "2"}));
+        QCOMPARE(w.sheets()->text(), QStringLiteral("1"));
+        QCOMPARE(w.window->statusText(), QString()); // no import file: the box is emptied
+        QVERIFY(!w.window->isPrinting());
+        QVERIFY(w.child<QPushButton>("Printbutton")->isEnabled());
+    }
+
+    void stopCloseAndPrintDuringAJob()
+    {
+        Window w;
+        w.window->show();
+        test::addText(w.document, QStringLiteral("x"), 0, 0);
+        w.sheets()->setText(QStringLiteral("3"));
+        bool closeRefused = false;
+        bool printRefused = false;
+        // Clicked while the job yields between labels.
+        QTimer::singleShot(0, w.window.get(), [&] {
+            QVERIFY(w.window->isPrinting());
+            QVERIFY(!w.window->close());
+            closeRefused = w.window->isVisible();
+            w.child<QPushButton>("Printbutton")->click();
+            printRefused = w.targets == 1;
+            QVERIFY(w.child<QPushButton>("Stopbutton")->isEnabled());
+            w.child<QPushButton>("Stopbutton")->click();
+        });
+        w.child<QPushButton>("Printbutton")->click();
+        QVERIFY(closeRefused);
+        QVERIFY(printRefused);
+        QCOMPARE(w.targets, 1);
+        QCOMPARE(w.target->pages.size(), 1); // stopped on the first sheet
+        QVERIFY(w.target->texts(0).size() < 30);
+        QVERIFY(w.target->ended);
+        QVERIFY(!w.child<QPushButton>("Stopbutton")->isEnabled());
+        QVERIFY(w.window->close()); // now it may go
+    }
+
+    void withoutAPrinterThePagesGoToAPdf()
+    {
+        if (!QPrinterInfo::availablePrinters().isEmpty())
+            QSKIP("a printer is installed here");
+        QTemporaryDir dir;
+        Window w;
+        w.window->setTargetFactory({});
+        SheetFormat card = w.document.CurrentFormat();
+        card.Columns = 2; // fits A4 and Letter alike
+        w.document.setCurrentFormat(card);
+        test::addText(w.document, QStringLiteral("x"), 0, 0);
+        const QString chosen = dir.filePath("sheet"); // ".pdf" is added
+        w.prompts.answerFile(chosen);
+        w.window->printSheets();
+        QCOMPARE(w.prompts.asked.value(0).kind, QStringLiteral("save"));
+        QCOMPARE(w.prompts.asked.value(0).file.fileName, QStringLiteral("cards.pdf"));
+        QCOMPARE(w.prompts.asked.value(0).file.filter, QStringLiteral("PDF File (*.pdf)|*.pdf"));
+        QVERIFY(QFileInfo::exists(chosen + ".pdf"));
+        QCOMPARE(w.window->statusText(),
+                 QStringLiteral("PDF written to\r\n") + QDir::toNativeSeparators(chosen + ".pdf"));
+        // The next job proposes the name given last; cancelling writes nothing.
+        w.prompts.answerFile(std::nullopt);
+        w.window->printSheets();
+        QCOMPARE(w.prompts.asked.value(1).file.fileName, QStringLiteral("sheet.pdf"));
+        QCOMPARE(w.prompts.asked.value(1).file.folder, dir.path());
+        QCOMPARE(w.prompts.asked.size(), 2);
+    }
+};
+
+VX_TEST(PrintControlTests)
+#include "tst_printcontrol.moc"
