@@ -22,6 +22,9 @@ bool FormatControl::apply()
 {
     const FormatFieldTexts texts = fieldTexts();
     if (const auto missing = firstMissingField(texts)) {
+        // The field takes the focus before the box too: the frame gives the focus back to
+        // the widget that had it when the box took it.
+        m_fields[*missing]->setFocus();
         m_editor->prompts()->message(QStringLiteral("Missing data"));
         m_fields[*missing]->setFocus();
         return false;
