@@ -1,0 +1,170 @@
+// Benchmark: 1,000 and 10,000 import records merged onto Small Labels and written to a PDF
+// by "vellumix --print"; prints labels per second, wall time and the program's peak memory.
+#include "formfile/formfilewriter.h"
+#include "objects/formdocument.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace vx;
+
+namespace {
+
+SheetFormat smallLabels()
+{
+    SheetFormat f;
+    f.LeftMargin = 360;
+    f.TopMargin = 720;
+    f.LabelWidth = 3780;
+    f.LabelHeight = 1440;
+    f.Rows = 10;
+    f.Columns = 3;
+    f.ColumnGap = 240;
+    f.UnitInches = true;
+    f.CropMarks = 1;
+    return f;
+}
+
+void addText(FormDocument &doc, const QString &caption, float left, float top, const QString &tag)
+{
+    const qint16 i = *doc.allocateIndex(ObjectSet::Textbox);
+    doc.createElement({ObjectSet::Textbox, i});
+    TextLabel t = *doc.Textbox().at(i);
+    t.Caption = caption;
+    t.Left = left;
+    t.Top = top;
+    t.Width = 1800;
+    t.Height = 600;
+    t.Tag = tag;
+    t.LinkItem = tag == u"barcode" ? QStringLiteral("1")
+        : tag == u"postnet"        ? QStringLiteral("2")
+                                   : QString();
+    t.Visible = true;
+    doc.setText(i, t);
+}
+
+// Each label: three import text lines, a Code 39 serial, a PostNET code from a field,
+// a rectangle; crop marks on.
+bool writeForm(const QString &path)
+{
+    FormDocument doc;
+    doc.setCurrentFormat(smallLabels());
+    const qint16 i = *doc.allocateIndex(ObjectSet::Shapebox);
+    doc.createElement({ObjectSet::Shapebox, i});
+    ShapeObject box = *doc.Shapebox().at(i);
+    box.Shape = 0;
+    box.Left = 60;
+    box.Top = 60;
+    box.Width = 3660;
+    box.Height = 1320;
+    box.Tag = QStringLiteral("square");
+    doc.setShape(i, box);
+    doc.createElement({ObjectSet::Textbox, i});
+    TextLabel proxy = *doc.Textbox().at(i);
+    proxy.Tag = QStringLiteral("square");
+    doc.setText(i, proxy);
+
+    addText(doc, QStringLiteral("*Import*[1]\r\n[2]\r\n[3]"), 180, 120, QStringLiteral("text"));
+    addText(doc, QStringLiteral("*NUMBERING* 100001"), 1700, 700, QStringLiteral("barcode"));
+    addText(doc, QStringLiteral("*Import*[4]"), 180, 1180, QStringLiteral("postnet"));
+    return !WriteFormFile(doc, path);
+}
+
+bool writeImportFile(const QString &path, int records)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray bytes;
+    for (int n = 1; n <= records; ++n) {
+        bytes += "\"Customer " + QByteArray::number(n) + "\",\"" + QByteArray::number(n % 900 + 1)
+            + " Market Street\",\"Springfield, IL\",\"" + QByteArray::number(62701 + n % 97)
+            + "-" + QByteArray::number(1000 + n % 8999) + "\"\r\n";
+        if (bytes.size() > (1 << 20)) {
+            file.write(bytes);
+            bytes.clear();
+        }
+    }
+    file.write(bytes);
+    return true;
+}
+
+struct ChildRun
+{
+    int status = -1;
+    qint64 wallMs = 0;
+    double cpuSeconds = 0; // user and system time of the program
+    long peakKiB = 0;
+};
+
+// Runs the program as a child so its own peak resident size can be read.
+ChildRun runProgram(const QStringList &arguments)
+{
+    QList<QByteArray> bytes;
+    bytes << QByteArray(VX_VELLUMIX_EXECUTABLE);
+    for (const QString &a : arguments)
+        bytes << a.toLocal8Bit();
+    std::vector<char *> argv;
+    for (QByteArray &b : bytes)
+        argv.push_back(b.data());
+    argv.push_back(nullptr);
+
+    ChildRun run;
+    QElapsedTimer clock;
+    clock.start();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    run.wallMs = clock.elapsed();
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.peakKiB = usage.ru_maxrss;
+    run.cpuSeconds = usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec
+        + usage.ru_stime.tv_usec / 1e6;
+    return run;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv); // fonts for the form writer's text sizes
+    QTemporaryDir dir;
+    const QString form = dir.filePath(QStringLiteral("smalllabels.frm"));
+    if (!writeForm(form)) {
+        std::fprintf(stderr, "cannot write the form\n");
+        return 1;
+    }
+    std::printf("%-8s %6s %9s %8s %10s %11s %9s\n", "records", "sheets", "wall (s)", "CPU (s)",
+                "labels/s", "peak (MB)", "PDF (MB)");
+    for (const int records : {1000, 10000}) {
+        const QString import = dir.filePath(QStringLiteral("records-%1.txt").arg(records));
+        const QString pdf = dir.filePath(QStringLiteral("labels-%1.pdf").arg(records));
+        if (!writeImportFile(import, records))
+            return 1;
+        const ChildRun run = runProgram({QStringLiteral("--print"), form, QStringLiteral("-i"),
+                                         import, QStringLiteral("-o"), pdf,
+                                         QStringLiteral("--paper"), QStringLiteral("letter")});
+        if (run.status != 0) {
+            std::fprintf(stderr, "vellumix exited with %d\n", run.status);
+            return 1;
+        }
+        const double seconds = run.wallMs / 1000.0;
+        std::printf("%-8d %6d %9.2f %8.2f %10.0f %11.1f %9.1f\n", records, (records + 29) / 30,
+                    seconds, run.cpuSeconds, records / seconds, run.peakKiB / 1024.0,
+                    QFileInfo(pdf).size() / (1024.0 * 1024.0));
+    }
+    return 0;
+}
