@@ -39,6 +39,15 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override { event->accept(); }
+    bool event(QEvent *event) override
+    {
+        // The menus' shortcuts (Ctrl+A, Ctrl+C, ...) must reach the window, not the field.
+        if (event->type() == QEvent::ShortcutOverride) {
+            event->ignore();
+            return false;
+        }
+        return QLineEdit::event(event);
+    }
 };
 
 QFont panelFont(double points)

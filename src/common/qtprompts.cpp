@@ -17,7 +17,8 @@ namespace {
 
 QString startPath(const Prompts::FileRequest &request)
 {
-    if (request.fileName.isEmpty() || request.fileName.contains(u'*'))
+    // A name such as "*.frm" shows in the dialog's name box as it does in the classic one.
+    if (request.fileName.isEmpty())
         return request.folder;
     return QDir(request.folder).filePath(request.fileName);
 }

@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -367,6 +368,17 @@ private slots:
         QMenu *objects = e.editor->findChild<QMenu *>("mnuObjects");
         emit objects->aboutToShow();
         QVERIFY(!e.editor->menuAction("mnuRemove")->isEnabled());
+    }
+
+    void focusSinkSwallowsKeysButNotShortcuts()
+    {
+        Editor e;
+        QWidget *utility = e.editor->utility();
+        QKeyEvent shortcut(QEvent::ShortcutOverride, Qt::Key_A, Qt::ControlModifier);
+        QCoreApplication::sendEvent(utility, &shortcut);
+        QVERIFY(!shortcut.isAccepted()); // Ctrl+A stays "Save As"
+        QTest::keyClicks(utility, "abc");
+        QCOMPARE(static_cast<QLineEdit *>(utility)->text(), QString());
     }
 
     void clearingTheForm()
