@@ -7,6 +7,8 @@
 #include <QString>
 #include <functional>
 
+class QPainter;
+
 namespace vx {
 
 class FormDocument;
