@@ -17,6 +17,9 @@ class QScrollBar;
 namespace vx {
 
 class CreatingCommands;
+class FileCommands;
+class FormatCommands;
+class Printing;
 class DesignSurface;
 class DragDrop;
 class FormDocument;
@@ -88,6 +91,10 @@ public:
     CreatingCommands *commands() const { return m_commands; }
     DragDrop *dragDrop() const { return m_drag; }
     ObjectLayer *objectLayer() const { return m_layer; }
+    FileCommands *fileCommands() const { return m_files; }
+    FormatCommands *formatCommands() const { return m_formats; }
+    // File > Print: opens Print Control, or brings the open one forward.
+    void openPrintControl();
 
     qint16 GridSize() const { return m_gridSize; }
     void setGridSize(qint16 size);
@@ -147,6 +154,9 @@ private:
     PanelController *m_panels = nullptr;
     CreatingCommands *m_commands = nullptr;
     DragDrop *m_drag = nullptr;
+    FileCommands *m_files = nullptr;
+    FormatCommands *m_formats = nullptr;
+    QPointer<Printing> m_printing;
 };
 
 } // namespace vx

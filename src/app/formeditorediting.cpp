@@ -15,7 +15,10 @@
 #include "panels/rotatepanel.h"
 #include "panels/shapepanels.h"
 #include "panels/textpanel.h"
+#include "print/printcontrol.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QRadioButton>
 
@@ -29,8 +32,9 @@ void FormEditor::buildEditing()
     m_panels = new PanelController(this);
     m_commands = new CreatingCommands(this);
     m_drag = new DragDrop(this);
-    new FileCommands(this);
-    new FormatCommands(this);
+    m_files = new FileCommands(this);
+    m_formats = new FormatCommands(this);
+    connect(menuAction("fileprint"), &QAction::triggered, this, &FormEditor::openPrintControl);
 
     connect(m_layer, &ObjectLayer::objectPressed, this,
             [this](ObjectRef ref, QPointF inObject, QPointF) {
@@ -92,6 +96,18 @@ FormEditor::~FormEditor()
     delete m_panels;
     delete m_selection;
     delete m_layer;
+}
+
+void FormEditor::openPrintControl()
+{
+    // One Print Control at a time: a second "Print" brings the open one forward.
+    if (m_printing) {
+        if (auto *window = qobject_cast<QMdiSubWindow *>(m_printing->parentWidget()))
+            window->mdiArea()->setActiveSubWindow(window);
+        return;
+    }
+    m_printing = new Printing(m_document, m_settings, m_prompts, m_files->FormFileName());
+    emit childWindowRequested(m_printing);
 }
 
 void FormEditor::updateObjectsMenu()

@@ -57,9 +57,9 @@ int main(int argc, char **argv)
     frame.showMaximized();
 
     // The form named on the command line ("vellumix FORM.frm"), after Qt took its own
-    // options. The frame opens it once it can open a form on start:
-    // frame.openFormOnStart(startForm);
-    [[maybe_unused]] const QString startForm =
-        vx::formArgumentForWindow(QCoreApplication::arguments().mid(1));
+    // options.
+    const QString startForm = vx::formArgumentForWindow(QCoreApplication::arguments().mid(1));
+    if (!startForm.isEmpty())
+        frame.openForm(startForm);
     return app.exec();
 }

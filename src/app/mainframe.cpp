@@ -2,6 +2,7 @@
 #include "app/mainframe.h"
 
 #include "app/formeditor.h"
+#include "formfile/filecommands.h"
 #include "objects/formdocument.h"
 
 #include <QApplication>
@@ -39,6 +40,11 @@ MainFrame::MainFrame(const AppSettings &settings, Prompts *prompts,
 }
 
 MainFrame::~MainFrame() = default;
+
+bool MainFrame::openForm(const QString &path)
+{
+    return m_editor->fileCommands()->openForm(path);
+}
 
 QMdiSubWindow *MainFrame::addChild(QWidget *child)
 {

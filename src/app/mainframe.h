@@ -26,6 +26,8 @@ public:
 
     FormEditor *formEditor() const { return m_editor; }
     QMdiArea *mdiArea() const { return m_mdi; }
+    // Opens a form file in the Form Editor, as File > Open does after its dialog.
+    bool openForm(const QString &path);
     // Opens a window as a child of the frame with a fixed border and no window buttons.
     QMdiSubWindow *addChild(QWidget *child);
 

@@ -75,6 +75,7 @@ protected:
         const QRectF b = box();
         if (drawnSetForTag(r.Tag))
             return; // the proxy of a line or shape is an invisible hit area
+        p.setClipRect(b); // a label shows only what fits in its box
         if (r.BackStyle == 1)
             p.fillRect(b, toQColor(r.BackColor));
         if (r.BorderStyle == 1) {
