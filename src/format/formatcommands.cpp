@@ -66,24 +66,32 @@ void FormatCommands::placeWindow()
     window->move(std::max(0, (width - window->width()) / 2), int(std::lround(1440 / tpp)));
 }
 
-void FormatCommands::PrivateFormats()
+std::optional<ChosenTemplate> chooseTemplate(FormEditor *editor)
 {
-    Prompts *prompts = m_editor->prompts();
+    Prompts *prompts = editor->prompts();
     const auto path = prompts->openFile(
-        {QStringLiteral("Open"), templateFilter(), m_editor->settings().AppFolder, {}});
+        {QStringLiteral("Open"), templateFilter(), editor->settings().AppFolder, {}});
     if (!path)
-        return;
-    const Result<QStringList> lines = readTemplateLines(*path);
+        return std::nullopt;
+    Result<QStringList> lines = readTemplateLines(*path);
     if (!lines) {
         prompts->message(lines.error().message, {}, Prompts::Buttons::Ok, Prompts::Icon::Warning);
-        return;
+        return std::nullopt;
     }
+    return ChosenTemplate{*path, std::move(*lines)};
+}
+
+void FormatCommands::PrivateFormats()
+{
+    const auto chosen = chooseTemplate(m_editor);
+    if (!chosen)
+        return;
     FormDocument *document = m_editor->document();
     SheetFormat format = document->CurrentFormat();
-    applyTemplateLines(*lines, format, m_printCropMarks);
+    applyTemplateLines(chosen->lines, format, m_printCropMarks);
     document->setCurrentFormat(format);
     m_editor->showCurrentFormat(true);
-    m_editor->setWindowTitle(QStringLiteral("Form Editor (") + *path + u')' + QString(31, u' '));
+    m_editor->setWindowTitle(QStringLiteral("Form Editor (") + chosen->path + u')' + QString(31, u' '));
 }
 
 void FormatCommands::closeFormatControl()

@@ -4,11 +4,24 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
+#include <optional>
 
 namespace vx {
 
 class FormEditor;
 class FormatControl;
+
+// A form template chosen in the open dialog, and its lines.
+struct ChosenTemplate
+{
+    QString path;
+    QStringList lines;
+};
+
+// Asks for a form template with the open dialog and reads it; nothing when the dialog is
+// cancelled or the template is refused (the refusal has been shown).
+std::optional<ChosenTemplate> chooseTemplate(FormEditor *editor);
 
 class FormatCommands : public QObject
 {

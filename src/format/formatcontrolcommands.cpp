@@ -73,27 +73,21 @@ void FormatControl::New()
 
 void FormatControl::Open()
 {
-    Prompts *prompts = m_editor->prompts();
-    const auto path = prompts->openFile(
-        {QStringLiteral("Open"), templateFilter(), m_editor->settings().AppFolder, {}});
-    if (!path)
+    const auto chosen = chooseTemplate(m_editor);
+    if (!chosen)
         return;
-    const Result<QStringList> lines = readTemplateLines(*path);
-    if (!lines) {
-        prompts->message(lines.error().message, {}, Prompts::Buttons::Ok, Prompts::Icon::Warning);
-        return;
-    }
-    const TemplateFill fill = templateOptions(*lines);
+    const QStringList &lines = chosen->lines;
+    const TemplateFill fill = templateOptions(lines);
     m_filling = true; // the template's values replace whatever the options would convert
     if (fill.inches)
         setOption(0, *fill.inches);
     if (fill.millimetres)
         setOption(1, *fill.millimetres);
-    setFields(templateFields(*lines, m_units[0]->isChecked(), fieldLocale()));
+    setFields(templateFields(lines, m_units[0]->isChecked(), fieldLocale()));
     m_filling = false;
     if (fill.cropMarks)
         m_cropMarks->setChecked(*fill.cropMarks != 0);
-    m_editor->setWindowTitle(QStringLiteral("Form Editor ") + *path);
+    m_editor->setWindowTitle(QStringLiteral("Form Editor ") + chosen->path);
 }
 
 void FormatControl::SaveAs()

@@ -11,7 +11,7 @@
 #include "panels/rotatepanel.h"
 #include "panels/shapepanels.h"
 #include "panels/textpanel.h"
-#include "support/scriptedprompts.h"
+#include "support/editorfixture.h"
 #include "support/testrunner.h"
 
 #include <QCheckBox>
@@ -33,22 +33,8 @@ using vx::test::ScriptedPrompts;
 
 namespace {
 
-struct Editor
+struct Editor : vx::test::EditorFixture
 {
-    QTemporaryDir folder;
-    ScriptedPrompts prompts;
-    FormDocument document;
-    std::unique_ptr<FormEditor> editor;
-
-    Editor()
-    {
-        AppSettings settings;
-        settings.AppFolder = QDir::toNativeSeparators(folder.path()) + QDir::separator();
-        editor = std::make_unique<FormEditor>(&document, settings, &prompts,
-                                              ScreenEnvironment{QSize(1280, 1024), 96, true});
-        editor->show();
-        editor->activate();
-    }
     FormDocument &doc() { return document; }
     Selection &sel() { return *editor->selection(); }
     CreatingCommands &cmd() { return *editor->commands(); }

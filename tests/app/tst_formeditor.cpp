@@ -5,7 +5,7 @@
 #include "format/gridmenu.h"
 #include "format/standardformats.h"
 #include "objects/formdocument.h"
-#include "support/scriptedprompts.h"
+#include "support/editorfixture.h"
 #include "support/testrunner.h"
 
 #include <QDir>
@@ -20,21 +20,11 @@ using vx::test::ScriptedPrompts;
 
 namespace {
 
-struct Editor
+struct Editor : vx::test::EditorFixture
 {
-    QTemporaryDir folder;
-    ScriptedPrompts prompts;
-    FormDocument document;
-    std::unique_ptr<FormEditor> editor;
-
     explicit Editor(bool us = true, const QByteArray &defaultFmt = {})
+        : EditorFixture(us, defaultFmt, false)
     {
-        if (!defaultFmt.isEmpty())
-            writeFileBytes(folder.filePath("DEFAULT.fmt"), defaultFmt);
-        AppSettings settings;
-        settings.AppFolder = QDir::toNativeSeparators(folder.path()) + QDir::separator();
-        ScreenEnvironment screen{QSize(1280, 1024), 96, us};
-        editor = std::make_unique<FormEditor>(&document, settings, &prompts, screen);
     }
     const SheetFormat &format() const { return document.CurrentFormat(); }
     void choose(const QString &menuText)

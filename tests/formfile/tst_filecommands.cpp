@@ -11,7 +11,7 @@
 #include "objects/recordedit.h"
 #include "objects/selection.h"
 #include "objects/surfaceitems.h"
-#include "support/scriptedprompts.h"
+#include "support/editorfixture.h"
 #include "support/testrunner.h"
 
 #include <QAction>
@@ -37,25 +37,10 @@ QByteArray bytesOf(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-struct Editor
+struct Editor : vx::test::EditorFixture
 {
-    QTemporaryDir folder;
-    ScriptedPrompts prompts;
-    FormDocument document;
-    std::unique_ptr<FormEditor> editor;
-
-    Editor()
-    {
-        AppSettings settings;
-        settings.AppFolder = QDir::toNativeSeparators(folder.path()) + QDir::separator();
-        editor = std::make_unique<FormEditor>(&document, settings, &prompts,
-                                              ScreenEnvironment{QSize(1280, 1024), 96, true});
-        editor->show();
-        editor->activate();
-    }
     FileCommands &files() { return *editor->findChild<FileCommands *>(); }
     void menu(const char *name) { editor->menuAction(name)->trigger(); }
-    QString path(const QString &name) const { return folder.filePath(name); }
     // A text object moved off the start place, and a bar code.
     void addObjects()
     {
