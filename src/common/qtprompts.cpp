@@ -119,7 +119,12 @@ std::optional<Prompts::FontChoice> QtPrompts::chooseFont(const FontChoice &initi
 
 bool QtPrompts::printSetup(QPrinter *printer)
 {
+    // No selection or page-range choice and no print-to-file: the job prints whole sheets.
     QPrintDialog dialog(printer, m_parent);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
     return dialog.exec() == QDialog::Accepted;
 }
 
