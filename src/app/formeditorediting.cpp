@@ -107,6 +107,10 @@ void FormEditor::openPrintControl()
         return;
     }
     m_printing = new Printing(m_document, m_settings, m_prompts, m_files->FormFileName());
+    // A job's crop-marks flag is the one Format Control starts from.
+    connect(m_printing, &Printing::jobFinished, m_formats, [this] {
+        m_formats->setPrintCropMarks(m_printing->cropMarks() ? 1 : 0);
+    });
     emit childWindowRequested(m_printing);
 }
 

@@ -159,6 +159,8 @@ void Printing::buildMenus()
     connect(help, &QAction::triggered, this, &Printing::helpRequested);
 }
 
+bool Printing::cropMarks() const { return m_cropMarks->checkState() != Qt::Unchecked; }
+
 QList<QAction *> Printing::menuActions() const
 {
     return {m_fileMenu->menuAction(), m_helpMenu->menuAction()};

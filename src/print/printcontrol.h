@@ -38,6 +38,8 @@ public:
     ~Printing() override;
 
     QList<QAction *> menuActions() const override;
+    // The state of the "&Crop Marks" box, which each job takes as its crop-marks flag.
+    bool cropMarks() const;
     // A menu entry by its name ("mnuPrint", "mnuStopPrint", "mnuPrinterSetup",
     // "mnuPrintPreview", "mnuExit", "mnuOnlineHelp").
     QAction *menuAction(const char *name) const;
