@@ -140,6 +140,8 @@ ChildRun runProgram(const QStringList &arguments)
 
 int main(int argc, char **argv)
 {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv); // fonts for the form writer's text sizes
     QTemporaryDir dir;
     const QString form = dir.filePath(QStringLiteral("smalllabels.frm"));
