@@ -37,6 +37,9 @@ FormEditor::FormEditor(FormDocument *document, const AppSettings &settings, Prom
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    // Greyed-out captions stay readable on the grey panels.
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        pal.setColor(QPalette::Disabled, role, QColor(0x80, 0x80, 0x80));
     setPalette(pal);
     QFont windowFont(QStringLiteral("MS Sans Serif"));
     windowFont.setStyleHint(QFont::SansSerif);
