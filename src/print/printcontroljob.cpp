@@ -166,6 +166,11 @@ void Printing::printPreview()
         PrintControls c = controls(); // the preview leaves the window's fields as they are
         int pages = 0;
         runJob(target, c, false, &pages);
+        if (pages == 0) {
+            // The job was refused and has said why: an empty preview would only puzzle.
+            QMetaObject::invokeMethod(&dialog, &QDialog::reject, Qt::QueuedConnection);
+            return;
+        }
         dialog.setWindowTitle(pages == 1 ? QStringLiteral("Print Preview: 1 page")
                                          : QStringLiteral("Print Preview: %1 pages").arg(pages));
     });
