@@ -364,6 +364,10 @@ private slots:
         QCoreApplication::sendEvent(utility, &shortcut);
         QVERIFY(!shortcut.isAccepted()); // Ctrl+A stays "Save As"
         QTest::keyClicks(utility, "abc");
+        // The text fields leave Ctrl+A to the menu too.
+        QKeyEvent inField(QEvent::ShortcutOverride, Qt::Key_A, Qt::ControlModifier);
+        QCoreApplication::sendEvent(e.tp().Field, &inField);
+        QVERIFY(!inField.isAccepted());
         QCOMPARE(static_cast<QLineEdit *>(utility)->text(), QString());
     }
 
