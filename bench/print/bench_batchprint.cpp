@@ -1,5 +1,6 @@
 // Benchmark: 1,000 and 10,000 import records merged onto Small Labels and written to a PDF
 // by "vellumix --print"; prints labels per second, wall time and the program's peak memory.
+#include "format/standardformats.h"
 #include "formfile/formfilewriter.h"
 #include "objects/formdocument.h"
 
@@ -21,14 +22,7 @@ namespace {
 SheetFormat smallLabels()
 {
     SheetFormat f;
-    f.LeftMargin = 360;
-    f.TopMargin = 720;
-    f.LabelWidth = 3780;
-    f.LabelHeight = 1440;
-    f.Rows = 10;
-    f.Columns = 3;
-    f.ColumnGap = 240;
-    f.UnitInches = true;
+    standardFormatNamed(u"&Small Labels")->applyTo(f);
     f.CropMarks = 1;
     return f;
 }

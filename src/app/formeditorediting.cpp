@@ -9,6 +9,7 @@
 #include "objects/creatingcommands.h"
 #include "objects/formdocument.h"
 #include "objects/objectlayer.h"
+#include "objects/recordedit.h"
 #include "objects/selection.h"
 #include "objects/toolbar.h"
 #include "panels/panelcontroller.h"
@@ -38,14 +39,13 @@ void FormEditor::buildEditing()
 
     connect(m_layer, &ObjectLayer::objectPressed, this,
             [this](ObjectRef ref, QPointF inObject, QPointF) {
-                const bool unlocked = [&] {
-                    switch (ref.set) {
-                    case ObjectSet::Textbox: return m_document->Textbox().at(ref.index)->DragMode == DragAutomatic;
-                    case ObjectSet::Rotextbox: return m_document->Rotextbox().at(ref.index)->DragMode == DragAutomatic;
-                    case ObjectSet::Graphicsbox: return m_document->Graphicsbox().at(ref.index)->DragMode == DragAutomatic;
-                    default: return false;
-                    }
-                }();
+                const bool unlocked =
+                    readRecord(*m_document, ref, false, [](const auto &r) {
+                        if constexpr (isDraggable<std::decay_t<decltype(r)>>)
+                            return r.DragMode == DragAutomatic;
+                        else
+                            return false;
+                    });
                 if (unlocked)
                     m_drag->press(ref, inObject);
             });

@@ -19,16 +19,12 @@ qint16 whole(double twips) { return toInt16(twips).value_or(twips < 0 ? -32768 :
 
 void moveTo(FormDocument &doc, ObjectRef ref, float left, float top)
 {
-    const auto place = [left, top](auto &r) {
-        r.Left = left;
-        r.Top = top;
-    };
-    switch (ref.set) {
-    case ObjectSet::Textbox: editText(doc, ref.index, place); break;
-    case ObjectSet::Rotextbox: editRotated(doc, ref.index, place); break;
-    case ObjectSet::Graphicsbox: editImage(doc, ref.index, place); break;
-    default: break;
-    }
+    editRecord(doc, ref, [left, top](auto &r) {
+        if constexpr (isDraggable<std::decay_t<decltype(r)>>) {
+            r.Left = left;
+            r.Top = top;
+        }
+    });
 }
 } // namespace
 

@@ -54,4 +54,12 @@ void StandardFormat::applyTo(SheetFormat &format) const
 
 std::span<const StandardFormat> standardFormats() { return Formats; }
 
+const StandardFormat *standardFormatNamed(QStringView captionStart)
+{
+    for (const StandardFormat &f : Formats)
+        if (f.menuText().startsWith(captionStart))
+            return &f;
+    return nullptr;
+}
+
 } // namespace vx

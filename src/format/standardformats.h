@@ -28,5 +28,7 @@ struct StandardFormat
 };
 
 std::span<const StandardFormat> standardFormats();
+// The standard format whose menu caption starts with the text; null when none does.
+const StandardFormat *standardFormatNamed(QStringView captionStart);
 
 } // namespace vx

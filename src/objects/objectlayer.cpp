@@ -2,6 +2,7 @@
 #include "objects/objectlayer.h"
 
 #include "objects/formdocument.h"
+#include "objects/recordedit.h"
 #include "objects/surfaceitems.h"
 
 #include <QGraphicsScene>
@@ -13,14 +14,7 @@ quint32 key(ObjectRef ref) { return (quint32(ref.set) << 16) | quint16(ref.index
 
 bool isVisible(const FormDocument &d, ObjectRef ref)
 {
-    switch (ref.set) {
-    case ObjectSet::Textbox: return d.Textbox().at(ref.index)->Visible;
-    case ObjectSet::Rotextbox: return d.Rotextbox().at(ref.index)->Visible;
-    case ObjectSet::Graphicsbox: return d.Graphicsbox().at(ref.index)->Visible;
-    case ObjectSet::Linebox: return d.Linebox().at(ref.index)->Visible;
-    case ObjectSet::Shapebox: return d.Shapebox().at(ref.index)->Visible;
-    }
-    return false;
+    return readRecord(d, ref, false, [](const auto &r) { return r.Visible; });
 }
 } // namespace
 

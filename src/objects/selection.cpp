@@ -2,6 +2,7 @@
 #include "objects/selection.h"
 
 #include "objects/formdocument.h"
+#include "objects/recordedit.h"
 
 #include <QGraphicsScene>
 #include <QPen>
@@ -60,29 +61,12 @@ Selection::~Selection()
 
 QRectF Selection::boxOf(ObjectRef ref) const
 {
-    switch (ref.set) {
-    case ObjectSet::Textbox:
-        if (const TextLabel *r = m_document->Textbox().at(ref.index))
-            return QRectF(r->Left, r->Top, r->Width, r->Height);
-        break;
-    case ObjectSet::Rotextbox:
-        if (const RotatedTextObject *r = m_document->Rotextbox().at(ref.index))
-            return QRectF(r->Left, r->Top, r->Width, r->Height);
-        break;
-    case ObjectSet::Graphicsbox:
-        if (const ImageObject *r = m_document->Graphicsbox().at(ref.index))
-            return QRectF(r->Left, r->Top, r->Width, r->Height);
-        break;
-    case ObjectSet::Shapebox:
-        if (const ShapeObject *r = m_document->Shapebox().at(ref.index))
-            return QRectF(r->Left, r->Top, r->Width, r->Height);
-        break;
-    case ObjectSet::Linebox:
-        if (const LineObject *r = m_document->Linebox().at(ref.index))
-            return QRectF(QPointF(r->X1, r->Y1), QPointF(r->X2, r->Y2)).normalized();
-        break;
-    }
-    return {};
+    return readRecord(*m_document, ref, QRectF(), [](const auto &r) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(r)>, LineObject>)
+            return QRectF(QPointF(r.X1, r.Y1), QPointF(r.X2, r.Y2)).normalized();
+        else
+            return QRectF(r.Left, r.Top, r.Width, r.Height);
+    });
 }
 
 float Selection::aspectOf(ObjectRef ref) const

@@ -13,10 +13,7 @@ using namespace vx;
 namespace {
 const StandardFormat &byMenu(const char *prefix)
 {
-    for (const StandardFormat &f : standardFormats())
-        if (f.menuText().startsWith(QString::fromUtf8(prefix)))
-            return f;
-    qFatal("no such format");
+    return *standardFormatNamed(QString::fromUtf8(prefix));
 }
 } // namespace
 

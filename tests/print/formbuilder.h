@@ -2,6 +2,7 @@
 #pragma once
 
 #include "format/sheetformat.h"
+#include "format/standardformats.h"
 #include "objects/formdocument.h"
 
 namespace vx::test {
@@ -10,15 +11,7 @@ namespace vx::test {
 inline SheetFormat smallLabels()
 {
     SheetFormat f;
-    f.LeftMargin = 360;
-    f.TopMargin = 720;
-    f.LabelWidth = 3780;
-    f.LabelHeight = 1440;
-    f.Rows = 10;
-    f.Columns = 3;
-    f.ColumnGap = 240;
-    f.RowGap = 0;
-    f.UnitInches = true;
+    standardFormatNamed(u"&Small Labels")->applyTo(f);
     return f;
 }
 
