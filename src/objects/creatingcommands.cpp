@@ -79,7 +79,7 @@ void CreatingCommands::TextObject()
         r.Tag = TagText;
         r.BackStyle = 0;
         r.AutoSize = true;
-        r.Caption = QStringLiteral("Text Placeholder");
+        r.Caption = placeholderCaption(TagText);
     });
     panels->setTextField(0, QString());
     doc->bringToFront(ref);
@@ -105,7 +105,7 @@ void CreatingCommands::RotatedText()
     const ObjectRef ref{ObjectSet::Rotextbox, *index};
     doc->createElement(ref);
     sel->CurrentObject = ref;
-    editRotated(*doc, ref.index, [](RotatedTextObject &r) { r.Control.Caption = QStringLiteral("Text Placeholder"); });
+    editRotated(*doc, ref.index, [](RotatedTextObject &r) { r.Control.Caption = placeholderCaption(TagRotate); });
     panels->fontPreset = {QStringLiteral("Arial"), 12, false, false, false, false, panels->fontPreset.color};
     clearImportList(rp->Importlist3);
     editRotated(*doc, ref.index, [](RotatedTextObject &r) {
@@ -190,9 +190,7 @@ void CreatingCommands::codeObject(bool postnet)
     tp->Colorbutton->setEnabled(false);
     tp->Numberingbutton->setEnabled(!postnet);
     e->findChild<QMenu *>(QStringLiteral("mnuEdit"))->setEnabled(true);
-    editText(*doc, ref.index, [postnet](TextLabel &r) {
-        r.Caption = postnet ? QStringLiteral("Postnet") : QStringLiteral("Barcode");
-    });
+    editText(*doc, ref.index, [](TextLabel &r) { r.Caption = placeholderCaption(r.Tag); });
     panels->setTextField(0, QString());
     doc->bringToFront(ref);
     sel->hideHandles();

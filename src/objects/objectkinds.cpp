@@ -39,4 +39,18 @@ std::optional<ObjectSet> drawnSetForTag(QStringView tag)
     return std::nullopt;
 }
 
+QString placeholderCaption(const QString &tag)
+{
+    if (tag == TagBarCode)
+        return QStringLiteral("Barcode");
+    if (tag == TagPostNet)
+        return QStringLiteral("Postnet");
+    return QStringLiteral("Text Placeholder");
+}
+
+bool isPlaceholderCaption(QStringView caption)
+{
+    return caption == u"Postnet" || caption == u"Barcode" || caption == u"Text Placeholder";
+}
+
 } // namespace vx

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QLatin1String>
+#include <QString>
 #include <QStringView>
 #include <QtGlobal>
 #include <optional>
@@ -55,6 +56,12 @@ std::optional<ObjectKind> kindFromTag(QStringView tag);
 // True for the kinds whose size follows their text or is fixed, so their handles do not
 // resize. This one comparison ignores letter case: it upper-cases the tag first.
 bool sizeFollowsText(QStringView tag);
+
+// The caption an object shows while it has no text of its own: "Barcode", "Postnet", or
+// "Text Placeholder" for text and rotated text.
+QString placeholderCaption(const QString &tag);
+// True for any of the three placeholder captions.
+bool isPlaceholderCaption(QStringView caption);
 
 // The set of the drawn part behind a proxy with this tag: Linebox for "line", Shapebox for
 // "square" and "circle", nothing for any other tag.

@@ -20,17 +20,6 @@
 namespace vx {
 
 namespace {
-const QString Placeholder = QStringLiteral("Text Placeholder");
-
-QString placeholderFor(const QString &tag)
-{
-    if (tag == TagBarCode)
-        return QStringLiteral("Barcode");
-    if (tag == TagPostNet)
-        return QStringLiteral("Postnet");
-    return Placeholder;
-}
-
 // The text panel's field shows line breaks as LF; captions hold CR LF.
 QString toCaption(QString text) { return text.replace(u'\n', QLatin1String("\r\n")); }
 QString toField(QString caption)
@@ -102,7 +91,7 @@ void PanelController::onTextField()
     const qint16 index = sel->CurrentObject->index;
     const QString typed = m_editor->textPanel()->Field->toPlainText();
     if (typed.trimmed().isEmpty()) {
-        editText(*doc, index, [](TextLabel &r) { r.Caption = placeholderFor(r.Tag); });
+        editText(*doc, index, [](TextLabel &r) { r.Caption = placeholderCaption(r.Tag); });
         sel->SyncOutline();
     } else {
         editText(*doc, index, [&](TextLabel &r) { r.Caption = toCaption(typed); });
@@ -119,7 +108,7 @@ void PanelController::onRotatedField()
     const qint16 index = sel->CurrentObject->index;
     const QString typed = m_editor->rotatePanel()->Field->text();
     if (typed.trimmed().isEmpty()) {
-        editRotated(*doc, index, [](RotatedTextObject &r) { r.Control.Caption = Placeholder; });
+        editRotated(*doc, index, [](RotatedTextObject &r) { r.Control.Caption = placeholderCaption(TagRotate); });
         sel->SyncOutline();
     } else {
         const int rotation = m_editor->rotatePanel()->Rotatelist->currentIndex();
@@ -364,9 +353,7 @@ void PanelController::FillTextPanels()
     FormDocument *doc = e->document();
     if (e->textPanel()->isVisibleTo(e) && cur->set == ObjectSet::Textbox) {
         const TextLabel r = *doc->Textbox().at(cur->index);
-        const bool placeholder = r.Caption == QLatin1String("Postnet") ||
-                                 r.Caption == QLatin1String("Barcode") || r.Caption == Placeholder;
-        setTextField(0, placeholder ? QString() : r.Caption);
+        setTextField(0, isPlaceholderCaption(r.Caption) ? QString() : r.Caption);
         TextPanel *tp = e->textPanel();
         tp->Fontprop[0]->setChecked(r.FontBold);
         tp->Fontprop[1]->setChecked(r.FontUnderline);
@@ -376,7 +363,7 @@ void PanelController::FillTextPanels()
     } else if (e->rotatePanel()->isVisibleTo(e) && cur->set == ObjectSet::Rotextbox) {
         const RotatedTextComponent c = doc->Rotextbox().at(cur->index)->Control;
         // The field shows the caption without the blank on each side.
-        if (c.Caption == Placeholder)
+        if (c.Caption == placeholderCaption(TagRotate))
             setTextField(1, QString());
         else
             setTextField(1, c.Caption.mid(1, c.Caption.size() - 2));
