@@ -115,12 +115,12 @@ int main(int argc, char **argv)
         fill(doc, count, picture);
         const QString path = dir.filePath(QString("form%1.frm").arg(count));
         const double write = best([&] {
-            if (WriteFormFile(doc, path))
+            if (!WriteFormFile(doc, path))
                 qFatal("write failed");
         });
         FormDocument back;
         const double read = best([&] {
-            if (ReadFormFile(back, path))
+            if (!ReadFormFile(back, path))
                 qFatal("read failed");
         });
         if (back.StackingOrder().size() != doc.StackingOrder().size())

@@ -53,7 +53,7 @@ Pass run(const QString &path, bool split)
 {
     Pass pass;
     LineReader reader(ImportLineEnds);
-    if (reader.open(path))
+    if (!reader.open(path))
         return pass;
     QElapsedTimer timer;
     timer.start();

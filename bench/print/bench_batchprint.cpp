@@ -69,7 +69,7 @@ bool writeForm(const QString &path)
     addText(doc, QStringLiteral("*Import*[1]\r\n[2]\r\n[3]"), 180, 120, QStringLiteral("text"));
     addText(doc, QStringLiteral("*NUMBERING* 100001"), 1700, 700, QStringLiteral("barcode"));
     addText(doc, QStringLiteral("*Import*[4]"), 180, 1180, QStringLiteral("postnet"));
-    return !WriteFormFile(doc, path);
+    return WriteFormFile(doc, path).ok();
 }
 
 bool writeImportFile(const QString &path, int records)

@@ -1,9 +1,12 @@
-// A window that opens inside the frame and brings its own menu bar entries.
+// A window that opens inside the frame: the look every such window shares, and the menu
+// bar entries it brings.
 #pragma once
 
 #include <QList>
 
 class QAction;
+class QMenu;
+class QWidget;
 
 namespace vx {
 
@@ -12,7 +15,17 @@ class ChildWindow
 public:
     virtual ~ChildWindow() = default;
     // The menu bar entries the frame shows while this window is active.
-    virtual QList<QAction *> menuActions() const = 0;
+    QList<QAction *> menuActions() const;
+    // An entry of this window's menus by its name ("filenew", "mnuPrint", ...).
+    QAction *menuAction(const char *name) const;
+
+protected:
+    // The grey background and the bold 8.25 point "MS Sans Serif" of the program's windows.
+    static void applyWindowLook(QWidget *window);
+    void setMenus(const QList<QMenu *> &menus) { m_menus = menus; }
+
+private:
+    QList<QMenu *> m_menus;
 };
 
 } // namespace vx

@@ -8,6 +8,8 @@
 #include "format/scrollrange.h"
 #include "format/standardformats.h"
 #include "objects/formdocument.h"
+#include "objects/textmeasure.h"
+#include "panels/panelcontext.h"
 
 #include <QGuiApplication>
 #include <QLocale>
@@ -34,18 +36,14 @@ FormEditor::FormEditor(FormDocument *document, const AppSettings &settings, Prom
 {
     setObjectName(QStringLiteral("Bizcard"));
     setWindowTitle(QStringLiteral("Form Editor"));
-    setAutoFillBackground(true);
+    applyWindowLook(this);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
     // Greyed-out captions stay readable on the grey panels.
     for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         pal.setColor(QPalette::Disabled, role, QColor(0x80, 0x80, 0x80));
     setPalette(pal);
-    QFont windowFont(QStringLiteral("MS Sans Serif"));
-    windowFont.setStyleHint(QFont::SansSerif);
-    windowFont.setPointSizeF(8.25);
-    windowFont.setBold(true);
-    setFont(windowFont);
+    // Captions are measured at the resolution this window lays itself out with.
+    setScreenDotsPerInch(m_screen.dotsPerInch);
 
     m_surface = new DesignSurface(this);
     m_vscroll = new QScrollBar(Qt::Vertical, this);
@@ -62,9 +60,10 @@ FormEditor::FormEditor(FormDocument *document, const AppSettings &settings, Prom
             [this](int h) { m_surface->setOrigin(h, m_surface->origin().y()); });
 
     layOut();
-    buildMenus();
     buildPanels();
     buildEditing();
+    buildMenus();
+    connectMenus();
 
     // The measurement system decides the first grid and units.
     SheetFormat format = m_document->CurrentFormat();
@@ -144,7 +143,7 @@ void FormEditor::applyStandardFormat(const StandardFormat &standard)
     m_document->setCurrentFormat(format);
     showCurrentFormat(true);
     setWindowTitle(standard.captionText());
-    emit closeFormatControlRequested();
+    closeFormatControl();
 }
 
 void FormEditor::setUpScrollBars()
@@ -167,6 +166,8 @@ void FormEditor::setUpScrollBars()
     apply(m_hscroll, scrollBarFor(card.width(), visible.width()));
 }
 
+void FormEditor::scrollToTop() { m_vscroll->setValue(0); }
+
 void FormEditor::refresh()
 {
     setUpScrollBars();
@@ -184,14 +185,6 @@ bool FormEditor::confirmLeave()
     }
     m_document->setDirty(0);
     return true;
-}
-
-QList<QAction *> FormEditor::menuActions() const
-{
-    QList<QAction *> actions;
-    for (QMenu *menu : m_menus)
-        actions.append(menu->menuAction());
-    return actions;
 }
 
 } // namespace vx

@@ -4,9 +4,11 @@
 
 #include "app/appsettings.h"
 #include "app/childwindow.h"
+#include "common/formview.h"
 
 #include <QPointer>
 #include <QWidget>
+#include <memory>
 #include <optional>
 
 class QAction;
@@ -17,23 +19,20 @@ class QScrollBar;
 namespace vx {
 
 class CreatingCommands;
-class FileCommands;
-class FormatCommands;
-class Printing;
 class DesignSurface;
 class DragDrop;
+class EditMenu;
+class FileCommands;
 class FormDocument;
-class ObjectLayer;
-class PanelController;
-class Selection;
-class GraphicsPanel;
+class FormatCommands;
 class GridMenu;
-class LinePanel;
+class ObjectLayer;
+class Printing;
 class Prompts;
-class RotatePanel;
-class ShapePanel;
-class TextPanel;
+class PropertyPanels;
+class Selection;
 class ToolBarRow;
+struct DialogMemory;
 struct StandardFormat;
 
 // What the window learns from the machine; tests set it to known values.
@@ -47,7 +46,9 @@ struct ScreenEnvironment
     double twipsPerPixel() const { return 1440.0 / dotsPerInch; }
 };
 
-class FormEditor : public QWidget, public ChildWindow
+// The composition root of the editing window: it builds the surface, the panels, the menus
+// and the commands, and hands each part what it needs.
+class FormEditor : public QWidget, public ChildWindow, public FormView
 {
     Q_OBJECT
 public:
@@ -55,20 +56,10 @@ public:
                const ScreenEnvironment &screen, QWidget *parent = nullptr);
     ~FormEditor() override;
 
-    // The menu bar entries, shown by the frame while this window is active.
-    QList<QAction *> menuActions() const override;
-    // A menu entry by its name ("filenew", "mnuText", ...).
-    QAction *menuAction(const char *name) const;
-
     DesignSurface *surface() const { return m_surface; }
     QScrollBar *verticalBar() const { return m_vscroll; }
     QScrollBar *horizontalBar() const { return m_hscroll; }
     GridMenu *gridMenu() const { return m_gridMenu; }
-    TextPanel *textPanel() const { return m_textPanel; }
-    RotatePanel *rotatePanel() const { return m_rotatePanel; }
-    GraphicsPanel *graphicsPanel() const { return m_graphicsPanel; }
-    ShapePanel *shapePanel() const { return m_shapePanel; }
-    LinePanel *linePanel() const { return m_linePanel; }
     QWidget *basePanel() const { return m_basePanel; }
     QLabel *commentBox() const { return m_commentBox; }
     ToolBarRow *toolBar() const { return m_toolBar; }
@@ -76,18 +67,15 @@ public:
     QWidget *utility() const { return m_utility; }
     // Hides the five property panels (the instructions panel is not shown again).
     void hidePropertyPanels();
-    // Shows one property panel and hides the other four and the instructions.
-    void showPanel(QWidget *panel);
 
     // The window became the active one: the selection is dropped.
     void activate();
-    // Empties the form and resets the panels, handles and markers.
-    void clearForm();
     FormDocument *document() const { return m_document; }
     Prompts *prompts() const { return m_prompts; }
     const AppSettings &settings() const { return m_settings; }
     Selection *selection() const { return m_selection; }
-    PanelController *panelController() const { return m_panels; }
+    PropertyPanels *panels() const { return m_panels; }
+    EditMenu *editMenu() const { return m_editMenu; }
     CreatingCommands *commands() const { return m_commands; }
     DragDrop *dragDrop() const { return m_drag; }
     ObjectLayer *objectLayer() const { return m_layer; }
@@ -104,9 +92,6 @@ public:
 
     // Applies one of the standard formats, as its menu command does.
     void applyStandardFormat(const StandardFormat &format);
-    // Shows the card of CurrentFormat; with returnToOrigin the view goes back to its
-    // top-left corner first. Then the scroll bars are set up and the grid redrawn.
-    void showCurrentFormat(bool returnToOrigin);
     // Tools > Refresh.
     void refresh();
     void setUpScrollBars();
@@ -114,18 +99,45 @@ public:
     // Asks before unsaved changes are thrown away; true when the program may leave.
     bool confirmLeave();
 
+    // What the file and format commands ask of this window.
+    void setCaption(const QString &caption) override { setWindowTitle(caption); }
+    void showCurrentFormat(bool returnToOrigin) override;
+    void clearForm() override;
+    void formReplaced() override;
+    void hideInstructions() override;
+    void scrollToTop() override;
+    void closeFormatControl() override;
+    void bringForward() override;
+
 signals:
-    // A format command asks for Format Control to be closed.
-    void closeFormatControlRequested();
-    // A command opens another window (Format Control, Print Control, ...) inside the frame.
+    // A command opens another window (Format Control, Print Control, ...) inside the frame,
+    // or brings one that is open there forward.
     void childWindowRequested(QWidget *child);
     void exitRequested();
 
 private:
+    // The menu entries the window connects; the others belong to later commands.
+    struct MenuActions
+    {
+        QAction *fileNew = nullptr;
+        QAction *fileOpen = nullptr;
+        QAction *fileSave = nullptr;
+        QAction *fileSaveAs = nullptr;
+        QAction *filePrint = nullptr;
+        QAction *fileExit = nullptr;
+        QAction *customize = nullptr;
+        QAction *privateFormats = nullptr;
+        QAction *text = nullptr;
+        QAction *rotated = nullptr;
+        QAction *postnet = nullptr;
+        QAction *barcode = nullptr;
+        QAction *remove = nullptr;
+    };
     void layOut();
     void buildMenus();
     void buildPanels();
     void buildEditing();
+    void connectMenus();
     void updateObjectsMenu();
     void loadStartupFormat();
 
@@ -139,19 +151,18 @@ private:
     QScrollBar *m_vscroll = nullptr;
     QScrollBar *m_hscroll = nullptr;
     GridMenu *m_gridMenu = nullptr;
-    QList<QMenu *> m_menus;
-    TextPanel *m_textPanel = nullptr;
-    RotatePanel *m_rotatePanel = nullptr;
-    GraphicsPanel *m_graphicsPanel = nullptr;
-    ShapePanel *m_shapePanel = nullptr;
-    LinePanel *m_linePanel = nullptr;
+    MenuActions m_actions;
+    QMenu *m_objectsMenu = nullptr;
+    QMenu *m_toolsMenu = nullptr;
     QWidget *m_basePanel = nullptr;
     QLabel *m_commentBox = nullptr;
     ToolBarRow *m_toolBar = nullptr;
     QWidget *m_utility = nullptr;
+    std::unique_ptr<DialogMemory> m_dialogs;
     ObjectLayer *m_layer = nullptr;
     Selection *m_selection = nullptr;
-    PanelController *m_panels = nullptr;
+    PropertyPanels *m_panels = nullptr;
+    EditMenu *m_editMenu = nullptr;
     CreatingCommands *m_commands = nullptr;
     DragDrop *m_drag = nullptr;
     FileCommands *m_files = nullptr;

@@ -1,27 +1,22 @@
-// The Form Editor's editing parts: the objects on the surface, the selection, the panels'
-// reactions, the creating commands and dragging, and what activation and clearing do.
+// The Form Editor's editing parts: the objects on the surface, the selection, the panels,
+// the Edit menu, the commands and dragging, and what activation and clearing do.
 #include "app/formeditor.h"
 
 #include "editing/dragdrop.h"
+#include "editing/editmenu.h"
 #include "format/designsurface.h"
 #include "format/formatcommands.h"
 #include "formfile/filecommands.h"
 #include "objects/creatingcommands.h"
 #include "objects/formdocument.h"
 #include "objects/objectlayer.h"
-#include "objects/recordedit.h"
+#include "objects/objectoperations.h"
 #include "objects/selection.h"
-#include "objects/toolbar.h"
-#include "panels/panelcontroller.h"
-#include "panels/rotatepanel.h"
-#include "panels/shapepanels.h"
-#include "panels/textpanel.h"
+#include "panels/propertypanels.h"
+#include "panels/textpanelcontroller.h"
 #include "print/printcontrol.h"
 
-#include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMenu>
-#include <QRadioButton>
 
 namespace vx {
 
@@ -30,23 +25,23 @@ void FormEditor::buildEditing()
     QGraphicsScene *scene = m_surface->scene();
     m_layer = new ObjectLayer(m_document, scene, this);
     m_selection = new Selection(m_document, scene, this);
-    m_panels = new PanelController(this);
-    m_commands = new CreatingCommands(this);
-    m_drag = new DragDrop(this);
-    m_files = new FileCommands(this);
-    m_formats = new FormatCommands(this);
-    connect(menuAction("fileprint"), &QAction::triggered, this, &FormEditor::openPrintControl);
+    const double tpp = m_screen.twipsPerPixel();
+    const auto px = [tpp](double twips) { return int(std::lround(twips / tpp)); };
+    const int left = m_screen.screenPixels.width() - m_screen.frameWidth - px(2835 + 240);
+    const QRect panelPlace(left, px(636), px(2835), px(5295));
+    m_dialogs = std::make_unique<DialogMemory>();
+    const PanelContext context{m_document, m_selection, m_prompts, m_utility, m_dialogs.get()};
+    m_panels = new PropertyPanels(context, this, panelPlace, m_basePanel);
+    m_editMenu = new EditMenu(m_document, m_selection, this);
+    m_commands = new CreatingCommands(m_document, m_selection, m_panels, m_prompts, this);
+    m_drag = new DragDrop(m_document, m_selection, m_panels, scene, m_utility, this);
+    m_files = new FileCommands(m_document, m_selection, m_prompts, m_settings, this, this);
+    m_formats = new FormatCommands(m_document, m_prompts, m_settings, this, tpp, this);
+    connect(m_formats, &FormatCommands::windowRequested, this, &FormEditor::childWindowRequested);
 
     connect(m_layer, &ObjectLayer::objectPressed, this,
             [this](ObjectRef ref, QPointF inObject, QPointF) {
-                const bool unlocked =
-                    readRecord(*m_document, ref, false, [](const auto &r) {
-                        if constexpr (isDraggable<std::decay_t<decltype(r)>>)
-                            return r.DragMode == DragAutomatic;
-                        else
-                            return false;
-                    });
-                if (unlocked)
+                if (canDrag(*m_document, ref))
                     m_drag->press(ref, inObject);
             });
     connect(m_layer, &ObjectLayer::pointerMoved, m_drag, &DragDrop::move);
@@ -55,32 +50,9 @@ void FormEditor::buildEditing()
         m_drag->release(scenePos, m_surface->viewport()->rect().contains(inView));
     });
 
-    connect(menuAction("mnuText"), &QAction::triggered, m_commands, &CreatingCommands::TextObject);
-    connect(menuAction("mnuRotate"), &QAction::triggered, m_commands, &CreatingCommands::RotatedText);
-    connect(menuAction("mnuPostnet"), &QAction::triggered, m_commands, &CreatingCommands::PostNetCode);
-    connect(menuAction("mnuBarcode"), &QAction::triggered, m_commands, &CreatingCommands::BarCode);
-    connect(m_toolBar, &ToolBarRow::commandRequested, this, [this](ToolKind kind) {
-        switch (kind) {
-        case ToolKind::Text: m_commands->TextObject(); break;
-        case ToolKind::RotatedText: m_commands->RotatedText(); break;
-        case ToolKind::PostNet: m_commands->PostNetCode(); break;
-        case ToolKind::BarCode: m_commands->BarCode(); break;
-        default: break; // images, lines and shapes come with their own commands
-        }
-    });
-
-    QMenu *objects = findChild<QMenu *>(QStringLiteral("mnuObjects"));
-    connect(objects, &QMenu::aboutToShow, this, &FormEditor::updateObjectsMenu);
-    QMenu *tools = findChild<QMenu *>(QStringLiteral("mnuTools"));
-    connect(tools, &QMenu::aboutToShow, this, [this] {
-        // Locking acts on the selected object, so it is offered while there is one.
-        menuAction("mnuLocked")->setEnabled(m_selection->CurrentObject.has_value());
-    });
-    updateObjectsMenu();
-
     connect(m_document, &FormDocument::changed, this, [this](const DocumentChange &change) {
         if (change.kind == DocumentChange::Kind::Cleared) {
-            m_panels->selectAlignment(0);
+            m_panels->text()->selectAlignment(0);
             m_selection->hideHandles();
             m_selection->hideMarkers();
             hidePropertyPanels();
@@ -93,7 +65,6 @@ FormEditor::~FormEditor()
     // The editing parts hold items of the surface's scene: they go before the surface.
     delete m_drag;
     delete m_commands;
-    delete m_panels;
     delete m_selection;
     delete m_layer;
 }
@@ -102,8 +73,7 @@ void FormEditor::openPrintControl()
 {
     // One Print Control at a time: a second "Print" brings the open one forward.
     if (m_printing) {
-        if (auto *window = qobject_cast<QMdiSubWindow *>(m_printing->parentWidget()))
-            window->mdiArea()->setActiveSubWindow(window);
+        emit childWindowRequested(m_printing);
         return;
     }
     m_printing = new Printing(m_document, m_settings, m_prompts, m_files->FormFileName());
@@ -116,16 +86,10 @@ void FormEditor::openPrintControl()
 
 void FormEditor::updateObjectsMenu()
 {
-    menuAction("mnuRemove")->setEnabled(m_selection->handlesVisible() || m_selection->markersVisible());
+    m_actions.remove->setEnabled(m_selection->handlesVisible() || m_selection->markersVisible());
 }
 
-void FormEditor::showPanel(QWidget *panel)
-{
-    for (QWidget *p : std::initializer_list<QWidget *>{m_textPanel, m_rotatePanel, m_graphicsPanel,
-                                                       m_shapePanel, m_linePanel})
-        p->setVisible(p == panel);
-    m_basePanel->hide();
-}
+void FormEditor::hidePropertyPanels() { m_panels->hideAll(); }
 
 void FormEditor::activate()
 {
@@ -139,7 +103,30 @@ void FormEditor::activate()
 void FormEditor::clearForm()
 {
     m_document->clear(); // the Cleared notification resets alignment, handles and panels
-    m_selection->CurrentObject.reset();
+    m_selection->clear();
+}
+
+void FormEditor::formReplaced()
+{
+    hidePropertyPanels();
+    showCurrentFormat(true);
+    setFocus();
+}
+
+void FormEditor::hideInstructions() { m_basePanel->hide(); }
+
+void FormEditor::closeFormatControl() { m_formats->closeFormatControl(); }
+
+void FormEditor::bringForward()
+{
+    if (qobject_cast<QMdiSubWindow *>(parentWidget())) {
+        emit childWindowRequested(this);
+        return;
+    }
+    // A window standing on its own comes forward by itself.
+    show();
+    raise();
+    activateWindow();
 }
 
 } // namespace vx

@@ -1,8 +1,13 @@
-// The Form Editor's menu bar.
+// The Form Editor's menu bar and what its entries start.
 #include "app/formeditor.h"
 
+#include "editing/editmenu.h"
+#include "format/formatcommands.h"
 #include "format/gridmenu.h"
 #include "format/standardformats.h"
+#include "formfile/filecommands.h"
+#include "objects/creatingcommands.h"
+#include "objects/toolbar.h"
 
 #include <QMenu>
 
@@ -14,6 +19,7 @@ struct Entry
     const char *caption; // null for a separator
     const char *name;
     QKeySequence shortcut;
+    QAction **slot = nullptr; // where the window keeps the entry, if it connects it
 };
 
 QMenu *addMenu(QWidget *owner, const char *caption, const char *name,
@@ -29,6 +35,8 @@ QMenu *addMenu(QWidget *owner, const char *caption, const char *name,
         QAction *action = menu->addAction(QString::fromUtf8(e.caption));
         action->setObjectName(QString::fromLatin1(e.name));
         action->setShortcut(e.shortcut);
+        if (e.slot)
+            *e.slot = action;
     }
     return menu;
 }
@@ -36,25 +44,19 @@ QMenu *addMenu(QWidget *owner, const char *caption, const char *name,
 
 void FormEditor::buildMenus()
 {
+    MenuActions &a = m_actions;
+    const Entry separator{nullptr, nullptr, {}};
     QMenu *file = addMenu(this, "&File", "mnuFile",
-                          {{"&New/Clear", "filenew", QKeySequence(Qt::CTRL | Qt::Key_N)},
-                           {"&Open", "fileopen", QKeySequence(Qt::CTRL | Qt::Key_O)},
-                           {"&Save", "filesave", QKeySequence(Qt::CTRL | Qt::Key_S)},
-                           {"Save &As", "filesaveas", QKeySequence(Qt::CTRL | Qt::Key_A)},
-                           {nullptr, nullptr, {}},
-                           {"&Print", "fileprint", QKeySequence(Qt::CTRL | Qt::Key_P)},
-                           {nullptr, nullptr, {}},
+                          {{"&New/Clear", "filenew", QKeySequence(Qt::CTRL | Qt::Key_N), &a.fileNew},
+                           {"&Open", "fileopen", QKeySequence(Qt::CTRL | Qt::Key_O), &a.fileOpen},
+                           {"&Save", "filesave", QKeySequence(Qt::CTRL | Qt::Key_S), &a.fileSave},
+                           {"Save &As", "filesaveas", QKeySequence(Qt::CTRL | Qt::Key_A), &a.fileSaveAs},
+                           separator,
+                           {"&Print", "fileprint", QKeySequence(Qt::CTRL | Qt::Key_P), &a.filePrint},
+                           separator,
                            {"&Merge File Editor", "filemerge", {}},
-                           {nullptr, nullptr, {}},
-                           {"E&xit", "fileexit", {}}});
-    QMenu *edit = addMenu(this, "&Edit", "mnuEdit",
-                          {{"&Undo", "mnuUndo", {}},
-                           {nullptr, nullptr, {}},
-                           {"Cu&t", "mnuCut", QKeySequence(Qt::CTRL | Qt::Key_X)},
-                           {"&Copy", "mnuCopy", QKeySequence(Qt::CTRL | Qt::Key_C)},
-                           {"&Paste", "mnuPaste", QKeySequence(Qt::CTRL | Qt::Key_V)},
-                           {nullptr, nullptr, {}},
-                           {"&ASCII Char", "mnuAnsi", {}}});
+                           separator,
+                           {"E&xit", "fileexit", {}, &a.fileExit}});
 
     auto *formats = new QMenu(QStringLiteral("For&mats"), this);
     formats->setObjectName(QStringLiteral("mnuFormats"));
@@ -66,51 +68,75 @@ void FormEditor::buildMenus()
         QAction *action = standard->addAction(sf.menuText());
         connect(action, &QAction::triggered, this, [this, &sf] { applyStandardFormat(sf); });
     }
-    formats->addAction(QStringLiteral("&Private Formats"))->setObjectName(QStringLiteral("mnuPrivateFormats"));
-    formats->addAction(QStringLiteral("&Customize"))->setObjectName(QStringLiteral("mnuCustomize"));
+    a.privateFormats = formats->addAction(QStringLiteral("&Private Formats"));
+    a.privateFormats->setObjectName(QStringLiteral("mnuPrivateFormats"));
+    a.customize = formats->addAction(QStringLiteral("&Customize"));
+    a.customize->setObjectName(QStringLiteral("mnuCustomize"));
 
-    QMenu *objects = addMenu(this, "&Objects", "mnuObjects",
-                             {{"&Text Object", "mnuText", QKeySequence(Qt::CTRL | Qt::Key_T)},
-                              {"&Rotated Text", "mnuRotate", QKeySequence(Qt::CTRL | Qt::Key_R)},
-                              {nullptr, nullptr, {}},
-                              {"&Graphics / Image", "mnuGraphics", QKeySequence(Qt::CTRL | Qt::Key_G)},
-                              {nullptr, nullptr, {}},
-                              {"&Line", "mnuLine", QKeySequence(Qt::CTRL | Qt::Key_L)},
-                              {"S&quare or Rectangle", "mnuSquare", QKeySequence(Qt::CTRL | Qt::Key_Q)},
-                              {"C&ircle or Oval", "mnuCircle", QKeySequence(Qt::CTRL | Qt::Key_I)},
-                              {nullptr, nullptr, {}},
-                              {"&PostNet Code", "mnuPostnet", {}},
-                              {"&Bar Code", "mnuBarcode", {}},
-                              {nullptr, nullptr, {}},
-                              {"&Remove  Object", "mnuRemove", {}}});
+    m_objectsMenu = addMenu(this, "&Objects", "mnuObjects",
+                            {{"&Text Object", "mnuText", QKeySequence(Qt::CTRL | Qt::Key_T), &a.text},
+                             {"&Rotated Text", "mnuRotate", QKeySequence(Qt::CTRL | Qt::Key_R), &a.rotated},
+                             separator,
+                             {"&Graphics / Image", "mnuGraphics", QKeySequence(Qt::CTRL | Qt::Key_G)},
+                             separator,
+                             {"&Line", "mnuLine", QKeySequence(Qt::CTRL | Qt::Key_L)},
+                             {"S&quare or Rectangle", "mnuSquare", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+                             {"C&ircle or Oval", "mnuCircle", QKeySequence(Qt::CTRL | Qt::Key_I)},
+                             separator,
+                             {"&PostNet Code", "mnuPostnet", {}, &a.postnet},
+                             {"&Bar Code", "mnuBarcode", {}, &a.barcode},
+                             separator,
+                             {"&Remove  Object", "mnuRemove", {}, &a.remove}});
 
-    auto *tools = new QMenu(QStringLiteral("&Tools"), this);
-    tools->setObjectName(QStringLiteral("mnuTools"));
-    m_gridMenu = new GridMenu(m_prompts, tools);
-    tools->addMenu(m_gridMenu);
+    m_toolsMenu = new QMenu(QStringLiteral("&Tools"), this);
+    m_toolsMenu->setObjectName(QStringLiteral("mnuTools"));
+    m_gridMenu = new GridMenu(m_prompts, m_toolsMenu);
+    m_toolsMenu->addMenu(m_gridMenu);
     connect(m_gridMenu, &GridMenu::gridSizeChosen, this, &FormEditor::setGridSize);
-    QAction *refreshAction = tools->addAction(QStringLiteral("&Refresh"));
+    QAction *refreshAction = m_toolsMenu->addAction(QStringLiteral("&Refresh"));
     refreshAction->setObjectName(QStringLiteral("mnuRefresh"));
     refreshAction->setShortcut(Qt::Key_F9);
     connect(refreshAction, &QAction::triggered, this, &FormEditor::refresh);
-    tools->addAction(QStringLiteral("&Locked"))->setObjectName(QStringLiteral("mnuLocked"));
+    m_toolsMenu->addAction(m_editMenu->locked());
 
     QMenu *help = addMenu(this, "&Help", "mnuHelp",
                           {{"&Online Help", "mnuOnlineHelp", {}},
                            {"&Technical Support", "mnuSupport", {}},
                            {"Tech&Info", "mnuTechInfo", {}}});
 
-    connect(menuAction("fileexit"), &QAction::triggered, this, [this] {
+    setMenus({file, m_editMenu->menu(), formats, m_objectsMenu, m_toolsMenu, help});
+}
+
+void FormEditor::connectMenus()
+{
+    const MenuActions &a = m_actions;
+    connect(a.fileNew, &QAction::triggered, m_files, &FileCommands::NewClear);
+    connect(a.fileOpen, &QAction::triggered, m_files, &FileCommands::Open);
+    connect(a.fileSave, &QAction::triggered, m_files, &FileCommands::Save);
+    connect(a.fileSaveAs, &QAction::triggered, m_files, &FileCommands::SaveAs);
+    connect(a.filePrint, &QAction::triggered, this, &FormEditor::openPrintControl);
+    connect(a.fileExit, &QAction::triggered, this, [this] {
         if (confirmLeave())
             emit exitRequested();
     });
+    connect(a.customize, &QAction::triggered, m_formats, &FormatCommands::Customize);
+    connect(a.privateFormats, &QAction::triggered, m_formats, &FormatCommands::PrivateFormats);
 
-    m_menus = {file, edit, formats, objects, tools, help};
-}
-
-QAction *FormEditor::menuAction(const char *name) const
-{
-    return findChild<QAction *>(QString::fromLatin1(name));
+    connect(a.text, &QAction::triggered, m_commands, &CreatingCommands::TextObject);
+    connect(a.rotated, &QAction::triggered, m_commands, &CreatingCommands::RotatedText);
+    connect(a.postnet, &QAction::triggered, m_commands, &CreatingCommands::PostNetCode);
+    connect(a.barcode, &QAction::triggered, m_commands, &CreatingCommands::BarCode);
+    connect(m_toolBar, &ToolBarRow::commandRequested, this, [this](ToolKind kind) {
+        switch (kind) {
+        case ToolKind::Text: m_commands->TextObject(); break;
+        case ToolKind::RotatedText: m_commands->RotatedText(); break;
+        case ToolKind::PostNet: m_commands->PostNetCode(); break;
+        case ToolKind::BarCode: m_commands->BarCode(); break;
+        default: break; // images, lines and shapes come with their own commands
+        }
+    });
+    connect(m_objectsMenu, &QMenu::aboutToShow, this, &FormEditor::updateObjectsMenu);
+    updateObjectsMenu();
 }
 
 } // namespace vx

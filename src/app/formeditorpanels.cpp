@@ -1,11 +1,8 @@
-// The Form Editor's right-hand side: tool bar, property panels, instructions, hint line
-// and the focus sink.
+// The Form Editor's right-hand side: tool bar, instructions, hint line and the focus sink;
+// the property panels stand where the instructions are.
 #include "app/formeditor.h"
 
 #include "objects/toolbar.h"
-#include "panels/rotatepanel.h"
-#include "panels/shapepanels.h"
-#include "panels/textpanel.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -69,17 +66,6 @@ void FormEditor::buildPanels()
     const int left = m_screen.screenPixels.width() - m_screen.frameWidth - px(2835 + 240);
     const int top = px(636);
 
-    m_textPanel = new TextPanel(this);
-    m_rotatePanel = new RotatePanel(this);
-    m_graphicsPanel = new GraphicsPanel(this);
-    m_shapePanel = new ShapePanel(this);
-    m_linePanel = new LinePanel(this);
-    for (QWidget *panel : std::initializer_list<QWidget *>{m_textPanel, m_rotatePanel, m_graphicsPanel,
-                                                           m_shapePanel, m_linePanel}) {
-        panel->setGeometry(left, top, panelWidth, panelHeight);
-        panel->hide();
-    }
-
     m_basePanel = new QWidget(this);
     m_basePanel->setObjectName(QStringLiteral("Basepanel"));
     m_basePanel->setGeometry(left, top, panelWidth, panelHeight);
@@ -106,13 +92,6 @@ void FormEditor::buildPanels()
     m_utility = new FocusSink(this);
     m_utility->setGeometry(0, 0, 1, 1);
     m_utility->lower();
-}
-
-void FormEditor::hidePropertyPanels()
-{
-    for (QWidget *panel : std::initializer_list<QWidget *>{m_rotatePanel, m_graphicsPanel,
-                                                           m_linePanel, m_shapePanel, m_textPanel})
-        panel->hide();
 }
 
 } // namespace vx

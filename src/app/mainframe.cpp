@@ -39,7 +39,11 @@ MainFrame::MainFrame(const AppSettings &settings, Prompts *prompts,
         setGeometry(screen->geometry()); // the restored bounds: the whole screen
 }
 
-MainFrame::~MainFrame() = default;
+MainFrame::~MainFrame()
+{
+    // The children go after the frame's own parts: nothing may call back into it then.
+    disconnect(m_mdi, nullptr, this, nullptr);
+}
 
 bool MainFrame::openForm(const QString &path)
 {
@@ -48,6 +52,11 @@ bool MainFrame::openForm(const QString &path)
 
 QMdiSubWindow *MainFrame::addChild(QWidget *child)
 {
+    if (auto *open = qobject_cast<QMdiSubWindow *>(child->parentWidget());
+        open && open->mdiArea() == m_mdi) {
+        m_mdi->setActiveSubWindow(open);
+        return open;
+    }
     QMdiSubWindow *window = m_mdi->addSubWindow(child, Qt::SubWindow | Qt::CustomizeWindowHint |
                                                            Qt::WindowTitleHint);
     window->setAttribute(Qt::WA_DeleteOnClose, child != m_editor);

@@ -28,7 +28,8 @@ public:
     QMdiArea *mdiArea() const { return m_mdi; }
     // Opens a form file in the Form Editor, as File > Open does after its dialog.
     bool openForm(const QString &path);
-    // Opens a window as a child of the frame with a fixed border and no window buttons.
+    // Opens a window as a child of the frame with a fixed border and no window buttons, or
+    // brings it forward when it is open already.
     QMdiSubWindow *addChild(QWidget *child);
 
 protected:

@@ -16,8 +16,8 @@ struct Error
     int line = 0;    // 1-based line of the file, 0 when not tied to a line
 };
 
-// A value or the error that prevented it.
-template <typename T> class Result
+// A value or the error that prevented it; true means success, as everywhere in the program.
+template <typename T> class [[nodiscard]] Result
 {
 public:
     Result(T value) : m_data(std::move(value)) {}
@@ -38,6 +38,18 @@ private:
 };
 
 // Success, or the error of a command that returns nothing else.
-using Status = std::optional<Error>;
+template <> class [[nodiscard]] Result<void>
+{
+public:
+    Result() = default;
+    Result(Error error) : m_error(std::move(error)) {}
+
+    bool ok() const { return !m_error.has_value(); }
+    explicit operator bool() const { return ok(); }
+    const Error &error() const { return *m_error; }
+
+private:
+    std::optional<Error> m_error;
+};
 
 } // namespace vx

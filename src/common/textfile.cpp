@@ -13,13 +13,13 @@ constexpr qsizetype ChunkSize = 64 * 1024;
 
 LineReader::LineReader(LineEnds ends) : m_ends(ends) {}
 
-Status LineReader::open(const QString &path)
+Result<void> LineReader::open(const QString &path)
 {
     m_file = std::make_unique<QFile>(path);
     if (!m_file->open(QIODevice::ReadOnly))
         return Error{Error::Kind::Open, m_file->errorString(), 0};
     setDevice(m_file.get());
-    return std::nullopt;
+    return {};
 }
 
 void LineReader::setDevice(QIODevice *device)
@@ -112,8 +112,8 @@ std::optional<QString> LineReader::readLine()
 Result<QStringList> readTextLines(const QString &path, LineEnds ends)
 {
     LineReader reader(ends);
-    if (auto error = reader.open(path))
-        return *error;
+    if (const Result<void> opened = reader.open(path); !opened)
+        return opened.error();
     QStringList lines;
     while (auto line = reader.readLine())
         lines.append(*line);
@@ -135,12 +135,12 @@ QByteArray fileBytes(const QStringList &lines)
     return encodeFileText(text);
 }
 
-Status writeTextLines(const QString &path, const QStringList &lines)
+Result<void> writeTextLines(const QString &path, const QStringList &lines)
 {
     return writeFileBytes(path, fileBytes(lines));
 }
 
-Status writeFileBytes(const QString &path, const QByteArray &bytes)
+Result<void> writeFileBytes(const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -152,7 +152,7 @@ Status writeFileBytes(const QString &path, const QByteArray &bytes)
     }
     if (!file.commit())
         return Error{Error::Kind::Write, file.errorString(), 0};
-    return std::nullopt;
+    return {};
 }
 
 } // namespace vx

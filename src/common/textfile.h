@@ -25,7 +25,7 @@ class LineReader
 public:
     explicit LineReader(LineEnds ends = LineEnds::CrOrCrLf);
     // Opens the file; the error holds the system's description when it cannot be opened.
-    Status open(const QString &path);
+    Result<void> open(const QString &path);
     // Reads from a device that is already open (the reader does not own it).
     void setDevice(QIODevice *device);
 
@@ -56,9 +56,9 @@ Result<QStringList> readTextLines(const QString &path, LineEnds ends = LineEnds:
 QByteArray fileBytes(const QStringList &lines);
 
 // Writes the lines atomically: a failed write leaves the earlier file as it was.
-Status writeTextLines(const QString &path, const QStringList &lines);
+Result<void> writeTextLines(const QString &path, const QStringList &lines);
 
 // Writes bytes atomically.
-Status writeFileBytes(const QString &path, const QByteArray &bytes);
+Result<void> writeFileBytes(const QString &path, const QByteArray &bytes);
 
 } // namespace vx

@@ -1,34 +1,27 @@
 // Moving objects with the mouse.
 #include "editing/dragdrop.h"
 
-#include "app/formeditor.h"
 #include "common/numbers.h"
-#include "format/designsurface.h"
 #include "objects/formdocument.h"
-#include "objects/recordedit.h"
+#include "objects/objectoperations.h"
 #include "objects/selection.h"
-#include "panels/panelcontroller.h"
+#include "panels/propertypanels.h"
 
 #include <QGraphicsRectItem>
+#include <QGraphicsScene>
 #include <QPen>
+#include <QWidget>
 
 namespace vx {
 
 namespace {
 qint16 whole(double twips) { return toInt16(twips).value_or(twips < 0 ? -32768 : 32767); }
-
-void moveTo(FormDocument &doc, ObjectRef ref, float left, float top)
-{
-    editRecord(doc, ref, [left, top](auto &r) {
-        if constexpr (isDraggable<std::decay_t<decltype(r)>>) {
-            r.Left = left;
-            r.Top = top;
-        }
-    });
-}
 } // namespace
 
-DragDrop::DragDrop(FormEditor *editor) : QObject(editor), m_editor(editor)
+DragDrop::DragDrop(FormDocument *document, Selection *selection, PropertyPanels *panels,
+                   QGraphicsScene *scene, QWidget *focusSink, QObject *parent)
+    : QObject(parent), m_document(document), m_selection(selection), m_panels(panels),
+      m_focusSink(focusSink)
 {
     m_outline = new QGraphicsRectItem;
     QPen pen(Qt::black, 1, Qt::DotLine);
@@ -36,7 +29,7 @@ DragDrop::DragDrop(FormEditor *editor) : QObject(editor), m_editor(editor)
     m_outline->setPen(pen);
     m_outline->setZValue(2e15);
     m_outline->hide();
-    editor->surface()->scene()->addItem(m_outline);
+    scene->addItem(m_outline);
 }
 
 DragDrop::~DragDrop()
@@ -48,10 +41,9 @@ DragDrop::~DragDrop()
 
 void DragDrop::press(ObjectRef ref, QPointF inObject)
 {
-    FormDocument *doc = m_editor->document();
-    Selection *sel = m_editor->selection();
-    const QRectF box = sel->boxOf(ref);
-    if (box.isNull() && !doc->contains(ref))
+    Selection *sel = m_selection;
+    const QRectF box = objectBox(*m_document, ref);
+    if (box.isNull() && !m_document->contains(ref))
         return;
     m_source = ref;
     GrabOffsetX = whole(inObject.x());
@@ -59,11 +51,11 @@ void DragDrop::press(ObjectRef ref, QPointF inObject)
     sel->hideHandles();
     if (ref.set == ObjectSet::Graphicsbox)
         sel->hideMarkers();
-    if (sel->CurrentObject != ref) {
-        sel->CurrentObject = ref;
+    if (sel->CurrentObject() != ref) {
+        sel->select(ref);
         if (ref.set != ObjectSet::Rotextbox)
-            sel->AspectRatio = sel->aspectOf(ref);
-        m_editor->panelController()->ShowObjectPanel(ref);
+            sel->AspectRatio = aspectOf(*m_document, ref);
+        m_panels->ShowObjectPanel(ref);
     }
     m_outline->setRect(QRectF(QPointF(0, 0), box.size()));
     m_outline->setPos(box.topLeft());
@@ -89,49 +81,27 @@ void DragDrop::release(QPointF scenePos, bool onSurface)
 
 void DragDrop::drop(ObjectRef source, QPointF scenePos)
 {
-    FormDocument *doc = m_editor->document();
-    Selection *sel = m_editor->selection();
-    if (!doc->contains(source))
-        return;
-    const QRectF before = sel->boxOf(source);
-    OldLeft = whole(before.x());
-    OldTop = whole(before.y());
+    Selection *sel = m_selection;
     const float left = float(scenePos.x() - GrabOffsetX);
     const float top = float(scenePos.y() - GrabOffsetY);
-    moveTo(*doc, source, left, top);
-
-    const TextLabel *label = source.set == ObjectSet::Textbox ? doc->Textbox().at(source.index) : nullptr;
-    const QString tag = label ? label->Tag : QString();
-    if (tag == TagLine) {
-        const float dx = left - OldLeft;
-        const float dy = top - OldTop;
-        editLine(*doc, source.index, [dx, dy](LineObject &l) {
-            l.X1 += dx;
-            l.X2 += dx;
-            l.Y1 += dy;
-            l.Y2 += dy;
-        });
+    const auto dropped = dropObject(*m_document, source, left, top);
+    if (!dropped)
+        return;
+    OldLeft = dropped->OldLeft;
+    OldTop = dropped->OldTop;
+    const QString tag = tagOf(*m_document, source);
+    if (source.set == ObjectSet::Textbox && tag == TagLine) {
         sel->placeMarkers(source.index);
         sel->Linemark(0)->show();
         sel->Linemark(1)->show();
-        doc->setDirty(1); // a moved line is a change to save like any other
+        m_document->setDirty(1); // a moved line is a change to save like any other
     } else {
         sel->SyncOutline();
         sel->PlaceHandles(source);
-        if (tag == TagSquare || tag == TagCircle) {
-            const QRectF proxy = sel->boxOf(source);
-            editShape(*doc, source.index, [&proxy](ShapeObject &s) {
-                s.Left = float(proxy.x());
-                s.Top = float(proxy.y());
-                s.Width = float(proxy.width());
-                s.Height = float(proxy.height());
-            });
-            sel->AspectRatio = sel->aspectOf(source);
-            doc->bringToFront({ObjectSet::Shapebox, source.index});
-        }
+        if (source.set == ObjectSet::Textbox && (tag == TagSquare || tag == TagCircle))
+            sel->AspectRatio = aspectOf(*m_document, source);
     }
-    doc->bringToFront(source);
-    m_editor->utility()->setFocus();
+    m_focusSink->setFocus();
 }
 
 void DragDrop::endDrag()

@@ -6,18 +6,25 @@
 
 #include <QObject>
 #include <QPointF>
+#include <optional>
 
 class QGraphicsRectItem;
+class QGraphicsScene;
+class QWidget;
 
 namespace vx {
 
-class FormEditor;
+class FormDocument;
+class PropertyPanels;
+class Selection;
 
 class DragDrop : public QObject
 {
     Q_OBJECT
 public:
-    explicit DragDrop(FormEditor *editor);
+    // focusSink takes the focus after a drop, so keys act on the object.
+    DragDrop(FormDocument *document, Selection *selection, PropertyPanels *panels,
+             QGraphicsScene *scene, QWidget *focusSink, QObject *parent = nullptr);
     ~DragDrop() override;
 
     // Pointer position inside the dragged object at the press, whole twips; (0, 0) between
@@ -38,7 +45,10 @@ private:
     void drop(ObjectRef source, QPointF scenePos);
     void endDrag();
 
-    FormEditor *m_editor;
+    FormDocument *m_document;
+    Selection *m_selection;
+    PropertyPanels *m_panels;
+    QWidget *m_focusSink;
     std::optional<ObjectRef> m_source;
     QGraphicsRectItem *m_outline = nullptr;
 };

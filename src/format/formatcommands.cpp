@@ -1,29 +1,25 @@
 // The Form Editor's private format commands.
 #include "format/formatcommands.h"
 
-#include "app/formeditor.h"
+#include "common/formview.h"
 #include "common/prompts.h"
-#include "format/designsurface.h"
 #include "format/formatcontrol.h"
 #include "format/formtemplate.h"
 #include "objects/formdocument.h"
 
-#include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <cmath>
 
 namespace vx {
 
-FormatCommands::FormatCommands(FormEditor *editor) : QObject(editor), m_editor(editor)
+FormatCommands::FormatCommands(FormDocument *document, Prompts *prompts,
+                               const AppSettings &settings, FormView *view, double twipsPerPixel,
+                               QObject *parent)
+    : QObject(parent), m_document(document), m_prompts(prompts), m_settings(settings),
+      m_view(view), m_twipsPerPixel(twipsPerPixel)
 {
     setObjectName(QStringLiteral("FormatCommands"));
-    connect(editor->menuAction("mnuCustomize"), &QAction::triggered, this,
-            &FormatCommands::Customize);
-    connect(editor->menuAction("mnuPrivateFormats"), &QAction::triggered, this,
-            &FormatCommands::PrivateFormats);
-    connect(editor, &FormEditor::closeFormatControlRequested, this,
-            &FormatCommands::closeFormatControl);
 }
 
 FormatControl *FormatCommands::formatControl() const
@@ -33,19 +29,13 @@ FormatControl *FormatCommands::formatControl() const
 
 void FormatCommands::Customize()
 {
-    m_editor->setWindowTitle(QStringLiteral("Form Editor"));
+    m_view->setCaption(QStringLiteral("Form Editor"));
     if (formatControl()) {
-        if (auto *window = qobject_cast<QMdiSubWindow *>(m_control->parentWidget())) {
-            if (QMdiArea *area = window->mdiArea())
-                area->setActiveSubWindow(window);
-        } else {
-            m_control->raise();
-            m_control->activateWindow();
-        }
+        emit windowRequested(m_control); // the frame brings it forward
         return;
     }
     m_control = new FormatControl(this);
-    emit m_editor->childWindowRequested(m_control);
+    emit windowRequested(m_control);
     if (m_control->parentWidget()) {
         placeWindow();
     } else {
@@ -61,16 +51,14 @@ void FormatCommands::placeWindow()
     auto *window = qobject_cast<QMdiSubWindow *>(m_control->parentWidget());
     if (!window || !window->mdiArea())
         return;
-    const double tpp = m_editor->surface()->twipsPerPixelY();
+    const double tpp = m_twipsPerPixel;
     const int width = window->mdiArea()->viewport()->width();
     window->move(std::max(0, (width - window->width()) / 2), int(std::lround(1440 / tpp)));
 }
 
-std::optional<ChosenTemplate> chooseTemplate(FormEditor *editor)
+std::optional<ChosenTemplate> chooseTemplate(Prompts *prompts, const QString &folder)
 {
-    Prompts *prompts = editor->prompts();
-    const auto path = prompts->openFile(
-        {QStringLiteral("Open"), templateFilter(), editor->settings().AppFolder, {}});
+    const auto path = prompts->openFile({QStringLiteral("Open"), templateFilter(), folder, {}});
     if (!path)
         return std::nullopt;
     Result<QStringList> lines = readTemplateLines(*path);
@@ -83,15 +71,14 @@ std::optional<ChosenTemplate> chooseTemplate(FormEditor *editor)
 
 void FormatCommands::PrivateFormats()
 {
-    const auto chosen = chooseTemplate(m_editor);
+    const auto chosen = chooseTemplate(m_prompts, m_settings.AppFolder);
     if (!chosen)
         return;
-    FormDocument *document = m_editor->document();
-    SheetFormat format = document->CurrentFormat();
+    SheetFormat format = m_document->CurrentFormat();
     applyTemplateLines(chosen->lines, format, m_printCropMarks);
-    document->setCurrentFormat(format);
-    m_editor->showCurrentFormat(true);
-    m_editor->setWindowTitle(QStringLiteral("Form Editor (") + chosen->path + u')' + QString(31, u' '));
+    m_document->setCurrentFormat(format);
+    m_view->showCurrentFormat(true);
+    m_view->setCaption(QStringLiteral("Form Editor (") + chosen->path + u')' + QString(31, u' '));
 }
 
 void FormatCommands::closeFormatControl()

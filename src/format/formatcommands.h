@@ -2,6 +2,8 @@
 // window, Formats > Private Formats applies a form template at once.
 #pragma once
 
+#include "app/appsettings.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -9,8 +11,10 @@
 
 namespace vx {
 
-class FormEditor;
+class FormDocument;
+class FormView;
 class FormatControl;
+class Prompts;
 
 // A form template chosen in the open dialog, and its lines.
 struct ChosenTemplate
@@ -21,16 +25,20 @@ struct ChosenTemplate
 
 // Asks for a form template with the open dialog and reads it; nothing when the dialog is
 // cancelled or the template is refused (the refusal has been shown).
-std::optional<ChosenTemplate> chooseTemplate(FormEditor *editor);
+std::optional<ChosenTemplate> chooseTemplate(Prompts *prompts, const QString &folder);
 
 class FormatCommands : public QObject
 {
     Q_OBJECT
 public:
-    // Wires the Formats menu of the editor; the object lives as long as the editor.
-    explicit FormatCommands(FormEditor *editor);
+    FormatCommands(FormDocument *document, Prompts *prompts, const AppSettings &settings,
+                   FormView *view, double twipsPerPixel, QObject *parent = nullptr);
 
-    FormEditor *editor() const { return m_editor; }
+    FormDocument *document() const { return m_document; }
+    Prompts *prompts() const { return m_prompts; }
+    const AppSettings &settings() const { return m_settings; }
+    FormView *view() const { return m_view; }
+    double twipsPerPixel() const { return m_twipsPerPixel; }
 
     // The crop marks flag that templates and Format Control's OK set and from which the
     // window presets its box; the print job overwrites it from Print Control when it starts.
@@ -47,10 +55,18 @@ public:
     // Closes the Format Control window if it is open.
     void closeFormatControl();
 
+signals:
+    // Format Control is to be shown in the frame, or brought forward there.
+    void windowRequested(QWidget *window);
+
 private:
     void placeWindow();
 
-    FormEditor *m_editor;
+    FormDocument *m_document;
+    Prompts *m_prompts;
+    AppSettings m_settings;
+    FormView *m_view;
+    double m_twipsPerPixel;
     qint16 m_printCropMarks = 0;
     QPointer<FormatControl> m_control;
 };

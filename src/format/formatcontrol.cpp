@@ -2,8 +2,6 @@
 // and the unit options.
 #include "format/formatcontrol.h"
 
-#include "app/formeditor.h"
-#include "format/designsurface.h"
 #include "format/formatcommands.h"
 #include "format/formatpicture.h"
 #include "objects/formdocument.h"
@@ -40,26 +38,19 @@ void setBackground(QWidget *widget, QPalette::ColorRole role, const QColor &colo
 } // namespace
 
 FormatControl::FormatControl(FormatCommands *commands, QWidget *parent)
-    : QWidget(parent), m_commands(commands), m_editor(commands->editor()),
-      m_tpp(m_editor->surface()->twipsPerPixelX())
+    : QWidget(parent), m_commands(commands), m_tpp(commands->twipsPerPixel())
 {
     setObjectName(QStringLiteral("Formats"));
     setWindowTitle(QStringLiteral("Format Control"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setAutoFillBackground(true);
-    setBackground(this, QPalette::Window, LightGrey);
-    QFont windowFont(QStringLiteral("MS Sans Serif"));
-    windowFont.setStyleHint(QFont::SansSerif);
-    windowFont.setPointSizeF(8.25);
-    windowFont.setBold(true);
-    setFont(windowFont);
+    applyWindowLook(this);
 
     buildControls();
     buildMenus();
 
     // Load: the unit options from the format, "Crop Marks" from PrintCropMarks (which
     // reaches CropMarks through the box's change rule).
-    const SheetFormat &format = m_editor->document()->CurrentFormat();
+    const SheetFormat &format = m_commands->document()->CurrentFormat();
     m_filling = true;
     setOption(0, format.UnitInches);
     setOption(1, format.UnitMillimetres);
@@ -155,20 +146,7 @@ void FormatControl::buildMenus()
     auto *help = new QMenu(QStringLiteral("&Help"), this);
     help->setObjectName(QStringLiteral("fmtHelpMenu"));
     add(help, "Online &Help", "fmtHelp", {}, nullptr); // the help viewer connects to it
-    m_menus = {file, help};
-}
-
-QList<QAction *> FormatControl::menuActions() const
-{
-    QList<QAction *> actions;
-    for (QMenu *menu : m_menus)
-        actions.append(menu->menuAction());
-    return actions;
-}
-
-QAction *FormatControl::menuAction(const char *name) const
-{
-    return findChild<QAction *>(QString::fromLatin1(name));
+    setMenus({file, help});
 }
 
 FormatFieldTexts FormatControl::fieldTexts() const
@@ -196,7 +174,7 @@ void FormatControl::setOption(int index, bool on)
 
 void FormatControl::fillFromFormat()
 {
-    const SheetFormat &format = m_editor->document()->CurrentFormat();
+    const SheetFormat &format = m_commands->document()->CurrentFormat();
     m_filling = true;
     setOption(0, format.UnitInches);
     setOption(1, format.UnitMillimetres);
@@ -207,7 +185,7 @@ void FormatControl::fillFromFormat()
 void FormatControl::activate()
 {
     fillFromFormat();
-    m_cropMarks->setChecked(m_editor->document()->CropMarks() != 0);
+    m_cropMarks->setChecked(m_commands->document()->CropMarks() != 0);
     m_picture->hideMarker();
 }
 
@@ -223,9 +201,9 @@ void FormatControl::unitChosen(int index)
 
 void FormatControl::setCropMarks(bool on)
 {
-    SheetFormat format = m_editor->document()->CurrentFormat();
+    SheetFormat format = m_commands->document()->CurrentFormat();
     format.CropMarks = on ? 1 : 0;
-    m_editor->document()->setCurrentFormat(format);
+    m_commands->document()->setCurrentFormat(format);
 }
 
 bool FormatControl::fieldKey(QKeyEvent *key)

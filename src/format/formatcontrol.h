@@ -17,7 +17,6 @@ class QRadioButton;
 
 namespace vx {
 
-class FormEditor;
 class FormatCommands;
 class FormatPicture;
 
@@ -29,9 +28,6 @@ public:
     // The fields are filled by the activation that follows.
     FormatControl(FormatCommands *commands, QWidget *parent = nullptr);
 
-    QList<QAction *> menuActions() const override;
-    // A menu entry by its name: "fmtNew", "fmtOpen", "fmtSaveAs", "fmtExit", "fmtHelp".
-    QAction *menuAction(const char *name) const;
 
     QLineEdit *Field(int index) const { return m_fields[index]; }
     QRadioButton *Measurebox(int index) const { return m_units[index]; }
@@ -69,13 +65,11 @@ private:
     bool fieldKey(QKeyEvent *key);
 
     FormatCommands *m_commands;
-    FormEditor *m_editor;
     double m_tpp;
     QLineEdit *m_fields[FormatFieldCount] = {};
     QRadioButton *m_units[2] = {};
     QCheckBox *m_cropMarks = nullptr;
     FormatPicture *m_picture = nullptr;
-    QList<QMenu *> m_menus;
     bool m_filling = false;         // the program refills the fields: no unit conversion
     QPointer<QWidget> m_lastActive; // the child window active before, to tell real switches
 };

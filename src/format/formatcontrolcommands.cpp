@@ -1,7 +1,7 @@
 // The Format Control window's commands: OK and the apply step, Restore, Clear, New, and
 // the form templates of its File menu.
-#include "app/formeditor.h"
 #include "common/filenames.h"
+#include "common/formview.h"
 #include "common/prompts.h"
 #include "format/formatcommands.h"
 #include "format/formatcontrol.h"
@@ -25,16 +25,16 @@ bool FormatControl::apply()
         // The field takes the focus before the box too: the frame gives the focus back to
         // the widget that had it when the box took it.
         m_fields[*missing]->setFocus();
-        m_editor->prompts()->message(QStringLiteral("Missing data"));
+        m_commands->prompts()->message(QStringLiteral("Missing data"));
         m_fields[*missing]->setFocus();
         return false;
     }
-    FormDocument *document = m_editor->document();
+    FormDocument *document = m_commands->document();
     SheetFormat format = document->CurrentFormat();
     applyFields(texts, m_units[0]->isChecked(), m_units[1]->isChecked(), format, fieldLocale());
     document->setCurrentFormat(format);
     m_commands->setPrintCropMarks(m_cropMarks->isChecked() ? 1 : 0);
-    m_editor->showCurrentFormat(true);
+    m_commands->view()->showCurrentFormat(true);
     return true;
 }
 
@@ -43,14 +43,7 @@ void FormatControl::OK()
     if (!apply())
         return;
     // The Form Editor comes forward; this window stays open behind it.
-    if (auto *window = qobject_cast<QMdiSubWindow *>(m_editor->parentWidget())) {
-        if (QMdiArea *area = window->mdiArea())
-            area->setActiveSubWindow(window);
-    } else {
-        m_editor->show();
-        m_editor->raise();
-        m_editor->activateWindow();
-    }
+    m_commands->view()->bringForward();
 }
 
 void FormatControl::Restore()
@@ -68,12 +61,12 @@ void FormatControl::New()
 {
     Clear();
     m_cropMarks->setChecked(false);
-    m_editor->setWindowTitle(QStringLiteral("Form Editor "));
+    m_commands->view()->setCaption(QStringLiteral("Form Editor "));
 }
 
 void FormatControl::Open()
 {
-    const auto chosen = chooseTemplate(m_editor);
+    const auto chosen = chooseTemplate(m_commands->prompts(), m_commands->settings().AppFolder);
     if (!chosen)
         return;
     const QStringList &lines = chosen->lines;
@@ -87,7 +80,7 @@ void FormatControl::Open()
     m_filling = false;
     if (fill.cropMarks)
         m_cropMarks->setChecked(*fill.cropMarks != 0);
-    m_editor->setWindowTitle(QStringLiteral("Form Editor ") + chosen->path);
+    m_commands->view()->setCaption(QStringLiteral("Form Editor ") + chosen->path);
 }
 
 void FormatControl::SaveAs()
@@ -95,9 +88,9 @@ void FormatControl::SaveAs()
     // The fields are applied first; an empty one is reported, and the template is still
     // written with 0 in its place.
     apply();
-    Prompts *prompts = m_editor->prompts();
+    Prompts *prompts = m_commands->prompts();
     const auto chosen = prompts->saveFile(
-        {QStringLiteral("Save As"), templateFilter(), m_editor->settings().AppFolder, {}});
+        {QStringLiteral("Save As"), templateFilter(), m_commands->settings().AppFolder, {}});
     if (!chosen)
         return;
     const QString path = withExtensionIfNoDot(*chosen, QStringLiteral(".fmt"));
@@ -109,9 +102,9 @@ void FormatControl::SaveAs()
     const TemplateValues values =
         templateFromFields(fieldTexts(), m_units[0]->isChecked(), m_units[1]->isChecked(),
                            m_cropMarks->isChecked() ? 1 : 0);
-    if (writeFormTemplate(path, values))
+    if (!writeFormTemplate(path, values))
         return; // a failed write ends the command quietly; the earlier file is intact
-    m_editor->setWindowTitle(QStringLiteral("Form Editor (") + path + u')');
+    m_commands->view()->setCaption(QStringLiteral("Form Editor (") + path + u')');
 }
 
 } // namespace vx

@@ -9,7 +9,7 @@ namespace vx {
 bool readStartupFormat(const QString &path, SheetFormat &format)
 {
     LineReader reader;
-    if (reader.open(path))
+    if (!reader.open(path))
         return false;
     // Eight values are read one after another into the same buffer, which keeps the last
     // line read once the file has ended.
@@ -47,11 +47,11 @@ void applyFallbackFormat(SheetFormat &format, double surfaceWidth, double surfac
 Result<QStringList> readTemplateLines(const QString &path)
 {
     LineReader reader;
-    if (const Status failed = reader.open(path))
-        return Error{
-            failed->kind,
-            QStringLiteral("The form template %1 cannot be opened.\n%2").arg(path, failed->message),
-            0};
+    if (const Result<void> opened = reader.open(path); !opened)
+        return Error{opened.error().kind,
+                     QStringLiteral("The form template %1 cannot be opened.\n%2")
+                         .arg(path, opened.error().message),
+                     0};
     QStringList lines;
     while (auto line = reader.readLine())
         lines.append(*line);
@@ -100,7 +100,7 @@ QStringList templateLines(const TemplateValues &v)
             formatDouble(v.ColumnGap), formatDouble(v.RowGap)};
 }
 
-Status writeFormTemplate(const QString &path, const TemplateValues &values)
+Result<void> writeFormTemplate(const QString &path, const TemplateValues &values)
 {
     return writeTextLines(path, templateLines(values));
 }

@@ -53,6 +53,6 @@ struct TemplateValues
 QStringList templateLines(const TemplateValues &values);
 
 // Writes the template atomically, with the final empty line.
-Status writeFormTemplate(const QString &path, const TemplateValues &values);
+Result<void> writeFormTemplate(const QString &path, const TemplateValues &values);
 
 } // namespace vx

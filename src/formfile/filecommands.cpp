@@ -1,18 +1,16 @@
 // The Form Editor's file commands.
 #include "formfile/filecommands.h"
 
-#include "app/formeditor.h"
 #include "common/filenames.h"
+#include "common/formview.h"
 #include "common/prompts.h"
 #include "formfile/formfilereader.h"
 #include "formfile/formfilewriter.h"
 #include "objects/formdocument.h"
 #include "objects/selection.h"
 
-#include <QAction>
 #include <QFile>
 #include <QGuiApplication>
-#include <QScrollBar>
 
 namespace vx {
 
@@ -39,20 +37,19 @@ bool usableName(const QString &name)
 
 } // namespace
 
-FileCommands::FileCommands(FormEditor *editor) : QObject(editor), m_editor(editor)
+FileCommands::FileCommands(FormDocument *document, Selection *selection, Prompts *prompts,
+                           const AppSettings &settings, FormView *view, QObject *parent)
+    : QObject(parent), m_document(document), m_selection(selection), m_prompts(prompts),
+      m_settings(settings), m_view(view)
 {
     setObjectName(QStringLiteral("FileCommands"));
-    connect(editor->menuAction("filenew"), &QAction::triggered, this, &FileCommands::NewClear);
-    connect(editor->menuAction("fileopen"), &QAction::triggered, this, &FileCommands::Open);
-    connect(editor->menuAction("filesave"), &QAction::triggered, this, &FileCommands::Save);
-    connect(editor->menuAction("filesaveas"), &QAction::triggered, this, &FileCommands::SaveAs);
 }
 
 bool FileCommands::discardAllowed()
 {
-    if (m_editor->document()->Dirty() != 1)
+    if (m_document->Dirty() != 1)
         return true;
-    return m_editor->prompts()->message(
+    return m_prompts->message(
                QStringLiteral("The changes have not been saved.  OK to discard?"),
                QStringLiteral("New Form"), Prompts::Buttons::OkCancel,
                Prompts::Icon::Question) == Prompts::Answer::Ok;
@@ -63,19 +60,19 @@ void FileCommands::NewClear()
     if (!discardAllowed())
         return;
     // The format and FormFileName stay: a Save now writes the new form to the last file.
-    m_editor->document()->setDirty(0);
-    m_editor->clearForm();
-    m_editor->setWindowTitle(QStringLiteral("Form Editor"));
-    m_editor->verticalBar()->setValue(0);
+    m_document->setDirty(0);
+    m_view->clearForm();
+    m_view->setCaption(QStringLiteral("Form Editor"));
+    m_view->scrollToTop();
 }
 
 void FileCommands::Open()
 {
     if (!discardAllowed())
         return;
-    m_editor->basePanel()->hide();
-    const auto path = m_editor->prompts()->openFile(
-        {QStringLiteral("Open"), formFilter(), m_editor->settings().AppFolder, m_formFileName});
+    m_view->hideInstructions();
+    const auto path = m_prompts->openFile(
+        {QStringLiteral("Open"), formFilter(), m_settings.AppFolder, m_formFileName});
     if (path) {
         openForm(*path);
         return;
@@ -86,33 +83,30 @@ void FileCommands::Open()
 
 bool FileCommands::openForm(const QString &path)
 {
-    m_editor->basePanel()->hide();
+    m_view->hideInstructions();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const Status refused = ReadFormFile(*m_editor->document(), path);
+    const Result<void> read = ReadFormFile(*m_document, path);
     QGuiApplication::restoreOverrideCursor();
-    if (refused) {
+    if (!read) {
         // The reader checks the file before it clears the form, so nothing was lost.
-        m_editor->prompts()->message(refused->message, {}, Prompts::Buttons::Ok,
-                                     Prompts::Icon::Warning);
+        m_prompts->message(read.error().message, {}, Prompts::Buttons::Ok, Prompts::Icon::Warning);
     } else {
         m_formFileName = path;
-        m_editor->document()->setDirty(0);
-        m_editor->selection()->clear();
-        m_editor->hidePropertyPanels();
-        m_editor->showCurrentFormat(true);
-        m_editor->setWindowTitle(openedCaption(path));
-        m_editor->setFocus();
+        m_document->setDirty(0);
+        m_selection->clear();
+        m_view->formReplaced();
+        m_view->setCaption(openedCaption(path));
     }
     afterOpen();
-    return !refused;
+    return read.ok();
 }
 
 void FileCommands::afterOpen()
 {
-    m_editor->selection()->hideHandles();
-    m_editor->selection()->hideMarkers();
-    emit m_editor->closeFormatControlRequested();
-    m_editor->verticalBar()->setValue(0);
+    m_selection->hideHandles();
+    m_selection->hideMarkers();
+    m_view->closeFormatControl();
+    m_view->scrollToTop();
 }
 
 void FileCommands::Save()
@@ -127,8 +121,8 @@ void FileCommands::Save()
 void FileCommands::SaveAs()
 {
     const QString start = m_formFileName.isEmpty() ? QStringLiteral("*.frm") : m_formFileName;
-    const auto chosen = m_editor->prompts()->saveFile(
-        {QStringLiteral("Save As"), formFilter(), m_editor->settings().AppFolder, start});
+    const auto chosen = m_prompts->saveFile(
+        {QStringLiteral("Save As"), formFilter(), m_settings.AppFolder, start});
     if (!chosen)
         return;
     saveUnder(*chosen, true);
@@ -137,22 +131,22 @@ void FileCommands::SaveAs()
 void FileCommands::saveUnder(const QString &chosen, bool askOverwrite)
 {
     const QString name = withFormExtension(chosen);
-    Prompts *prompts = m_editor->prompts();
+    Prompts *prompts = m_prompts;
     if (askOverwrite && QFile(name).open(QIODevice::ReadOnly) &&
         prompts->message(QStringLiteral("File already exists.  OK to overwrite?"), {},
                          Prompts::Buttons::OkCancel,
                          Prompts::Icon::Question) != Prompts::Answer::Ok)
         return;
     m_formFileName = name;
-    m_editor->setWindowTitle(savedCaption(name));
+    m_view->setCaption(savedCaption(name));
     // Dirty is cleared only once the file is safely written, so a failed write still
     // guards the changes.
-    if (const Status failed = WriteFormFile(*m_editor->document(), name)) {
-        prompts->message(QStringLiteral("%1\n%2").arg(name, failed->message), {},
+    if (const Result<void> written = WriteFormFile(*m_document, name); !written) {
+        prompts->message(QStringLiteral("%1\n%2").arg(name, written.error().message), {},
                          Prompts::Buttons::Ok, Prompts::Icon::None);
         return;
     }
-    m_editor->document()->setDirty(0);
+    m_document->setDirty(0);
 }
 
 } // namespace vx

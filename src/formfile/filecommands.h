@@ -2,20 +2,24 @@
 // name and the guard of unsaved changes.
 #pragma once
 
+#include "app/appsettings.h"
+
 #include <QObject>
 #include <QString>
 
 namespace vx {
 
-class FormEditor;
+class FormDocument;
+class FormView;
+class Prompts;
+class Selection;
 
 class FileCommands : public QObject
 {
     Q_OBJECT
 public:
-    // Wires the File menu of the editor; the object lives as long as the editor and is
-    // found there with editor->findChild<vx::FileCommands *>().
-    explicit FileCommands(FormEditor *editor);
+    FileCommands(FormDocument *document, Selection *selection, Prompts *prompts,
+                 const AppSettings &settings, FormView *view, QObject *parent = nullptr);
 
     // The path Save writes to; empty until a form is opened or saved.
     const QString &FormFileName() const { return m_formFileName; }
@@ -39,7 +43,11 @@ private:
     void saveUnder(const QString &chosen, bool askOverwrite);
     void afterOpen();
 
-    FormEditor *m_editor;
+    FormDocument *m_document;
+    Selection *m_selection;
+    Prompts *m_prompts;
+    AppSettings m_settings;
+    FormView *m_view;
     QString m_formFileName;
 };
 

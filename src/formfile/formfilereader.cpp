@@ -39,10 +39,10 @@ void applyHeader(SheetFormat &format, const std::array<QString, HeaderLines + 1>
 
 } // namespace
 
-Status ReadFormFile(FormDocument &document, const QString &path)
+Result<void> ReadFormFile(FormDocument &document, const QString &path)
 {
     LineReader reader(LineEnds::CrOrCrLf);
-    if (reader.open(path))
+    if (!reader.open(path))
         return refused(Error::Kind::Open, 0);
 
     // The whole header is read and checked before the layout is touched, so a refused
@@ -65,7 +65,7 @@ Status ReadFormFile(FormDocument &document, const QString &path)
     while (auto line = reader.readLine())
         sections.read(*line);
     sections.finish();
-    return std::nullopt;
+    return {};
 }
 
 } // namespace vx

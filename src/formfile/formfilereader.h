@@ -21,6 +21,6 @@ inline QString incompatibleFormatMessage()
 // exactly as it was. Once accepted, the form is cleared and rebuilt; a line that its rule
 // cannot use leaves its field as it was, and a section whose index is below 1 or above
 // 32767 is skipped. Dirty is not touched.
-Status ReadFormFile(FormDocument &document, const QString &path);
+Result<void> ReadFormFile(FormDocument &document, const QString &path);
 
 } // namespace vx

@@ -99,7 +99,7 @@ QStringList formFileLines(const FormDocument &document)
     return lines;
 }
 
-Status WriteFormFile(const FormDocument &document, const QString &path)
+Result<void> WriteFormFile(const FormDocument &document, const QString &path)
 {
     return writeTextLines(path, formFileLines(document));
 }

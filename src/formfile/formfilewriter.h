@@ -17,6 +17,6 @@ QStringList formFileLines(const FormDocument &document);
 
 // Writes the form file atomically: on failure the earlier file stays as it was and the
 // error carries the system's description. Nothing is asked and no extension is added.
-Status WriteFormFile(const FormDocument &document, const QString &path);
+Result<void> WriteFormFile(const FormDocument &document, const QString &path);
 
 } // namespace vx

@@ -1,27 +1,36 @@
 // The Objects menu commands that place a new text, rotated text, PostNET or bar code
-// object on the card.
+// object on the card: the object from the form's rules, then the selection and its panel.
 #pragma once
+
+#include "objects/objectkinds.h"
 
 #include <QObject>
 
 namespace vx {
 
-class FormEditor;
+class FormDocument;
+class Prompts;
+class PropertyPanels;
+class Selection;
 
 class CreatingCommands : public QObject
 {
     Q_OBJECT
 public:
-    explicit CreatingCommands(FormEditor *editor);
+    CreatingCommands(FormDocument *document, Selection *selection, PropertyPanels *panels,
+                     Prompts *prompts, QObject *parent = nullptr);
 
-    void TextObject();
-    void RotatedText();
-    void PostNetCode();
-    void BarCode();
+    void TextObject() { create(ObjectKind::Text); }
+    void RotatedText() { create(ObjectKind::RotatedText); }
+    void PostNetCode() { create(ObjectKind::PostNet); }
+    void BarCode() { create(ObjectKind::BarCode); }
+    void create(ObjectKind kind);
 
 private:
-    void codeObject(bool postnet);
-    FormEditor *m_editor;
+    FormDocument *m_document;
+    Selection *m_selection;
+    PropertyPanels *m_panels;
+    Prompts *m_prompts;
 };
 
 } // namespace vx

@@ -7,7 +7,7 @@
 
 namespace vx {
 
-FormDocument::FormDocument(QObject *parent) : QObject(parent) {}
+FormDocument::FormDocument(QObject *parent) : QObject(parent), m_measure(measureCaption) {}
 
 void FormDocument::setCurrentFormat(const SheetFormat &format)
 {
@@ -70,25 +70,7 @@ bool FormDocument::createElement(ObjectRef object)
     if (object.index < 1)
         return false;
     const quint64 z = m_front + 1;
-    bool created = false;
-    switch (object.set) {
-    case ObjectSet::Textbox:
-        created = m_textbox.create(object.index, z);
-        break;
-    case ObjectSet::Rotextbox:
-        created = m_rotextbox.create(object.index, z);
-        break;
-    case ObjectSet::Graphicsbox:
-        created = m_graphicsbox.create(object.index, z);
-        break;
-    case ObjectSet::Linebox:
-        created = m_linebox.create(object.index, z);
-        break;
-    case ObjectSet::Shapebox:
-        created = m_shapebox.create(object.index, z);
-        break;
-    }
-    if (!created)
+    if (!visitMutable(object.set, [&](auto &set) { return set.create(object.index, z); }))
         return false;
     m_front = z;
     emitObject(DocumentChange::Kind::ObjectAdded, object);
@@ -97,27 +79,10 @@ bool FormDocument::createElement(ObjectRef object)
 
 bool FormDocument::destroyElement(ObjectRef object)
 {
-    bool destroyed = false;
-    switch (object.set) {
-    case ObjectSet::Textbox:
-        destroyed = m_textbox.destroy(object.index);
-        break;
-    case ObjectSet::Rotextbox:
-        destroyed = m_rotextbox.destroy(object.index);
-        break;
-    case ObjectSet::Graphicsbox:
-        destroyed = m_graphicsbox.destroy(object.index);
-        break;
-    case ObjectSet::Linebox:
-        destroyed = m_linebox.destroy(object.index);
-        break;
-    case ObjectSet::Shapebox:
-        destroyed = m_shapebox.destroy(object.index);
-        break;
-    }
-    if (destroyed)
-        emitObject(DocumentChange::Kind::ObjectRemoved, object);
-    return destroyed;
+    if (!visitMutable(object.set, [&](auto &set) { return set.destroy(object.index); }))
+        return false;
+    emitObject(DocumentChange::Kind::ObjectRemoved, object);
+    return true;
 }
 
 bool FormDocument::contains(ObjectRef object) const
@@ -143,7 +108,7 @@ bool FormDocument::setText(qint16 index, const TextLabel &record)
         return replace(m_textbox, ObjectSet::Textbox, index, record);
     TextLabel sized = record;
     const QSizeF size =
-        measureCaption(record.Caption, objectFont(record.FontName, record.FontSize, record.FontBold,
+        m_measure(record.Caption, objectFont(record.FontName, record.FontSize, record.FontBold,
                                                   record.FontItalic, record.FontUnderline));
     sized.Width = float(size.width());
     sized.Height = float(size.height());
@@ -215,57 +180,25 @@ void FormDocument::bringToFront(ObjectRef object)
     if (!contains(object) || stackingOrder(object) == m_front)
         return;
     const quint64 z = ++m_front;
-    const qint16 i = object.index;
-    switch (object.set) {
-    case ObjectSet::Textbox:
-        m_textbox.m_slots[i].z = z;
-        break;
-    case ObjectSet::Rotextbox:
-        m_rotextbox.m_slots[i].z = z;
-        break;
-    case ObjectSet::Graphicsbox:
-        m_graphicsbox.m_slots[i].z = z;
-        break;
-    case ObjectSet::Linebox:
-        m_linebox.m_slots[i].z = z;
-        break;
-    case ObjectSet::Shapebox:
-        m_shapebox.m_slots[i].z = z;
-        break;
-    }
+    visitMutable(object.set, [&](auto &set) { set.m_slots[size_t(object.index)].z = z; });
     emitObject(DocumentChange::Kind::Order, object);
 }
 
 quint64 FormDocument::stackingOrder(ObjectRef object) const
 {
-    switch (object.set) {
-    case ObjectSet::Textbox:
-        return m_textbox.stackingOrder(object.index);
-    case ObjectSet::Rotextbox:
-        return m_rotextbox.stackingOrder(object.index);
-    case ObjectSet::Graphicsbox:
-        return m_graphicsbox.stackingOrder(object.index);
-    case ObjectSet::Linebox:
-        return m_linebox.stackingOrder(object.index);
-    case ObjectSet::Shapebox:
-        return m_shapebox.stackingOrder(object.index);
-    }
-    return 0;
+    return visitSet(object.set, [&](const auto &set) { return set.stackingOrder(object.index); });
 }
 
 QList<ObjectRef> FormDocument::StackingOrder() const
 {
     std::vector<std::pair<quint64, ObjectRef>> all;
-    auto collect = [&](const auto &set, ObjectSet which) {
-        set.forEach(MaxObjectIndex, [&](qint16 index, const auto &) {
-            all.emplace_back(set.stackingOrder(index), ObjectRef{which, index});
+    for (const ObjectSet which : AllObjectSets) {
+        visitSet(which, [&](const auto &set) {
+            set.forEach(MaxObjectIndex, [&](qint16 index, const auto &) {
+                all.emplace_back(set.stackingOrder(index), ObjectRef{which, index});
+            });
         });
-    };
-    collect(m_textbox, ObjectSet::Textbox);
-    collect(m_rotextbox, ObjectSet::Rotextbox);
-    collect(m_graphicsbox, ObjectSet::Graphicsbox);
-    collect(m_linebox, ObjectSet::Linebox);
-    collect(m_shapebox, ObjectSet::Shapebox);
+    }
     std::sort(all.begin(), all.end(),
               [](const auto &a, const auto &b) { return a.first < b.first; });
     QList<ObjectRef> order;
@@ -279,11 +212,8 @@ void FormDocument::clear()
 {
     // Every element goes, also one that stands above its counter, so nothing of the old
     // form can meet a new object at the same index.
-    m_graphicsbox.clear();
-    m_textbox.clear();
-    m_shapebox.clear();
-    m_linebox.clear();
-    m_rotextbox.clear();
+    for (const ObjectSet which : AllObjectSets)
+        visitMutable(which, [](auto &set) { set.clear(); });
     m_textCount = 0;
     m_imageCount = 0;
     m_rotatedCount = 0;

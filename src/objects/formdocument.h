@@ -9,7 +9,9 @@
 #include "objects/objectkinds.h"
 #include "objects/objectrecords.h"
 
+#include <QFont>
 #include <QList>
+#include <QSizeF>
 #include <QObject>
 
 namespace vx {
@@ -96,10 +98,38 @@ public:
     // format, the grid and Dirty stay; the editor hides its handles and panels on Cleared.
     void clear();
 
+    // Calls visit with the set itself (an IndexedSet of that set's record type) and returns
+    // what it returns: the one place that goes from a set's name to its elements.
+    template <typename F> decltype(auto) visitSet(ObjectSet set, F &&visit) const
+    {
+        return visitIn(*this, set, visit);
+    }
+
+    // How captions are measured for auto-sizing labels; the screen's measure unless a
+    // caller sets another (the same for every label of the document).
+    using CaptionMeasure = QSizeF (*)(const QString &caption, const QFont &font);
+    void setCaptionMeasure(CaptionMeasure measure) { m_measure = measure; }
+
 signals:
     void changed(const vx::DocumentChange &change);
 
 private:
+    template <typename Self, typename F> static decltype(auto) visitIn(Self &self, ObjectSet set, F &visit)
+    {
+        switch (set) {
+        case ObjectSet::Rotextbox: return visit(self.m_rotextbox);
+        case ObjectSet::Graphicsbox: return visit(self.m_graphicsbox);
+        case ObjectSet::Linebox: return visit(self.m_linebox);
+        case ObjectSet::Shapebox: return visit(self.m_shapebox);
+        case ObjectSet::Textbox: break;
+        }
+        return visit(self.m_textbox);
+    }
+    template <typename F> decltype(auto) visitMutable(ObjectSet set, F &&visit)
+    {
+        return visitIn(*this, set, visit);
+    }
+
     void emitObject(DocumentChange::Kind kind, ObjectRef object);
     template <typename Record>
     bool replace(IndexedSet<Record> &set, ObjectSet which, qint16 index, const Record &record);
@@ -115,6 +145,7 @@ private:
     qint16 m_imageCount = 0;
     qint16 m_rotatedCount = 0;
     quint64 m_front = 0; // the stacking value last handed out
+    CaptionMeasure m_measure;
 };
 
 } // namespace vx

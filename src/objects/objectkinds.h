@@ -19,6 +19,10 @@ enum class ObjectSet : quint8 {
     Shapebox,    // the drawn part of a rectangle or oval
 };
 
+inline constexpr ObjectSet AllObjectSets[] = {ObjectSet::Textbox, ObjectSet::Rotextbox,
+                                              ObjectSet::Graphicsbox, ObjectSet::Linebox,
+                                              ObjectSet::Shapebox};
+
 // An element: its set and its index. Index 0 is the set's template, never an object.
 struct ObjectRef
 {

@@ -7,52 +7,51 @@
 namespace vx {
 
 namespace detail {
+inline bool put(FormDocument &d, qint16 i, const TextLabel &r) { return d.setText(i, r); }
+inline bool put(FormDocument &d, qint16 i, const RotatedTextObject &r) { return d.setRotatedText(i, r); }
+inline bool put(FormDocument &d, qint16 i, const ImageObject &r) { return d.setImage(i, r); }
+inline bool put(FormDocument &d, qint16 i, const LineObject &r) { return d.setLine(i, r); }
+inline bool put(FormDocument &d, qint16 i, const ShapeObject &r) { return d.setShape(i, r); }
+
 template <typename Record, typename F>
-bool editIn(FormDocument &d, const IndexedSet<Record> &set,
-            bool (FormDocument::*put)(qint16, const Record &), qint16 index, F &&change)
+bool editIn(FormDocument &d, const IndexedSet<Record> &set, qint16 index, F &&change)
 {
     const Record *r = set.at(index);
     if (!r)
         return false;
     Record copy = *r;
     change(copy);
-    return (d.*put)(index, copy);
+    return put(d, index, copy);
 }
 } // namespace detail
 
 // Each returns false, changing nothing, when the index is a hole.
 template <typename F> bool editText(FormDocument &d, qint16 index, F &&change)
 {
-    return detail::editIn(d, d.Textbox(), &FormDocument::setText, index, change);
+    return detail::editIn(d, d.Textbox(), index, change);
 }
 template <typename F> bool editRotated(FormDocument &d, qint16 index, F &&change)
 {
-    return detail::editIn(d, d.Rotextbox(), &FormDocument::setRotatedText, index, change);
+    return detail::editIn(d, d.Rotextbox(), index, change);
 }
 template <typename F> bool editImage(FormDocument &d, qint16 index, F &&change)
 {
-    return detail::editIn(d, d.Graphicsbox(), &FormDocument::setImage, index, change);
+    return detail::editIn(d, d.Graphicsbox(), index, change);
 }
 template <typename F> bool editLine(FormDocument &d, qint16 index, F &&change)
 {
-    return detail::editIn(d, d.Linebox(), &FormDocument::setLine, index, change);
+    return detail::editIn(d, d.Linebox(), index, change);
 }
 template <typename F> bool editShape(FormDocument &d, qint16 index, F &&change)
 {
-    return detail::editIn(d, d.Shapebox(), &FormDocument::setShape, index, change);
+    return detail::editIn(d, d.Shapebox(), index, change);
 }
 
 // Changes the element whatever its set: change is called with the record's own type.
 template <typename F> bool editRecord(FormDocument &d, ObjectRef ref, F &&change)
 {
-    switch (ref.set) {
-    case ObjectSet::Textbox: return editText(d, ref.index, change);
-    case ObjectSet::Rotextbox: return editRotated(d, ref.index, change);
-    case ObjectSet::Graphicsbox: return editImage(d, ref.index, change);
-    case ObjectSet::Linebox: return editLine(d, ref.index, change);
-    case ObjectSet::Shapebox: return editShape(d, ref.index, change);
-    }
-    return false;
+    return d.visitSet(ref.set,
+                      [&](const auto &set) { return detail::editIn(d, set, ref.index, change); });
 }
 
 // What read gives for the element's record (called with the record's own type), or
@@ -60,33 +59,17 @@ template <typename F> bool editRecord(FormDocument &d, ObjectRef ref, F &&change
 template <typename R, typename F>
 R readRecord(const FormDocument &d, ObjectRef ref, R fallback, F &&read)
 {
-    switch (ref.set) {
-    case ObjectSet::Textbox:
-        if (const auto *r = d.Textbox().at(ref.index))
+    return d.visitSet(ref.set, [&](const auto &set) -> R {
+        if (const auto *r = set.at(ref.index))
             return read(*r);
-        break;
-    case ObjectSet::Rotextbox:
-        if (const auto *r = d.Rotextbox().at(ref.index))
-            return read(*r);
-        break;
-    case ObjectSet::Graphicsbox:
-        if (const auto *r = d.Graphicsbox().at(ref.index))
-            return read(*r);
-        break;
-    case ObjectSet::Linebox:
-        if (const auto *r = d.Linebox().at(ref.index))
-            return read(*r);
-        break;
-    case ObjectSet::Shapebox:
-        if (const auto *r = d.Shapebox().at(ref.index))
-            return read(*r);
-        break;
-    }
-    return fallback;
+        return fallback;
+    });
 }
 
 // True for records that can be dragged (they carry a lock); lines and shapes are dragged
 // by their proxies.
 template <typename Record> constexpr bool isDraggable = requires(Record r) { r.DragMode; };
+// True for records placed by a box (Left, Top, Width, Height); a line is placed by its ends.
+template <typename Record> constexpr bool hasBox = requires(Record r) { r.Left, r.Width; };
 
 } // namespace vx

@@ -2,6 +2,7 @@
 #include "objects/selection.h"
 
 #include "objects/formdocument.h"
+#include "objects/objectoperations.h"
 #include "objects/recordedit.h"
 
 #include <QGraphicsScene>
@@ -59,39 +60,28 @@ Selection::~Selection()
     }
 }
 
-QRectF Selection::boxOf(ObjectRef ref) const
+void Selection::select(ObjectRef ref)
 {
-    return readRecord(*m_document, ref, QRectF(), [](const auto &r) {
-        if constexpr (std::is_same_v<std::decay_t<decltype(r)>, LineObject>)
-            return QRectF(QPointF(r.X1, r.Y1), QPointF(r.X2, r.Y2)).normalized();
-        else
-            return QRectF(r.Left, r.Top, r.Width, r.Height);
-    });
-}
-
-float Selection::aspectOf(ObjectRef ref) const
-{
-    const QRectF b = boxOf(ref);
-    return b.width() != 0 ? float(b.height() / b.width()) : 0.0f;
+    m_current = ref;
+    emit currentChanged(m_current);
 }
 
 void Selection::SyncOutline()
 {
-    if (!CurrentObject)
+    if (!m_current)
         return;
-    const QRectF b = boxOf(*CurrentObject);
+    const QRectF b = objectBox(*m_document, *m_current);
     outline = outlineOf(b.x(), b.y(), b.width(), b.height(), TwipsPerPixelX, TwipsPerPixelY);
-    if (CurrentObject->set != ObjectSet::Textbox)
+    if (m_current->set != ObjectSet::Textbox)
         return;
-    const TextLabel *proxy = m_document->Textbox().at(CurrentObject->index);
-    if (!proxy || (proxy->Tag != TagSquare && proxy->Tag != TagCircle))
+    const QString tag = tagOf(*m_document, *m_current);
+    if (tag != TagSquare && tag != TagCircle)
         return;
-    if (const ShapeObject *shape = m_document->Shapebox().at(CurrentObject->index)) {
-        ShapeObject moved = *shape;
-        moved.Left = proxy->Left;
-        moved.Top = proxy->Top;
-        m_document->setShape(CurrentObject->index, moved);
-    }
+    // The shape goes where its proxy is; its size follows only where the editing rule says.
+    editShape(*m_document, m_current->index, [&b](ShapeObject &shape) {
+        shape.Left = float(b.x());
+        shape.Top = float(b.y());
+    });
 }
 
 void Selection::PlaceHandles(ObjectRef ref)
@@ -101,16 +91,12 @@ void Selection::PlaceHandles(ObjectRef ref)
     for (HandleItem *h : m_handles)
         h->setEnabled(true);
     m_document->setDirty(1);
-    const QRectF b = boxOf(ref);
+    const QRectF b = objectBox(*m_document, ref);
     const auto positions = handlePositions(b.x(), b.y(), b.width(), b.height());
     for (int i = 0; i < 8; ++i)
         m_handles[i]->setPos(positions[size_t(i)]);
-    QString tag;
-    if (ref.set == ObjectSet::Textbox)
-        tag = m_document->Textbox().at(ref.index)->Tag;
-    else if (ref.set == ObjectSet::Rotextbox)
-        tag = m_document->Rotextbox().at(ref.index)->Tag;
-    const bool fixedSize = ref.set != ObjectSet::Graphicsbox && sizeFollowsText(tag);
+    const bool fixedSize =
+        ref.set != ObjectSet::Graphicsbox && sizeFollowsText(tagOf(*m_document, ref));
     for (HandleItem *h : m_handles) {
         h->setColour(fixedSize ? White : LightRed);
         h->setEnabled(!fixedSize);
@@ -156,8 +142,9 @@ void Selection::clear()
 {
     hideHandles();
     hideMarkers();
-    CurrentObject.reset();
+    m_current.reset();
     AspectRatio = 0;
+    emit currentChanged(m_current);
 }
 
 } // namespace vx

@@ -1,5 +1,7 @@
 // The selected object: CurrentObject, AspectRatio, the outline rectangle, the eight
-// selection handles and the two line end markers on the design surface.
+// selection handles and the two line end markers on the design surface. It is the one
+// writer of CurrentObject and announces every change; whatever follows the selection
+// (panels, menus, locking) listens.
 #pragma once
 
 #include "objects/objectkinds.h"
@@ -40,7 +42,10 @@ public:
     Selection(FormDocument *document, QGraphicsScene *scene, QObject *parent = nullptr);
     ~Selection() override;
 
-    std::optional<ObjectRef> CurrentObject;
+    const std::optional<ObjectRef> &CurrentObject() const { return m_current; }
+    // Makes the element the current object.
+    void select(ObjectRef ref);
+
     float AspectRatio = 0;
     Outline outline;
     float TwipsPerPixelX = 15;
@@ -48,11 +53,6 @@ public:
 
     HandleItem *Handle(int i) const { return m_handles[i]; }
     HandleItem *Linemark(int i) const { return m_markers[i]; }
-
-    // The element's box in twips (Left, Top, Width, Height); empty for a hole.
-    QRectF boxOf(ObjectRef ref) const;
-    // Height divided by width of the element; 0 when it has no width.
-    float aspectOf(ObjectRef ref) const;
 
     // Recomputes the outline of CurrentObject and moves a rectangle or oval to its proxy.
     void SyncOutline();
@@ -67,7 +67,11 @@ public:
     // Nothing selected: no handles, no markers, no current object, AspectRatio 0.
     void clear();
 
+signals:
+    void currentChanged(std::optional<vx::ObjectRef> current);
+
 private:
+    std::optional<ObjectRef> m_current;
     FormDocument *m_document;
     QGraphicsScene *m_scene;
     HandleItem *m_handles[8] = {};

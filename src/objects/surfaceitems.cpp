@@ -4,6 +4,7 @@
 #include "common/prompts.h"
 #include "objects/formdocument.h"
 #include "objects/objectlayer.h"
+#include "objects/strokestyles.h"
 #include "objects/textmeasure.h"
 
 #include <QGraphicsSceneMouseEvent>
@@ -22,38 +23,12 @@ QFont sceneFont(const QString &name, double points, bool bold, bool italic, bool
     return font;
 }
 
-Qt::PenStyle penStyle(qint16 borderStyle)
-{
-    switch (borderStyle) {
-    case 0: return Qt::NoPen;
-    case 2: return Qt::DashLine;
-    case 3: return Qt::DotLine;
-    case 4: return Qt::DashDotLine;
-    case 5: return Qt::DashDotDotLine;
-    default: return Qt::SolidLine;
-    }
-}
-
-Qt::BrushStyle fillPattern(qint16 fillStyle)
-{
-    switch (fillStyle) {
-    case 0: return Qt::SolidPattern;
-    case 2: return Qt::HorPattern;
-    case 3: return Qt::VerPattern;
-    case 4: return Qt::BDiagPattern;
-    case 5: return Qt::FDiagPattern;
-    case 6: return Qt::CrossPattern;
-    case 7: return Qt::DiagCrossPattern;
-    default: return Qt::NoBrush;
-    }
-}
-
 QPen cosmeticPen(quint32 colour, qint16 width, qint16 style)
 {
     QPen pen(toQColor(colour));
     pen.setCosmetic(true); // widths are screen pixels
     pen.setWidth(qMax<int>(1, width));
-    pen.setStyle(penStyle(style));
+    pen.setStyle(penStyleFor(style));
     return pen;
 }
 
@@ -184,8 +159,7 @@ protected:
         const double inset = 15.0 * qMax<int>(1, r.BorderWidth) / 2;
         b.adjust(inset, inset, -inset, -inset);
         p.setPen(pen);
-        const Qt::BrushStyle pattern = fillPattern(r.FillStyle);
-        p.setBrush(pattern == Qt::NoBrush ? QBrush() : QBrush(toQColor(r.FillColor), pattern));
+        p.setBrush(fillBrush(r.FillStyle, toQColor(r.FillColor)));
         if (r.Shape == 0)
             p.drawRect(b);
         else

@@ -11,6 +11,7 @@ namespace vx {
 
 namespace {
 constexpr double DefaultDpi = 96.0;
+double chosenDpi = 0; // 0 until a window sets the resolution it uses
 
 QScreen *screen()
 {
@@ -23,16 +24,18 @@ QScreen *screen()
 double twipsPerPixelX()
 {
     const QScreen *s = screen();
-    const double dpi = s ? s->logicalDotsPerInchX() : DefaultDpi;
+    const double dpi = chosenDpi > 0 ? chosenDpi : s ? s->logicalDotsPerInchX() : DefaultDpi;
     return 1440.0 / (dpi > 0 ? dpi : DefaultDpi);
 }
 
 double twipsPerPixelY()
 {
     const QScreen *s = screen();
-    const double dpi = s ? s->logicalDotsPerInchY() : DefaultDpi;
+    const double dpi = chosenDpi > 0 ? chosenDpi : s ? s->logicalDotsPerInchY() : DefaultDpi;
     return 1440.0 / (dpi > 0 ? dpi : DefaultDpi);
 }
+
+void setScreenDotsPerInch(double dotsPerInch) { chosenDpi = dotsPerInch; }
 
 QFont objectFont(const QString &name, double pointSize, bool bold, bool italic, bool underline)
 {

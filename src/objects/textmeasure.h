@@ -8,8 +8,11 @@
 namespace vx {
 
 // Twips per screen pixel: 1440 over the screen's logical dots per inch (15 at 96 dpi).
+// The resolution is the primary screen's until the window that lays out the card sets
+// its own, so measuring and the window's layout never disagree.
 double twipsPerPixelX();
 double twipsPerPixelY();
+void setScreenDotsPerInch(double dotsPerInch);
 
 // The font an object names: family, size in points and the three styles.
 QFont objectFont(const QString &name, double pointSize, bool bold, bool italic, bool underline);

@@ -227,8 +227,8 @@ int runBatchPrint(const BatchOptions &options, const AppSettings &settings, QTex
     }
 
     FormDocument document;
-    if (const Status read = ReadFormFile(document, options.formPath)) {
-        err << read->message << Qt::endl;
+    if (const Result<void> read = ReadFormFile(document, options.formPath); !read) {
+        err << read.error().message << Qt::endl;
         return BatchRefused;
     }
 

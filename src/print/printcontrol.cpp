@@ -51,11 +51,8 @@ Printing::Printing(FormDocument *document, const AppSettings &settings, Prompts 
     setObjectName(QStringLiteral("Printing"));
     setWindowTitle(QStringLiteral("Print Control"));
     setFixedSize(pixels(6990), pixels(2445));
-    setBackground(this, Grey);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(8.25);
-    font.setBold(true);
-    setFont(font);
+    applyWindowLook(this);
+    setBackground(this, Grey); // the fields share the window's grey
     buildControls();
     buildMenus();
     m_cropMarks->setChecked(m_document->CropMarks() == 1);
@@ -157,19 +154,11 @@ void Printing::buildMenus()
     QAction *help = m_helpMenu->addAction(QStringLiteral("Online &Help"));
     help->setObjectName(QStringLiteral("mnuOnlineHelp"));
     connect(help, &QAction::triggered, this, &Printing::helpRequested);
+    setMenus({m_fileMenu, m_helpMenu});
 }
 
 bool Printing::cropMarks() const { return m_cropMarks->checkState() != Qt::Unchecked; }
 
-QList<QAction *> Printing::menuActions() const
-{
-    return {m_fileMenu->menuAction(), m_helpMenu->menuAction()};
-}
-
-QAction *Printing::menuAction(const char *name) const
-{
-    return findChild<QAction *>(QLatin1String(name));
-}
 
 void Printing::activate()
 {

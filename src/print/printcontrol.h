@@ -37,12 +37,8 @@ public:
              const QString &formFileName = {}, QWidget *parent = nullptr);
     ~Printing() override;
 
-    QList<QAction *> menuActions() const override;
     // The state of the "&Crop Marks" box, which each job takes as its crop-marks flag.
     bool cropMarks() const;
-    // A menu entry by its name ("mnuPrint", "mnuStopPrint", "mnuPrinterSetup",
-    // "mnuPrintPreview", "mnuExit", "mnuOnlineHelp").
-    QAction *menuAction(const char *name) const;
 
     // The window became the active one: the status box shows the sheet's columns and rows.
     void activate();

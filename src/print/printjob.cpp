@@ -121,7 +121,7 @@ bool PrintJob::check(PrintControls &controls, PageTarget &target, Checked &check
         return false;
     }
     if (checked.importSwitch) {
-        if (checked.reader.open(controls.Filepanel)) {
+        if (!checked.reader.open(controls.Filepanel)) {
             m_prompts.message(controls.Filepanel + importNotFoundSuffix());
             return false;
         }

@@ -25,31 +25,7 @@ int printerLineDots(qint16 borderWidth, int twipsPerPixel)
 
 QPen borderPen(qint16 borderStyle, double widthTwips, const QColor &color)
 {
-    Qt::PenStyle style = Qt::SolidLine;
-    switch (borderStyle) {
-    case 0: style = Qt::NoPen; break;
-    case 2: style = Qt::DashLine; break;
-    case 3: style = Qt::DotLine; break;
-    case 4: style = Qt::DashDotLine; break;
-    case 5: style = Qt::DashDotDotLine; break;
-    default: break;
-    }
-    QPen pen(color, widthTwips, style, Qt::FlatCap, Qt::MiterJoin);
-    return pen;
-}
-
-QBrush fillBrush(qint16 fillStyle, const QColor &color)
-{
-    switch (fillStyle) {
-    case 0: return QBrush(color, Qt::SolidPattern);
-    case 2: return QBrush(color, Qt::HorPattern);
-    case 3: return QBrush(color, Qt::VerPattern);
-    case 4: return QBrush(color, Qt::BDiagPattern); // upward: from bottom left to top right
-    case 5: return QBrush(color, Qt::FDiagPattern);
-    case 6: return QBrush(color, Qt::CrossPattern);
-    case 7: return QBrush(color, Qt::DiagCrossPattern);
-    default: return QBrush(Qt::NoBrush);
-    }
+    return QPen(color, widthTwips, penStyleFor(borderStyle), Qt::FlatCap, Qt::MiterJoin);
 }
 
 void PrintShape(QPainter &painter, const ShapeObject &shape, int p, const PrintJobState &state)

@@ -1,7 +1,8 @@
 // Printing rectangles, ovals, lines, images and crop marks at a label position.
 #pragma once
 
-#include <QBrush>
+#include "objects/strokestyles.h"
+
 #include <QPen>
 
 class QPainter;
@@ -17,11 +18,8 @@ struct ShapeObject;
 // A line width given in screen pixels, in printer dots: (pixels x 20) div twips per pixel.
 int printerLineDots(qint16 borderWidth, int twipsPerPixel);
 
-// The pen of a border or line style (0 none, 1 solid, 2 dash, 3 dot, 4 dash-dot,
-// 5 dash-dot-dot, 6 inside solid) at a width in twips; 0 is one device dot.
+// The pen of a border or line style at a width in twips; 0 is one device dot.
 QPen borderPen(qint16 borderStyle, double widthTwips, const QColor &color);
-// The brush of a fill style (0 solid, 1 transparent, 2 to 7 hatches).
-QBrush fillBrush(qint16 fillStyle, const QColor &color);
 
 // A Shapebox element: its box or the ellipse touching the box's four sides.
 void PrintShape(QPainter &painter, const ShapeObject &shape, int p, const PrintJobState &state);

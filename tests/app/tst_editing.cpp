@@ -7,11 +7,11 @@
 #include "objects/formdocument.h"
 #include "objects/recordedit.h"
 #include "objects/selection.h"
-#include "panels/panelcontroller.h"
 #include "panels/rotatepanel.h"
 #include "panels/shapepanels.h"
 #include "panels/textpanel.h"
 #include "support/editorfixture.h"
+#include "support/formbuilder.h"
 #include "support/testrunner.h"
 
 #include <QCheckBox>
@@ -38,8 +38,8 @@ struct Editor : vx::test::EditorFixture
     FormDocument &doc() { return document; }
     Selection &sel() { return *editor->selection(); }
     CreatingCommands &cmd() { return *editor->commands(); }
-    TextPanel &tp() { return *editor->textPanel(); }
-    RotatePanel &rp() { return *editor->rotatePanel(); }
+    TextPanel &tp() { return *child<TextPanel>("Textpanel"); }
+    RotatePanel &rp() { return *child<RotatePanel>("Rotatepanel"); }
     const TextLabel &text(qint16 i) { return *document.Textbox().at(i); }
     const RotatedTextObject &rotated(qint16 i) { return *document.Rotextbox().at(i); }
     QWidget *viewport() { return editor->surface()->viewport(); }
@@ -51,41 +51,6 @@ struct Editor : vx::test::EditorFixture
         QTest::mouseMove(viewport(), at((fromTwips + toTwips) / 2));
         QTest::mouseMove(viewport(), at(toTwips));
         QTest::mouseRelease(viewport(), Qt::LeftButton, {}, at(toTwips));
-    }
-    // A line or shape object as the file reader would leave it: a proxy and its drawn part.
-    qint16 addProxied(const QString &tag, QRectF box)
-    {
-        const qint16 i = *document.allocateIndex(ObjectSet::Textbox);
-        const ObjectSet drawn = tag == TagLine ? ObjectSet::Linebox : ObjectSet::Shapebox;
-        document.createElement({drawn, i});
-        document.createElement({ObjectSet::Textbox, i});
-        editText(document, i, [&](TextLabel &r) {
-            r.Tag = tag;
-            r.Left = float(box.x());
-            r.Top = float(box.y());
-            r.Width = float(box.width());
-            r.Height = float(box.height());
-            r.DragMode = DragAutomatic;
-            r.Visible = true;
-        });
-        if (drawn == ObjectSet::Linebox)
-            editLine(document, i, [&](LineObject &l) {
-                l.X1 = float(box.left());
-                l.X2 = float(box.right());
-                l.Y1 = l.Y2 = float(box.center().y());
-                l.Visible = true;
-            });
-        else
-            editShape(document, i, [&](ShapeObject &s) {
-                s.Shape = 0;
-                s.Tag = tag;
-                s.Left = float(box.x());
-                s.Top = float(box.y());
-                s.Width = float(box.width());
-                s.Height = float(box.height());
-                s.Visible = true;
-            });
-        return i;
     }
 };
 
@@ -119,7 +84,7 @@ private slots:
             QCOMPARE(QPointF(e.text(i).Left, e.text(i).Top), QPointF(300, 100));
             QCOMPARE(e.text(i).DragMode, DragAutomatic);
         }
-        QCOMPARE(e.sel().CurrentObject, (ObjectRef{ObjectSet::Textbox, 3}));
+        QCOMPARE(e.sel().CurrentObject(), (ObjectRef{ObjectSet::Textbox, 3}));
         QCOMPARE(e.doc().Dirty(), qint16(1));
 
         // A second text lies in front of the first, at the same place.
@@ -193,10 +158,10 @@ private slots:
         e.cmd().BarCode();
         e.editor->activate();
         e.doc().setDirty(0);
-        QVERIFY(!e.sel().CurrentObject);
+        QVERIFY(!e.sel().CurrentObject());
         // The bar code lies in front of the text; press on it and release in place.
         e.drag(QPointF(2000, 400), QPointF(2000, 400));
-        QCOMPARE(e.sel().CurrentObject, (ObjectRef{ObjectSet::Textbox, 2}));
+        QCOMPARE(e.sel().CurrentObject(), (ObjectRef{ObjectSet::Textbox, 2}));
         QCOMPARE(QPointF(e.text(2).Left, e.text(2).Top), QPointF(300, 100));
         QVERIFY(e.sel().handlesVisible());
         QCOMPARE(e.doc().Dirty(), qint16(1));
@@ -230,7 +195,7 @@ private slots:
     void lineFollowsItsProxy()
     {
         Editor e;
-        const qint16 i = e.addProxied(QString(TagLine), QRectF(1000, 1000, 1500, 90));
+        const qint16 i = test::addLine(e.doc(), 1000, 1045, 2500, 1045);
         e.drag(QPointF(1500, 1045), QPointF(1800, 1645));
         const LineObject &l = *e.doc().Linebox().at(i);
         QCOMPARE(QLineF(l.X1, l.Y1, l.X2, l.Y2), QLineF(1300, 1645, 2800, 1645));
@@ -238,13 +203,13 @@ private slots:
         QCOMPARE(e.sel().Linemark(1)->topLeft(), QPointF(2752, 1597));
         QVERIFY(e.sel().markersVisible());
         QVERIFY(!e.sel().handlesVisible());
-        QVERIFY(e.editor->linePanel()->isVisible());
+        QVERIFY(e.child<LinePanel>("Linepanel")->isVisible());
     }
 
     void rectangleFollowsItsProxy()
     {
         Editor e;
-        const qint16 i = e.addProxied(QString(TagSquare), QRectF(1000, 500, 900, 600));
+        const qint16 i = test::addShape(e.doc(), "square", 1000, 500, 900, 600);
         e.drag(QPointF(1300, 800), QPointF(1600, 1100));
         const ShapeObject &s = *e.doc().Shapebox().at(i);
         QCOMPARE(QRectF(s.Left, s.Top, s.Width, s.Height), QRectF(1300, 800, 900, 600));
@@ -252,7 +217,7 @@ private slots:
         QVERIFY(e.sel().Handle(0)->isEnabled());
         // The shape ends above other shapes, its proxy above it.
         QVERIFY(e.doc().stackingOrder({ObjectSet::Textbox, i}) > e.doc().stackingOrder({ObjectSet::Shapebox, i}));
-        QVERIFY(e.editor->shapePanel()->isVisible());
+        QVERIFY(e.child<ShapePanel>("Shapepanel")->isVisible());
     }
 
     void emptyFieldGivesThePlaceholder_data()
@@ -346,7 +311,7 @@ private slots:
         e.cmd().TextObject();
         QVERIFY(e.sel().handlesVisible());
         e.editor->activate();
-        QVERIFY(!e.sel().CurrentObject);
+        QVERIFY(!e.sel().CurrentObject());
         QCOMPARE(e.sel().AspectRatio, 0.0f);
         QVERIFY(!e.sel().handlesVisible());
         QVERIFY(!e.tp().isVisible());

@@ -1,5 +1,6 @@
 // The Form Editor window: start-up format, standard formats, grid menu, scroll bars, exit.
 #include "app/formeditor.h"
+#include "format/formatcommands.h"
 #include "common/textfile.h"
 #include "format/designsurface.h"
 #include "format/gridmenu.h"
@@ -98,13 +99,14 @@ private slots:
         v->setValue(3000);
         QCOMPARE(e.editor->surface()->origin(), QPointF(0, 3000));
 
-        QSignalSpy closeSpy(e.editor.get(), &FormEditor::closeFormatControlRequested);
+        e.editor->formatCommands()->Customize(); // a format chosen from the menu closes it
+        QVERIFY(e.editor->formatCommands()->formatControl());
         e.choose(QStringLiteral("&Large Labels (2'' x 4'')"));
         QCOMPARE(v->value(), 0);
         QCOMPARE(e.editor->surface()->origin(), QPointF(0, 0));
         QVERIFY(v->isHidden());
         QCOMPARE(e.editor->caption(), QStringLiteral("Form Editor (Large Labels 2'' x 4'',  2 c, 5 r) ") + QString(31, ' '));
-        QCOMPARE(closeSpy.count(), 1);
+        QVERIFY(!e.editor->formatCommands()->formatControl());
         QCOMPARE(e.document.Dirty(), qint16(0));
         QCOMPARE(e.editor->surface()->cardSize(), QSizeF(5760, 2880));
     }

@@ -107,7 +107,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("t.txt");
-        QVERIFY(!writeTextLines(path, {"True", QStringLiteral("½")}));
+        QVERIFY(writeTextLines(path, {"True", QStringLiteral("½")}));
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("True\r\n\xBD\r\n\r\n"));
@@ -115,8 +115,8 @@ private slots:
 
         // A write into a folder that does not exist fails and says so.
         const auto error = writeTextLines(dir.filePath("missing/t.txt"), {"x"});
-        QVERIFY(error.has_value());
-        QVERIFY(!error->message.isEmpty());
+        QVERIFY(!error.ok());
+        QVERIFY(!error.error().message.isEmpty());
     }
 
     void iniValues_data()

@@ -61,7 +61,7 @@ private slots:
         const TemplateValues values = templateFromFields(shown, true, false, 0);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("cards.fmt"));
-        QVERIFY(!writeFormTemplate(path, values));
+        QVERIFY(writeFormTemplate(path, values));
         QCOMPARE(bytesOf(path), bytesOf(fixture("businesscards.fmt")));
         QCOMPARE(bytesOf(path), QByteArray("True\r\nFalse\r\n1080\r\n720\r\n5040\r\n2880\r\n"
                                            "5\r\n2\r\n0\r\n0\r\n0\r\n\r\n"));

@@ -108,7 +108,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("DEFAULT.fmt");
         if (!file.isEmpty())
-            QVERIFY(!writeFileBytes(path, file));
+            QVERIFY(writeFileBytes(path, file));
         SheetFormat format{1, 2, 3, 4, 5, 6, 7, 8, true, false, 0};
         QCOMPARE(readStartupFormat(path, format), !file.isEmpty());
         const QList<double> got = {format.LeftMargin, format.TopMargin, format.LabelWidth,

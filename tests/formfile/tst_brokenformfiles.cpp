@@ -48,10 +48,10 @@ private slots:
         fillEveryKind(doc, "*Import*[1]");
         const QStringList before = formFileLines(doc);
 
-        const Status status = ReadFormFile(doc, path);
-        QCOMPARE(status.has_value(), refused);
+        const Result<void> status = ReadFormFile(doc, path);
+        QCOMPARE(!status.ok(), refused);
         if (refused) {
-            QCOMPARE(status->message, QString("Incompatible format."));
+            QCOMPARE(status.error().message, QString("Incompatible format."));
             QCOMPARE(formFileLines(doc), before);
             return;
         }
@@ -64,11 +64,11 @@ private slots:
         FormDocument generations[2];
         for (int i = 0; i < 3; ++i) {
             const QString path = dir.filePath(QString("gen%1.frm").arg(i));
-            QVERIFY(!WriteFormFile(*current, path));
+            QVERIFY(WriteFormFile(*current, path));
             if (i == 2)
                 QCOMPARE(readRaw(path), previous);
             else
-                QVERIFY(!ReadFormFile(generations[i], path));
+                QVERIFY(ReadFormFile(generations[i], path));
             previous = readRaw(path);
             current = &generations[std::min(i, 1)];
         }
@@ -79,7 +79,7 @@ private slots:
         // Numbers beyond a field's range leave the field as it was; a flag takes any
         // non-zero number, even an infinite one, as true.
         FormDocument doc;
-        QVERIFY(!ReadFormFile(doc, BrokenFolder + "/accepted-huge-numbers.frm"));
+        QVERIFY(ReadFormFile(doc, BrokenFolder + "/accepted-huge-numbers.frm"));
         const SheetFormat &f = doc.CurrentFormat();
         QVERIFY(f.UnitInches && f.UnitMillimetres);
         QCOMPARE(f.LeftMargin, 0.0f);

@@ -3,6 +3,7 @@
 #include "app/formeditor.h"
 #include "common/textfile.h"
 #include "format/designsurface.h"
+#include "format/formatcommands.h"
 #include "formfile/filecommands.h"
 #include "formfile/formfilewriter.h"
 #include "objects/creatingcommands.h"
@@ -232,7 +233,7 @@ private slots:
         e.prompts.answerFile(first);
         e.menu("filesaveas");
         const QString existing = e.path(QStringLiteral("card.frm"));
-        QVERIFY(!writeFileBytes(existing, "FORMAT2\r\nkeep me\r\n"));
+        QVERIFY(writeFileBytes(existing, "FORMAT2\r\nkeep me\r\n"));
         e.editor->commands()->TextObject();
         const QString caption = e.editor->caption();
 
@@ -274,7 +275,7 @@ private slots:
 
         // Leave it, start again, and open it.
         Editor again;
-        QSignalSpy closing(again.editor.get(), &FormEditor::closeFormatControlRequested);
+        again.editor->formatCommands()->Customize(); // opening a form closes it
         again.editor->verticalBar()->setValue(0);
         again.prompts.answerFile(path);
         again.menu("fileopen");
@@ -297,16 +298,16 @@ private slots:
         QCOMPARE(again.document.Dirty(), qint16(0));
         QCOMPARE(again.files().FormFileName(), path);
         QVERIFY(again.editor->basePanel()->isHidden());
-        QVERIFY(!again.editor->selection()->CurrentObject);
+        QVERIFY(!again.editor->selection()->CurrentObject());
         QVERIFY(!again.editor->selection()->handlesVisible());
-        QCOMPARE(closing.count(), 1);
+        QVERIFY(!again.editor->formatCommands()->formatControl());
     }
 
     void openCancelledKeepsTheForm()
     {
         Editor e;
         e.addObjects();
-        QSignalSpy closing(e.editor.get(), &FormEditor::closeFormatControlRequested);
+        e.editor->formatCommands()->Customize(); // a cancelled open closes it too
         e.editor->setWindowTitle(QStringLiteral("Form Editor (mine)"));
         QVERIFY(e.editor->selection()->handlesVisible());
         e.prompts.answer(Prompts::Answer::Ok);
@@ -321,7 +322,7 @@ private slots:
         QCOMPARE(e.editor->caption(), QStringLiteral("Form Editor (mine)"));
         QVERIFY(e.editor->basePanel()->isHidden());
         QVERIFY(!e.editor->selection()->handlesVisible());
-        QCOMPARE(closing.count(), 1);
+        QVERIFY(!e.editor->formatCommands()->formatControl());
         QCOMPARE(e.editor->verticalBar()->value(), 0);
     }
 
@@ -337,7 +338,7 @@ private slots:
         const QString caption = e.editor->caption();
 
         const QString other = e.path(QStringLiteral("notes.txt"));
-        QVERIFY(!writeFileBytes(other, "Dear Jane,\r\n"));
+        QVERIFY(writeFileBytes(other, "Dear Jane,\r\n"));
         e.prompts.answer(Prompts::Answer::Ok);
         e.prompts.answerFile(other);
         e.menu("fileopen");
@@ -404,7 +405,7 @@ private slots:
         Editor e;
         e.addObjects();
         const QString path = e.path(QStringLiteral("card.frm"));
-        QVERIFY(!WriteFormFile(e.document, path));
+        QVERIFY(WriteFormFile(e.document, path));
         Editor start;
         QVERIFY(start.files().openForm(path));
         QVERIFY(start.prompts.asked.isEmpty());

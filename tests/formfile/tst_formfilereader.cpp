@@ -40,13 +40,13 @@ QStringList rotatedSection(int index, const QStringList &caption)
 }
 
 // Reads the bytes as a form file into the document.
-Status readBytes(FormDocument &doc, const QByteArray &bytes)
+Result<void> readBytes(FormDocument &doc, const QByteArray &bytes)
 {
     QTemporaryDir dir;
     return ReadFormFile(doc, writeRaw(dir, "form.frm", bytes));
 }
 
-Status readLines(FormDocument &doc, const QStringList &body)
+Result<void> readLines(FormDocument &doc, const QStringList &body)
 {
     return readBytes(doc, crlf(formHeader() + body));
 }
@@ -79,19 +79,19 @@ private slots:
         const QByteArray rest =
             crlf(formHeader().mid(1) + textSection(1, {"Hi"}, textProperties()));
         FormDocument doc;
-        const Status status = readBytes(doc, first + "\r\n" + rest);
-        QCOMPARE(!status, accepted);
+        const Result<void> status = readBytes(doc, first + "\r\n" + rest);
+        QCOMPARE(status.ok(), accepted);
         QCOMPARE(doc.Textbox().contains(1), accepted);
         if (!accepted) {
-            QCOMPARE(status->message, QString("Incompatible format."));
-            QCOMPARE(status->line, 1);
+            QCOMPARE(status.error().message, QString("Incompatible format."));
+            QCOMPARE(status.error().line, 1);
         }
     }
 
     void header()
     {
         FormDocument doc;
-        QVERIFY(!readLines(doc, {}));
+        QVERIFY(readLines(doc, {}));
         const SheetFormat &f = doc.CurrentFormat();
         QVERIFY(f.UnitInches);
         QVERIFY(!f.UnitMillimetres);
@@ -124,14 +124,14 @@ private slots:
         const QByteArray bytes = crlf(formHeader() + QStringList{"*TEXT*", "1"}) + captionBytes +
                                  "\r\n" + crlf(QStringList{"*PROPERTIES*"} + textProperties());
         FormDocument doc;
-        QVERIFY(!readBytes(doc, bytes));
+        QVERIFY(readBytes(doc, bytes));
         QCOMPARE(doc.Textbox().at(1)->Caption, caption);
     }
 
     void captionLineThatIsAMarker()
     {
         FormDocument doc;
-        QVERIFY(!readLines(doc, {"*TEXT*", "1", "Hello", "  *line* ", "2", "1", "255", "3", "10",
+        QVERIFY(readLines(doc, {"*TEXT*", "1", "Hello", "  *line* ", "2", "1", "255", "3", "10",
                                  "20", "30", "40"}));
         const TextLabel &text = *doc.Textbox().at(1);
         QCOMPARE(text.Caption, QString("Hello"));
@@ -146,7 +146,7 @@ private slots:
     void rotatedCaptionKeepsItsLastLine()
     {
         FormDocument doc;
-        QVERIFY(!readLines(doc, rotatedSection(1, {" First ", " Second "})));
+        QVERIFY(readLines(doc, rotatedSection(1, {" First ", " Second "})));
         const RotatedTextObject &r = *doc.Rotextbox().at(1);
         QCOMPARE(r.Control.Caption, QString(" Second "));
         QVERIFY(r.Control.FontBold);
@@ -173,7 +173,7 @@ private slots:
         QFETCH(QString, flag);
         QFETCH(bool, fitted);
         FormDocument doc;
-        QVERIFY(!readLines(doc, textSection(1, {"Barcode"}, textProperties({{14, flag}}))));
+        QVERIFY(readLines(doc, textSection(1, {"Barcode"}, textProperties({{14, flag}}))));
         const TextLabel &text = *doc.Textbox().at(1);
         QCOMPARE(text.AutoSize, fitted);
         const QSizeF expected =
@@ -202,7 +202,7 @@ private slots:
         QFETCH(QString, line);
         QFETCH(QString, link);
         FormDocument doc;
-        QVERIFY(!readLines(doc, textSection(1, {"x"}, textProperties({{18, line}}))));
+        QVERIFY(readLines(doc, textSection(1, {"x"}, textProperties({{18, line}}))));
         QCOMPARE(doc.Textbox().at(1)->LinkItem, link);
     }
 
@@ -211,7 +211,7 @@ private slots:
         // S lines must be whole numbers, N lines take the leading number, F lines flags;
         // a line its rule cannot use leaves the template's value.
         FormDocument doc;
-        QVERIFY(!readLines(doc, textSection(1, {"x"},
+        QVERIFY(readLines(doc, textSection(1, {"x"},
                                             textProperties({{1, "12pt"},
                                                             {3, "12pt"},
                                                             {4, "yes"},
@@ -232,7 +232,7 @@ private slots:
         QCOMPARE(t.Alignment, qint16(2)); // halves go to the even neighbour
         QCOMPARE(t.DragMode, DragLocked);
 
-        QVERIFY(!readLines(doc, {"*SHAPE*", "3", "1", "1", "white", "0", "2", "100", "200 ", "3e2",
+        QVERIFY(readLines(doc, {"*SHAPE*", "3", "1", "1", "white", "0", "2", "100", "200 ", "3e2",
                                  "400", "0", "square"}));
         const ShapeObject &s = *doc.Shapebox().at(3);
         QCOMPARE(s.FillColor, doc.Shapebox().Template().FillColor);
@@ -245,7 +245,7 @@ private slots:
         FormDocument doc;
         fillEveryKind(doc, "*Import*[1]");
         // Holes come back, and each counter stands at the last index read.
-        QVERIFY(!readLines(doc, textSection(1, {"a"}, textProperties()) +
+        QVERIFY(readLines(doc, textSection(1, {"a"}, textProperties()) +
                                     textSection(3, {"c"}, textProperties()) +
                                     QStringList{"*GRAPHICS*", "2", "", "0", "0", "9", "9", "", "1",
                                                 "*GRAPHICS*", "5"}));
@@ -262,12 +262,12 @@ private slots:
         // A hand-made file may list a higher index first, or a drawn part without its
         // proxy: the counters still cover them, so no new object meets them.
         FormDocument doc;
-        QVERIFY(!readLines(doc, textSection(5, {"e"}, textProperties()) +
+        QVERIFY(readLines(doc, textSection(5, {"e"}, textProperties()) +
                                     textSection(2, {"b"}, textProperties()) +
                                     rotatedSection(4, {"d"}) + rotatedSection(1, {"a"})));
         QCOMPARE(doc.TextCount(), qint16(5));
         QCOMPARE(doc.RotatedCount(), qint16(4));
-        QVERIFY(!readLines(doc, {"*LINE*", "9", "1", "0", "1", "0", "0", "720", "0"}));
+        QVERIFY(readLines(doc, {"*LINE*", "9", "1", "0", "1", "0", "0", "720", "0"}));
         QCOMPARE(doc.TextCount(), qint16(9));
     }
 
@@ -295,7 +295,7 @@ private slots:
              << "1"
              << "*SHAPE*" << index << "0";
         body << textSection(2, {"kept"}, textProperties());
-        QVERIFY(!readLines(doc, body));
+        QVERIFY(readLines(doc, body));
         QCOMPARE(doc.StackingOrder(), (QList<ObjectRef>{{ObjectSet::Textbox, 2}}));
         QCOMPARE(doc.Textbox().at(2)->Caption, QString("kept"));
         QCOMPARE(doc.TextCount(), qint16(2));
@@ -306,7 +306,7 @@ private slots:
     void highestIndex()
     {
         FormDocument doc;
-        QVERIFY(!readLines(doc, textSection(32767, {"last"}, textProperties())));
+        QVERIFY(readLines(doc, textSection(32767, {"last"}, textProperties())));
         QCOMPARE(doc.TextCount(), qint16(32767));
         QVERIFY(!doc.allocateIndex(ObjectSet::Textbox).ok());
     }
@@ -314,7 +314,7 @@ private slots:
     void repeatedIndexAddsToTheSameObject()
     {
         FormDocument doc;
-        QVERIFY(!readLines(doc, textSection(1, {"first"}, textProperties()) +
+        QVERIFY(readLines(doc, textSection(1, {"first"}, textProperties()) +
                                     textSection(1, {"second"}, textProperties())));
         QCOMPARE(doc.Textbox().at(1)->Caption, QString("first\r\nsecond"));
         QCOMPARE(doc.StackingOrder().size(), 1);
@@ -323,7 +323,7 @@ private slots:
     void linesBeforeTheFirstMarkerAreIgnored()
     {
         FormDocument doc;
-        QVERIFY(!readLines(doc, QStringList{"1", "stray", "*PROPERTIES*", "12"} +
+        QVERIFY(readLines(doc, QStringList{"1", "stray", "*PROPERTIES*", "12"} +
                                     textSection(1, {"x"}, textProperties())));
         QCOMPARE(doc.StackingOrder().size(), 1);
     }
@@ -331,7 +331,7 @@ private slots:
     void fileOrderIsStackingOrder()
     {
         FormDocument doc;
-        QVERIFY(!readLines(doc, QStringList{"*GRAPHICS*", "1", "", "0", "0", "9", "9", "", "1"} +
+        QVERIFY(readLines(doc, QStringList{"*GRAPHICS*", "1", "", "0", "0", "9", "9", "", "1"} +
                                     textSection(3, {"c"}, textProperties()) +
                                     textSection(1, {"a"}, textProperties()) +
                                     rotatedSection(1, {"r"})));
@@ -367,10 +367,10 @@ private slots:
 
         const QString path =
             bytes.isNull() ? dir.filePath("missing.frm") : writeRaw(dir, "refused.frm", bytes);
-        const Status status = ReadFormFile(doc, path);
-        QVERIFY(status.has_value());
-        QCOMPARE(int(status->kind), kind);
-        QCOMPARE(status->message, QString("Incompatible format."));
+        const Result<void> status = ReadFormFile(doc, path);
+        QVERIFY(!status.ok());
+        QCOMPARE(int(status.error().kind), kind);
+        QCOMPARE(status.error().message, QString("Incompatible format."));
         QCOMPARE(changes, 0);
         QCOMPARE(formFileLines(doc), before);
         QCOMPARE(doc.TextCount(), qint16(7));
@@ -381,7 +381,7 @@ private slots:
     {
         QTemporaryDir dir;
         FormDocument doc;
-        QCOMPARE(ReadFormFile(doc, dir.path())->message, QString("Incompatible format."));
+        QCOMPARE(ReadFormFile(doc, dir.path()).error().message, QString("Incompatible format."));
     }
 };
 

@@ -32,7 +32,7 @@ private slots:
 
         QTemporaryDir dir;
         const QString path = dir.filePath("form.frm");
-        QVERIFY(!WriteFormFile(doc, path));
+        QVERIFY(WriteFormFile(doc, path));
         const QStringList expected = {
             "FORMAT2",
             "False",
@@ -274,18 +274,18 @@ private slots:
         FormDocument doc;
         fillEveryKind(doc, picturePath);
         const QString first = dir.filePath("first.frm");
-        QVERIFY(!WriteFormFile(doc, first));
+        QVERIFY(WriteFormFile(doc, first));
 
         FormDocument back;
         back.setDirty(1);
-        QVERIFY(!ReadFormFile(back, first));
+        QVERIFY(ReadFormFile(back, first));
         const QString second = dir.filePath("second.frm");
-        QVERIFY(!WriteFormFile(back, second));
+        QVERIFY(WriteFormFile(back, second));
         // An empty LinkItem comes back as "0", so the text settles after one reading.
         FormDocument again;
-        QVERIFY(!ReadFormFile(again, second));
+        QVERIFY(ReadFormFile(again, second));
         const QString third = dir.filePath("third.frm");
-        QVERIFY(!WriteFormFile(again, third));
+        QVERIFY(WriteFormFile(again, third));
         QCOMPARE(readRaw(third), readRaw(second));
         QCOMPARE(readRaw(second).size(), readRaw(first).size() + 4); // four empty links
 
@@ -338,12 +338,12 @@ private slots:
         doc.setCurrentFormat(format);
         QTemporaryDir dir;
         const QString path = dir.filePath("empty.frm");
-        QVERIFY(!WriteFormFile(doc, path));
+        QVERIFY(WriteFormFile(doc, path));
         QCOMPARE(readRaw(path), QByteArray("FORMAT2\r\nFalse\r\nFalse\r\n0\r\n0\r\n3000\r\n1500\r\n"
                                            "0\r\n0\r\n0\r\n0\r\n0\r\n\r\n\r\n"));
         FormDocument back;
         fillEveryKind(back, "*Import*[1]");
-        QVERIFY(!ReadFormFile(back, path));
+        QVERIFY(ReadFormFile(back, path));
         QVERIFY(back.StackingOrder().isEmpty());
         QCOMPARE(back.TextCount(), qint16(0));
         QCOMPARE(back.ImageCount(), qint16(0));
@@ -364,13 +364,13 @@ private slots:
         doc.setCurrentFormat(format);
         QTemporaryDir dir;
         const QString path = dir.filePath("comma.frm");
-        const Status written = WriteFormFile(doc, path);
+        const Result<void> written = WriteFormFile(doc, path);
         FormDocument back;
-        const Status read = ReadFormFile(back, path);
+        const Result<void> read = ReadFormFile(back, path);
 
         QLocale::setDefault(before);
         std::setlocale(LC_ALL, cBefore.c_str());
-        QVERIFY(!written && !read);
+        QVERIFY(written && read);
         QCOMPARE(decodeFileText(readRaw(path)).split("\r\n").at(3), QString("1080.5"));
         QCOMPARE(back.CurrentFormat().LeftMargin, 1080.5f);
     }
@@ -386,10 +386,10 @@ private slots:
         doc.setText(1, label);
         QTemporaryDir dir;
         const QString path = dir.filePath("greek.frm");
-        QVERIFY(!WriteFormFile(doc, path));
+        QVERIFY(WriteFormFile(doc, path));
         QVERIFY(readRaw(path).startsWith(Utf8Bom));
         FormDocument back;
-        QVERIFY(!ReadFormFile(back, path));
+        QVERIFY(ReadFormFile(back, path));
         QCOMPARE(back.Textbox().at(1)->Caption, label.Caption);
     }
 
@@ -405,9 +405,9 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir("taken"));
         FormDocument doc;
-        const Status status = WriteFormFile(doc, dir.filePath(target));
-        QVERIFY(status.has_value());
-        QVERIFY(!status->message.isEmpty());
+        const Result<void> status = WriteFormFile(doc, dir.filePath(target));
+        QVERIFY(!status.ok());
+        QVERIFY(!status.error().message.isEmpty());
         QVERIFY(QFileInfo(dir.filePath("taken")).isDir());
     }
 };

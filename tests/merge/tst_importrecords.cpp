@@ -132,7 +132,7 @@ private slots:
     void editorFileGivesTrailingEmptyRecord()
     {
         LineReader reader(ImportLineEnds);
-        QVERIFY(!reader.open(QStringLiteral(VX_TEST_DATA "/merge/sevenrecords.txt")));
+        QVERIFY(reader.open(QStringLiteral(VX_TEST_DATA "/merge/sevenrecords.txt")));
         QList<ImportFields> records;
         while (const auto record = ReadImportRecord(reader))
             records.append(SplitImportRecord(*record));

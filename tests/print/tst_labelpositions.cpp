@@ -1,5 +1,5 @@
 // Label positions on the page, the fit tests against the paper and the job's margins.
-#include "formbuilder.h"
+#include "support/formbuilder.h"
 #include "print/labelpositions.h"
 #include "support/testrunner.h"
 

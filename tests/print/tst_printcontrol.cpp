@@ -1,6 +1,6 @@
 // Print Control: its controls and menus, the status box, the file choice, the sheets
 // field's rules, the printer dialog's copies rule, and a job run from the window.
-#include "formbuilder.h"
+#include "support/formbuilder.h"
 #include "objects/formdocument.h"
 #include "print/printcontrol.h"
 #include "recordingtarget.h"

@@ -1,6 +1,6 @@
 // The print job: its checks and messages, sheets, starting labels, import records,
 // numbering, STOP and the order in which a label's objects are printed.
-#include "formbuilder.h"
+#include "support/formbuilder.h"
 #include "print/printjob.h"
 #include "recordingtarget.h"
 #include "support/scriptedprompts.h"

@@ -1,6 +1,6 @@
 // What the renderers draw at a label position: crop marks, aligned lines, the bottom
 // guard, field texts, bars, the fitted rotated text box, shapes and line widths.
-#include "formbuilder.h"
+#include "support/formbuilder.h"
 #include "print/barpainter.h"
 #include "print/code39.h"
 #include "print/labelpositions.h"

@@ -10,7 +10,8 @@ namespace vx::test {
 EditorFixture::EditorFixture(bool usMeasurement, const QByteArray &defaultFmt, bool shown)
 {
     if (!defaultFmt.isEmpty())
-        writeFileBytes(folder.filePath(QStringLiteral("DEFAULT.fmt")), defaultFmt);
+        if (!writeFileBytes(folder.filePath(QStringLiteral("DEFAULT.fmt")), defaultFmt))
+            qFatal("cannot write DEFAULT.fmt");
     AppSettings settings;
     settings.AppFolder = QDir::toNativeSeparators(folder.path()) + QDir::separator();
     editor = std::make_unique<FormEditor>(&document, settings, &prompts,

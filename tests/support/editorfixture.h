@@ -24,6 +24,14 @@ struct EditorFixture
     explicit EditorFixture(bool usMeasurement = true, const QByteArray &defaultFmt = {},
                            bool shown = true);
     QString path(const QString &name) const { return folder.filePath(name); }
+    // A part of the window by its object name, as the user sees it there.
+    template <typename T> T *child(const QString &name) const
+    {
+        T *found = editor->findChild<T *>(name);
+        if (!found)
+            qFatal("no %s in the window", qPrintable(name));
+        return found;
+    }
 };
 
 } // namespace vx::test

@@ -1,9 +1,11 @@
-// Building small layouts for the print tests: one call per object, returning its index.
+// Building small layouts for tests: one call per object, returning its index. Lines and
+// shapes come as the file reader leaves them: a proxy and its drawn part at one index.
 #pragma once
 
 #include "format/sheetformat.h"
 #include "format/standardformats.h"
 #include "objects/formdocument.h"
+#include "objects/objectoperations.h"
 
 namespace vx::test {
 
@@ -63,6 +65,8 @@ inline qint16 addShape(FormDocument &doc, const QString &tag, float left, float 
     proxy.Width = width;
     proxy.Height = height;
     proxy.Tag = tag;
+    proxy.DragMode = DragAutomatic;
+    proxy.Visible = true;
     doc.setText(i, proxy);
     return i;
 }
@@ -84,7 +88,10 @@ inline qint16 addLine(FormDocument &doc, float x1, float y1, float x2, float y2,
     doc.createElement({ObjectSet::Textbox, i});
     TextLabel proxy = *doc.Textbox().at(i);
     proxy.Tag = QStringLiteral("line");
+    proxy.DragMode = DragAutomatic;
+    proxy.Visible = true;
     doc.setText(i, proxy);
+    FitLineProxy(doc, i);
     return i;
 }
 

@@ -1,0 +1,343 @@
+// What editing does to the objects of a form.
+#include "objects/objectoperations.h"
+
+#include "common/numbers.h"
+#include "objects/formdocument.h"
+#include "objects/recordedit.h"
+
+namespace vx {
+
+namespace {
+
+const quint32 Green = 0x008000;  // RGB (0, 128, 0)
+const quint32 Yellow = 0x00FFFF; // RGB (255, 255, 0)
+constexpr float MinProxyHalf = 96;
+
+qint16 whole(double v) { return toInt16(v).value_or(v < 0 ? -32768 : 32767); }
+
+ObjectSet setOf(ObjectKind kind)
+{
+    switch (kind) {
+    case ObjectKind::RotatedText: return ObjectSet::Rotextbox;
+    case ObjectKind::Image: return ObjectSet::Graphicsbox;
+    default: return ObjectSet::Textbox;
+    }
+}
+
+bool isShapeProxy(const FormDocument &d, ObjectRef ref)
+{
+    const QString tag = tagOf(d, ref);
+    return ref.set == ObjectSet::Textbox && (tag == TagSquare || tag == TagCircle);
+}
+
+bool isLineProxy(const FormDocument &d, ObjectRef ref)
+{
+    return ref.set == ObjectSet::Textbox && tagOf(d, ref) == TagLine;
+}
+
+// g x (value \ g), or the value itself when the division fails.
+float multipleBelow(double value, double g)
+{
+    const auto q = intDiv(value, g);
+    return q ? float(roundHalfEven(g) * double(*q)) : float(value);
+}
+
+} // namespace
+
+Result<ObjectRef> createObject(FormDocument &d, ObjectKind kind)
+{
+    const ObjectSet set = setOf(kind);
+    auto index = d.allocateIndex(set);
+    if (!index)
+        return index.error();
+    const ObjectRef ref{set, *index};
+    d.createElement(ref);
+    switch (kind) {
+    case ObjectKind::Text:
+        editText(d, ref.index, [](TextLabel &r) {
+            r.FontName = QStringLiteral("Arial");
+            r.FontSize = 12;
+            r.Left = StartLeft;
+            r.Top = StartTop;
+            r.Visible = true;
+            r.Tag = TagText;
+            r.BackStyle = 0;
+            r.AutoSize = true;
+            r.Caption = placeholderCaption(TagText);
+            r.DragMode = DragAutomatic;
+        });
+        break;
+    case ObjectKind::RotatedText:
+        editRotated(d, ref.index, [](RotatedTextObject &r) {
+            auto &c = r.Control;
+            c.Caption = placeholderCaption(TagRotate);
+            c.FontName = QStringLiteral("Arial");
+            c.FontSize = 12;
+            c.FontBold = false;
+            c.FontUnderline = false;
+            c.FontItalic = false;
+            c.BackStyle = 0;
+            c.Angle = 270; // "Down"
+            const QSizeF size = c.captionSize();
+            r.Width = float(size.height());
+            r.Height = float(size.width());
+            r.Left = StartLeft;
+            r.Top = StartTop;
+            r.Visible = true;
+            r.Tag = TagRotate;
+            r.DragMode = DragAutomatic;
+        });
+        break;
+    case ObjectKind::PostNet:
+    case ObjectKind::BarCode: {
+        const bool postnet = kind == ObjectKind::PostNet;
+        editText(d, ref.index, [postnet](TextLabel &r) {
+            r.Left = StartLeft;
+            r.Top = StartTop;
+            r.Visible = true;
+            r.Tag = postnet ? TagPostNet : TagBarCode;
+            r.AutoSize = false;
+            r.Height = postnet ? 240 : 480;
+            r.Width = 2880;
+            r.BackColor = postnet ? Green : Yellow;
+            r.BackStyle = 1;
+            r.LinkItem = postnet ? QStringLiteral("2") : QStringLiteral("1");
+            r.Caption = placeholderCaption(r.Tag);
+            r.DragMode = DragAutomatic;
+        });
+        break;
+    }
+    default:
+        break;
+    }
+    return ref;
+}
+
+std::optional<float> startAspectRatio(ObjectKind kind)
+{
+    switch (kind) {
+    case ObjectKind::Text: return 0.0f;
+    case ObjectKind::PostNet: return 240.0f / 2880.0f;
+    case ObjectKind::BarCode: return 480.0f / 2880.0f;
+    default: return std::nullopt;
+    }
+}
+
+QRectF objectBox(const FormDocument &d, ObjectRef ref)
+{
+    return readRecord(d, ref, QRectF(), [](const auto &r) {
+        if constexpr (hasBox<std::decay_t<decltype(r)>>)
+            return QRectF(r.Left, r.Top, r.Width, r.Height);
+        else
+            return QRectF(QPointF(r.X1, r.Y1), QPointF(r.X2, r.Y2)).normalized();
+    });
+}
+
+float aspectOf(const FormDocument &d, ObjectRef ref)
+{
+    const QRectF b = objectBox(d, ref);
+    return b.width() != 0 ? float(b.height() / b.width()) : 0.0f;
+}
+
+QString tagOf(const FormDocument &d, ObjectRef ref)
+{
+    return readRecord(d, ref, QString(), [](const auto &r) {
+        if constexpr (isDraggable<std::decay_t<decltype(r)>>)
+            return r.Tag;
+        else
+            return QString();
+    });
+}
+
+bool canDrag(const FormDocument &d, ObjectRef ref)
+{
+    return readRecord(d, ref, false, [](const auto &r) {
+        if constexpr (isDraggable<std::decay_t<decltype(r)>>)
+            return r.DragMode == DragAutomatic;
+        else
+            return false;
+    });
+}
+
+void SyncShapeToProxy(FormDocument &d, qint16 proxyIndex)
+{
+    const TextLabel *proxy = d.Textbox().at(proxyIndex);
+    if (!proxy)
+        return;
+    const QRectF box(proxy->Left, proxy->Top, proxy->Width, proxy->Height);
+    editShape(d, proxyIndex, [&box](ShapeObject &s) {
+        s.Left = float(box.x());
+        s.Top = float(box.y());
+        s.Width = float(box.width());
+        s.Height = float(box.height());
+    });
+}
+
+void FitLineProxy(FormDocument &d, qint16 proxyIndex)
+{
+    const LineObject *line = d.Linebox().at(proxyIndex);
+    if (!line)
+        return;
+    const LineObject l = *line;
+    editText(d, proxyIndex, [&l](TextLabel &p) {
+        if (l.X2 > l.X1) {
+            p.Left = l.X1;
+            p.Width = l.X2 - l.X1;
+        } else if (l.X1 > l.X2) {
+            p.Left = l.X2;
+            p.Width = l.X1 - l.X2;
+        }
+        if (l.Y2 > l.Y1) {
+            p.Top = l.Y1;
+            p.Height = l.Y2 - l.Y1;
+        } else if (l.Y1 > l.Y2) {
+            p.Top = l.Y2;
+            p.Height = l.Y1 - l.Y2;
+        }
+        if (std::abs(l.Y1 - l.Y2) < MinProxyHalf) {
+            p.Top = l.Y1 - MinProxyHalf;
+            p.Height = 2 * MinProxyHalf;
+        }
+        if (std::abs(l.X1 - l.X2) < MinProxyHalf) {
+            p.Left = l.X1 - MinProxyHalf;
+            p.Width = 2 * MinProxyHalf;
+        }
+    });
+}
+
+std::optional<DropResult> dropObject(FormDocument &d, ObjectRef ref, float left, float top)
+{
+    if (!d.contains(ref))
+        return std::nullopt;
+    const QRectF before = objectBox(d, ref);
+    const DropResult old{whole(before.x()), whole(before.y())};
+    editRecord(d, ref, [left, top](auto &r) {
+        if constexpr (isDraggable<std::decay_t<decltype(r)>>) {
+            r.Left = left;
+            r.Top = top;
+        }
+    });
+    if (isLineProxy(d, ref)) {
+        const float dx = left - old.OldLeft;
+        const float dy = top - old.OldTop;
+        editLine(d, ref.index, [dx, dy](LineObject &l) {
+            l.X1 += dx;
+            l.X2 += dx;
+            l.Y1 += dy;
+            l.Y2 += dy;
+        });
+    } else if (isShapeProxy(d, ref)) {
+        SyncShapeToProxy(d, ref.index);
+        d.bringToFront({ObjectSet::Shapebox, ref.index});
+    }
+    d.bringToFront(ref);
+    return old;
+}
+
+Outline outlineForHandle(const Outline &current, int handle, QPointF pointer, const QRectF &box,
+                         double tppX, double tppY, float aspect)
+{
+    Outline o = current;
+    const auto right = [&] { o.Right = whole((box.x() + box.width() + pointer.x()) / tppX); };
+    const auto bottom = [&] { o.Bottom = whole((box.y() + box.height() + pointer.y()) / tppY); };
+    const auto left = [&] { o.Left = whole((box.x() + pointer.x()) / tppX); };
+    const auto top = [&] { o.Top = whole((box.y() + pointer.y()) / tppY); };
+    const auto span = [&] { return double(o.Right - o.Left) * double(aspect); };
+    switch (handle) {
+    case 0: top(); break;
+    case 1: right(); o.Top = whole(o.Bottom - span()); break;
+    case 2: right(); break;
+    case 3: right(); o.Bottom = whole(o.Top + span()); break;
+    case 4: bottom(); break;
+    case 5: left(); o.Bottom = whole(o.Top + span()); break;
+    case 6: left(); break;
+    case 7: left(); o.Top = whole(o.Bottom - span()); break;
+    default: break;
+    }
+    return o;
+}
+
+bool applyOutline(FormDocument &d, ObjectRef ref, Outline o, double tppX, double tppY)
+{
+    if (o.Right < o.Left)
+        std::swap(o.Left, o.Right);
+    if (o.Bottom < o.Top)
+        std::swap(o.Top, o.Bottom);
+    const bool applied = editRecord(d, ref, [&](auto &r) {
+        if constexpr (hasBox<std::decay_t<decltype(r)>>) {
+            r.Left = float(o.Left * tppX);
+            r.Top = float(o.Top * tppY);
+            r.Width = float((o.Right - o.Left) * tppX);
+            r.Height = float((o.Bottom - o.Top) * tppY);
+        }
+    });
+    if (applied && isShapeProxy(d, ref))
+        SyncShapeToProxy(d, ref.index);
+    return applied;
+}
+
+void snapObject(FormDocument &d, ObjectRef ref, qint16 gridSize)
+{
+    const double g = gridSize;
+    const auto snap = [g](float &p) {
+        if (p > g)
+            p = multipleBelow(p, g);
+    };
+    const bool shape = isShapeProxy(d, ref);
+    editRecord(d, ref, [&](auto &r) {
+        if constexpr (hasBox<std::decay_t<decltype(r)>>) {
+            if (shape) {
+                snap(r.Width);
+                snap(r.Height);
+            }
+            snap(r.Left);
+            snap(r.Top);
+        }
+    });
+    if (shape)
+        SyncShapeToProxy(d, ref.index);
+}
+
+void snapLine(FormDocument &d, qint16 proxyIndex, qint16 gridSize)
+{
+    const double g = gridSize;
+    const double t = g / 5;
+    const auto snap = [g, t](float &c) {
+        const auto r = intMod(c, g);
+        if (!r)
+            return;
+        c = double(*r) > t ? multipleBelow(c + t, g) : multipleBelow(c, g);
+    };
+    if (!editLine(d, proxyIndex, [&](LineObject &l) {
+            snap(l.X1);
+            snap(l.X2);
+            snap(l.Y1);
+            snap(l.Y2);
+        }))
+        return;
+    FitLineProxy(d, proxyIndex);
+}
+
+void nudgeObject(FormDocument &d, ObjectRef ref, Arrow arrow, qint16 step)
+{
+    const double s = step;
+    const double delta = arrow == Arrow::Left || arrow == Arrow::Up ? -s : s;
+    const bool horizontal = arrow == Arrow::Left || arrow == Arrow::Right;
+    const auto nudge = [s, delta](float &c) { c = multipleBelow(c + delta, s); };
+    if (isLineProxy(d, ref)) {
+        editLine(d, ref.index, [&](LineObject &l) {
+            nudge(horizontal ? l.X1 : l.Y1);
+            nudge(horizontal ? l.X2 : l.Y2);
+        });
+        FitLineProxy(d, ref.index);
+        return;
+    }
+    editRecord(d, ref, [&](auto &r) {
+        if constexpr (hasBox<std::decay_t<decltype(r)>>)
+            nudge(horizontal ? r.Left : r.Top);
+    });
+    if (isShapeProxy(d, ref))
+        SyncShapeToProxy(d, ref.index);
+}
+
+} // namespace vx

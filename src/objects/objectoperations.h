@@ -1,0 +1,78 @@
+// What editing does to the objects of a form, without a window: creating each kind with
+// its start properties, moving, resizing by a handle, snapping, nudging, and keeping a
+// line's or shape's drawn part in step with its proxy.
+#pragma once
+
+#include "common/errors.h"
+#include "objects/objectkinds.h"
+#include "objects/selectiongeometry.h"
+
+#include <QRectF>
+#include <optional>
+
+namespace vx {
+
+class FormDocument;
+
+// Where a new object is placed on the card, twips.
+inline constexpr float StartLeft = 300;
+inline constexpr float StartTop = 100;
+
+// Creates an object of a text-like kind (text, rotated text, PostNET, bar code) with its
+// start properties: a new index from the set's counter, the element in front of all others,
+// at (StartLeft, StartTop), unlocked. Fails with "Overflow" when the counter is exhausted.
+Result<ObjectRef> createObject(FormDocument &document, ObjectKind kind);
+// The aspect ratio the selection takes when such an object is created: text has no size yet
+// (0), the codes that of their start box; nothing for rotated text, which keeps the last one.
+std::optional<float> startAspectRatio(ObjectKind kind);
+
+// The element's box in twips (Left, Top, Width, Height; a line's normalised ends); empty
+// for a hole.
+QRectF objectBox(const FormDocument &document, ObjectRef ref);
+// Height divided by width of the element; 0 when it has no width.
+float aspectOf(const FormDocument &document, ObjectRef ref);
+// The tag of a text or rotated text element; empty for other sets and holes.
+QString tagOf(const FormDocument &document, ObjectRef ref);
+// True for an element the mouse drags at once (unlocked); lines and shapes are dragged by
+// their proxies.
+bool canDrag(const FormDocument &document, ObjectRef ref);
+
+// The shape with the proxy's index takes the proxy's box.
+void SyncShapeToProxy(FormDocument &document, qint16 proxyIndex);
+// The proxy of a line covers the line's bounding box, but never thinner than 192 twips
+// about its first end where the line is within 96 twips of horizontal or vertical.
+void FitLineProxy(FormDocument &document, qint16 proxyIndex);
+
+// A drop: the element's top-left corner goes to (left, top). A line moves both its ends
+// by the proxy's travel from its old whole-twip corner; a shape takes its proxy's box and
+// comes to the front, the proxy in front of it. Returns the old corner in whole twips.
+struct DropResult
+{
+    qint16 OldLeft = 0;
+    qint16 OldTop = 0;
+};
+std::optional<DropResult> dropObject(FormDocument &document, ObjectRef ref, float left, float top);
+
+// The outline while handle (0 to 7) is dragged with the pointer at pointer, relative to the
+// handle's top-left corner at the press; box is the object's unchanged box. Side handles
+// move one edge, corner handles follow the pointer horizontally and keep aspect.
+Outline outlineForHandle(const Outline &current, int handle, QPointF pointer, const QRectF &box,
+                         double twipsPerPixelX, double twipsPerPixelY, float aspect);
+// Gives the element the outline's box in twips (whole screen pixels); a shape follows its
+// proxy. An outline dragged past its opposite edge is turned the right way round.
+bool applyOutline(FormDocument &document, ObjectRef ref, Outline outline, double twipsPerPixelX,
+                  double twipsPerPixelY);
+
+// Snap-to-grid: Left and Top of the element move back to the grid line at or before them
+// when beyond the first one; a shape's proxy snaps its size too and the shape follows.
+void snapObject(FormDocument &document, ObjectRef ref, qint16 gridSize);
+// Both ends of the line with the proxy's index go to the grid line before them, or the next
+// one from the last fifth of a cell; the proxy is fitted again.
+void snapLine(FormDocument &document, qint16 proxyIndex, qint16 gridSize);
+
+enum class Arrow { Left, Up, Right, Down };
+// Moves the element to the next multiple of step in the arrow's direction (a line both its
+// ends, its proxy fitted again; a shape follows its proxy). Nothing is kept on the card.
+void nudgeObject(FormDocument &document, ObjectRef ref, Arrow arrow, qint16 step);
+
+} // namespace vx

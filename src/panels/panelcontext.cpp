@@ -1,0 +1,44 @@
+// What the property panels' controllers share.
+#include "panels/panelcontext.h"
+
+#include "objects/formdocument.h"
+#include "objects/selection.h"
+
+#include <QWidget>
+
+namespace vx {
+
+std::optional<qint16> PanelContext::currentIn(ObjectSet set) const
+{
+    const auto &cur = selection->CurrentObject();
+    if (!cur || cur->set != set || !document->contains(*cur))
+        return std::nullopt;
+    return cur->index;
+}
+
+void PanelContext::focusObject() const { focusSink->setFocus(); }
+
+std::optional<Prompts::FontChoice> PanelContext::askObjectFont() const
+{
+    Prompts::FontChoice initial;
+    if (const auto i = currentIn(ObjectSet::Textbox)) {
+        const TextLabel &r = *document->Textbox().at(*i);
+        initial = {r.FontName, r.FontSize, r.FontBold, r.FontItalic, r.FontUnderline, false, r.ForeColor};
+    } else if (const auto i = currentIn(ObjectSet::Rotextbox)) {
+        const RotatedTextComponent &c = document->Rotextbox().at(*i)->Control;
+        initial = {c.FontName, c.FontSize, c.FontBold, c.FontItalic, c.FontUnderline, false, c.ForeColor};
+    } else {
+        return std::nullopt;
+    }
+    return prompts->chooseFont(initial);
+}
+
+std::optional<quint32> PanelContext::askColour() const
+{
+    const auto colour = prompts->chooseColor(dialogs->lastColour);
+    if (colour)
+        dialogs->lastColour = *colour;
+    return colour;
+}
+
+} // namespace vx

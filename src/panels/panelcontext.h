@@ -1,0 +1,45 @@
+// What every property panel's controller is given: the form, the selection, the dialogs,
+// the focus sink that takes the focus after a command, and what the dialogs remember.
+#pragma once
+
+#include "common/prompts.h"
+#include "objects/objectkinds.h"
+
+#include <optional>
+
+class QWidget;
+
+namespace vx {
+
+class FormDocument;
+class Selection;
+
+// Shared by the Text and Rotated Text panels: the font and colour dialogs start from here.
+struct DialogMemory
+{
+    // What the font dialog shows first for a new text object.
+    Prompts::FontChoice fontPreset{QStringLiteral("Arial"), 12};
+    // The colour the colour dialog starts from: the last one chosen.
+    quint32 lastColour = 0;
+};
+
+struct PanelContext
+{
+    FormDocument *document = nullptr;
+    Selection *selection = nullptr;
+    Prompts *prompts = nullptr;
+    QWidget *focusSink = nullptr;
+    DialogMemory *dialogs = nullptr;
+
+    // The index of the current object when it is an element of the set.
+    std::optional<qint16> currentIn(ObjectSet set) const;
+    // After a panel command the keys go to the object again.
+    void focusObject() const;
+    // The font dialog preset with the current text or rotated text object's font; nothing
+    // when the dialog is cancelled or there is no such object.
+    std::optional<Prompts::FontChoice> askObjectFont() const;
+    // The colour dialog from the last colour chosen; remembers the answer.
+    std::optional<quint32> askColour() const;
+};
+
+} // namespace vx

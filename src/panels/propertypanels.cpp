@@ -1,0 +1,143 @@
+// Which property panel is shown, and filling it from the current object.
+#include "panels/propertypanels.h"
+
+#include "objects/formdocument.h"
+#include "objects/objectoperations.h"
+#include "objects/recordedit.h"
+#include "objects/selection.h"
+#include "panels/graphicspanelcontroller.h"
+#include "panels/linepanelcontroller.h"
+#include "panels/rotatepanelcontroller.h"
+#include "panels/shapepanelcontroller.h"
+#include "panels/textpanelcontroller.h"
+
+#include <QWidget>
+
+namespace vx {
+
+PropertyPanels::PropertyPanels(const PanelContext &context, QWidget *parentWindow,
+                               const QRect &geometry, QWidget *instructions)
+    : QObject(parentWindow), m_context(context), m_instructions(instructions),
+      m_text(new TextPanelController(context, parentWindow)),
+      m_rotated(new RotatePanelController(context, parentWindow)),
+      m_graphics(new GraphicsPanelController(context, parentWindow)),
+      m_shape(new ShapePanelController(context, parentWindow)),
+      m_line(new LinePanelController(context, parentWindow))
+{
+    for (QWidget *panel : widgets()) {
+        panel->setGeometry(geometry);
+        panel->hide();
+        panel->stackUnder(instructions);
+    }
+}
+
+QList<QWidget *> PropertyPanels::widgets() const
+{
+    return {m_text->widget(), m_rotated->widget(), m_graphics->widget(), m_shape->widget(),
+            m_line->widget()};
+}
+
+void PropertyPanels::showFor(ObjectKind kind)
+{
+    QWidget *keep = nullptr;
+    switch (kind) {
+    case ObjectKind::Text:
+    case ObjectKind::PostNet:
+    case ObjectKind::BarCode: keep = m_text->widget(); break;
+    case ObjectKind::RotatedText: keep = m_rotated->widget(); break;
+    case ObjectKind::Image: keep = m_graphics->widget(); break;
+    case ObjectKind::Line: keep = m_line->widget(); break;
+    case ObjectKind::Rectangle:
+    case ObjectKind::Oval: keep = m_shape->widget(); break;
+    }
+    for (QWidget *panel : widgets())
+        panel->setVisible(panel == keep);
+}
+
+void PropertyPanels::hideAll()
+{
+    for (QWidget *panel : widgets())
+        panel->hide();
+}
+
+void PropertyPanels::prepareForNew(ObjectKind kind)
+{
+    showFor(kind);
+    m_instructions->hide();
+    if (kind == ObjectKind::RotatedText) {
+        m_text->selectAlignment(0);
+        m_rotated->prepareForNew();
+        return;
+    }
+    m_text->prepareForNew(kind);
+    if (kind == ObjectKind::Text)
+        m_rotated->resetRotation();
+}
+
+void PropertyPanels::focusField(ObjectKind kind)
+{
+    if (kind == ObjectKind::RotatedText)
+        m_rotated->focusField();
+    else
+        m_text->focusField();
+}
+
+void PropertyPanels::ShowObjectPanel(ObjectRef object)
+{
+    FormDocument &doc = *m_context.document;
+    Selection *sel = m_context.selection;
+    const auto kind = doc.kindOf(object);
+    if (!kind && object.set != ObjectSet::Textbox)
+        return;
+    if (object.set == ObjectSet::Textbox || object.set == ObjectSet::Graphicsbox) {
+        if (!doc.contains(object))
+            return;
+        sel->select(object);
+        sel->AspectRatio = aspectOf(doc, object);
+    }
+    switch (kind.value_or(ObjectKind::Text)) {
+    case ObjectKind::Rectangle:
+    case ObjectKind::Oval:
+        showFor(*kind);
+        if (const ShapeObject *s = doc.Shapebox().at(object.index))
+            m_shape->fill(*s);
+        m_text->enableStyleControls(false);
+        break;
+    case ObjectKind::Line:
+        showFor(*kind);
+        if (const LineObject *l = doc.Linebox().at(object.index))
+            m_line->fill(*l);
+        m_text->enableStyleControls(false);
+        break;
+    case ObjectKind::Image:
+        m_graphics->fill(*doc.Graphicsbox().at(object.index));
+        showFor(*kind);
+        break;
+    case ObjectKind::RotatedText:
+        showFor(*kind);
+        FillTextPanels();
+        break;
+    case ObjectKind::Text:
+    case ObjectKind::PostNet:
+    case ObjectKind::BarCode: {
+        showFor(ObjectKind::Text);
+        FillTextPanels();
+        const QString tag = tagOf(doc, object);
+        const bool code = tag == TagBarCode || tag == TagPostNet;
+        editText(doc, object.index, [code](TextLabel &t) { t.BackStyle = code ? 1 : 0; });
+        m_text->enableStyleControls(!code);
+        m_text->enableNumbering(tag != TagPostNet);
+        break;
+    }
+    }
+}
+
+void PropertyPanels::FillTextPanels()
+{
+    if (const auto i = m_context.currentIn(ObjectSet::Textbox); i && m_text->widget()->isVisibleTo(m_text->widget()->parentWidget()))
+        m_text->fill(*m_context.document->Textbox().at(*i));
+    else if (const auto r = m_context.currentIn(ObjectSet::Rotextbox); r && m_rotated->widget()->isVisibleTo(m_rotated->widget()->parentWidget()))
+        m_rotated->fill(*m_context.document->Rotextbox().at(*r));
+}
+
+} // namespace vx

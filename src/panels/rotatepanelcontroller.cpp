@@ -1,0 +1,169 @@
+// What the Rotated Text panel does to the current object.
+#include "panels/rotatepanelcontroller.h"
+
+#include "objects/formdocument.h"
+#include "objects/recordedit.h"
+#include "objects/selection.h"
+#include "panels/rotatepanel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace vx {
+
+RotatePanelController::RotatePanelController(const PanelContext &context, QWidget *parentWindow)
+    : QObject(parentWindow), m_context(context), m_panel(new RotatePanel(parentWindow))
+{
+    RotatePanel *rp = m_panel;
+    connect(rp->Field, &QLineEdit::textChanged, this, &RotatePanelController::onField);
+    for (int n = 0; n < 3; ++n)
+        connect(rp->Fontprop2[n], &QCheckBox::toggled, this,
+                [this, n](bool on) { onStyle(n, on); });
+    connect(rp->Fontbutton2, &QPushButton::clicked, this, &RotatePanelController::onFontButton);
+    connect(rp->Command2, &QPushButton::clicked, this, &RotatePanelController::onColour);
+    connect(rp->Rotatelist, &QComboBox::currentIndexChanged, this, &RotatePanelController::onRotation);
+}
+
+QWidget *RotatePanelController::widget() const { return m_panel; }
+
+void RotatePanelController::prepareForNew()
+{
+    RotatePanel *rp = m_panel;
+    m_context.dialogs->fontPreset = {QStringLiteral("Arial"), 12, false, false, false, false,
+                                     m_context.dialogs->fontPreset.color};
+    rp->Importlist3->clearSelection();
+    rp->Importlist3->setCurrentRow(-1);
+    // The object starts turned "Down"; the list follows without touching it again.
+    const QSignalBlocker quiet(rp->Rotatelist);
+    rp->Rotatelist->setCurrentIndex(1);
+    for (QCheckBox *box : rp->Fontprop2)
+        box->setChecked(false);
+    setField(QString());
+}
+
+void RotatePanelController::fill(const RotatedTextObject &object)
+{
+    const RotatedTextComponent &c = object.Control;
+    // The field shows the caption without the blank on each side.
+    if (c.Caption == placeholderCaption(TagRotate))
+        setField(QString());
+    else
+        setField(c.Caption.mid(1, c.Caption.size() - 2));
+    m_panel->Fontprop2[0]->setChecked(c.FontBold);
+    m_panel->Fontprop2[1]->setChecked(c.FontUnderline);
+    m_panel->Fontprop2[2]->setChecked(c.FontItalic);
+    m_panel->Rotatelist->setCurrentIndex(qMax(0, rotationIndex(c.Angle)));
+}
+
+void RotatePanelController::resetRotation() { m_panel->Rotatelist->setCurrentIndex(0); }
+
+void RotatePanelController::setField(const QString &text)
+{
+    m_panel->Field->setText(text); // emits only on a change
+}
+
+void RotatePanelController::focusField() { m_panel->Field->setFocus(); }
+
+void RotatePanelController::fitBox()
+{
+    const auto index = m_context.currentIn(ObjectSet::Rotextbox);
+    if (!index)
+        return;
+    const int angle = rotationAngle(m_panel->Rotatelist->currentIndex());
+    editRotated(*m_context.document, *index, [angle](RotatedTextObject &r) {
+        const QSizeF size = r.Control.captionSize();
+        const bool turned = angle == 90 || angle == 270;
+        r.Width = float(turned ? size.height() : size.width());
+        r.Height = float(turned ? size.width() : size.height());
+    });
+}
+
+void RotatePanelController::onField()
+{
+    const auto index = m_context.currentIn(ObjectSet::Rotextbox);
+    if (!index)
+        return;
+    FormDocument &doc = *m_context.document;
+    Selection *sel = m_context.selection;
+    const QString typed = m_panel->Field->text();
+    if (typed.trimmed().isEmpty()) {
+        editRotated(doc, *index, [](RotatedTextObject &r) { r.Control.Caption = placeholderCaption(TagRotate); });
+        sel->SyncOutline();
+    } else {
+        const int rotation = m_panel->Rotatelist->currentIndex();
+        const bool panelShown = m_panel->isVisible() || !m_panel->window()->isVisible();
+        editRotated(doc, *index, [&](RotatedTextObject &r) {
+            r.Control.Caption = u' ' + typed + u' ';
+            if (!panelShown)
+                return;
+            // Only the length of the text band follows the typing.
+            const double length = r.Control.captionSize().width();
+            if (rotation == 1 || rotation == 2)
+                r.Height = float(length);
+            else
+                r.Width = float(length);
+        });
+    }
+    sel->PlaceHandles(*sel->CurrentObject());
+}
+
+void RotatePanelController::onStyle(int n, bool checked)
+{
+    const auto index = m_context.currentIn(ObjectSet::Rotextbox);
+    if (!index)
+        return;
+    editRotated(*m_context.document, *index, [n, checked](RotatedTextObject &r) {
+        auto &c = r.Control;
+        (n == 0 ? c.FontBold : n == 1 ? c.FontUnderline : c.FontItalic) = checked;
+    });
+    fitBox();
+}
+
+void RotatePanelController::onRotation(int listIndex)
+{
+    const auto index = m_context.currentIn(ObjectSet::Rotextbox);
+    if (!index)
+        return;
+    editRotated(*m_context.document, *index,
+                [listIndex](RotatedTextObject &r) { r.Control.Angle = rotationAngle(listIndex); });
+    fitBox();
+    m_context.selection->PlaceHandles(*m_context.selection->CurrentObject());
+}
+
+void RotatePanelController::onFontButton()
+{
+    if (const auto chosen = m_context.askObjectFont()) {
+        m_panel->Fontprop2[0]->setChecked(chosen->bold);
+        m_panel->Fontprop2[1]->setChecked(chosen->underline);
+        m_panel->Fontprop2[2]->setChecked(chosen->italic);
+        if (const auto index = m_context.currentIn(ObjectSet::Rotextbox)) {
+            editRotated(*m_context.document, *index, [&](RotatedTextObject &r) {
+                r.Control.ForeColor = chosen->color;
+                r.Control.FontName = chosen->family;
+                r.Control.FontSize = float(chosen->pointSize);
+                r.Control.FontBold = chosen->bold;
+                r.Control.FontUnderline = chosen->underline;
+                r.Control.FontItalic = chosen->italic;
+            });
+            fitBox();
+        }
+    }
+    m_context.selection->hideHandles();
+    m_context.document->setDirty(1);
+    m_context.focusObject();
+}
+
+void RotatePanelController::onColour()
+{
+    m_context.focusObject();
+    const auto colour = m_context.askColour();
+    if (!colour)
+        return;
+    if (const auto index = m_context.currentIn(ObjectSet::Rotextbox))
+        editRotated(*m_context.document, *index, [&](RotatedTextObject &r) { r.Control.ForeColor = *colour; });
+}
+
+} // namespace vx

@@ -1,0 +1,175 @@
+// What the Text panel does to the current object.
+#include "panels/textpanelcontroller.h"
+
+#include "objects/formdocument.h"
+#include "objects/recordedit.h"
+#include "objects/selection.h"
+#include "panels/textpanel.h"
+
+#include <QCheckBox>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace vx {
+
+namespace {
+// The field shows line breaks as LF; captions hold CR LF.
+QString toCaption(QString text) { return text.replace(u'\n', QLatin1String("\r\n")); }
+QString toField(QString caption) { return caption.replace(QLatin1String("\r\n"), QLatin1String("\n")); }
+} // namespace
+
+TextPanelController::TextPanelController(const PanelContext &context, QWidget *parentWindow)
+    : QObject(parentWindow), m_context(context), m_panel(new TextPanel(parentWindow))
+{
+    TextPanel *tp = m_panel;
+    connect(tp->Field, &QPlainTextEdit::textChanged, this, &TextPanelController::onField);
+    for (int n = 0; n < 3; ++n) {
+        connect(tp->Fontprop[n], &QCheckBox::toggled, this, [this, n](bool on) { onStyle(n, on); });
+        connect(tp->Aligncheck[n], &QRadioButton::toggled, this,
+                [this, n](bool on) { onAlignment(n, on); });
+    }
+    connect(tp->Fontbutton, &QPushButton::clicked, this, &TextPanelController::onFontButton);
+    connect(tp->Colorbutton, &QPushButton::clicked, this, &TextPanelController::onColour);
+}
+
+QWidget *TextPanelController::widget() const { return m_panel; }
+
+void TextPanelController::prepareForNew(ObjectKind kind)
+{
+    TextPanel *tp = m_panel;
+    const bool text = kind == ObjectKind::Text;
+    if (text) {
+        m_context.dialogs->fontPreset = {QStringLiteral("Arial"), 12, false, false, false, false,
+                                         m_context.dialogs->fontPreset.color};
+        tp->Importlist->clearSelection();
+        tp->Importlist->setCurrentRow(-1);
+    } else {
+        tp->Importlist->clearSelection();
+        tp->Importlist->setCurrentRow(0);
+    }
+    enableStyleControls(text);
+    for (QCheckBox *box : tp->Fontprop)
+        box->setChecked(false);
+    selectAlignment(0);
+    enableNumbering(kind != ObjectKind::PostNet);
+    setField(QString());
+}
+
+void TextPanelController::fill(const TextLabel &r)
+{
+    FillingPanel = 1;
+    setField(isPlaceholderCaption(r.Caption) ? QString() : r.Caption);
+    m_panel->Fontprop[0]->setChecked(r.FontBold);
+    m_panel->Fontprop[1]->setChecked(r.FontUnderline);
+    m_panel->Fontprop[2]->setChecked(r.FontItalic);
+    if (r.Alignment >= 0 && r.Alignment <= 2)
+        selectAlignment(r.Alignment);
+    FillingPanel = 0;
+}
+
+void TextPanelController::enableStyleControls(bool on)
+{
+    TextPanel *tp = m_panel;
+    tp->Alignmentpanel->setEnabled(on);
+    for (int i = 0; i < 3; ++i) {
+        tp->Fontprop[i]->setEnabled(on);
+        tp->Aligncheck[i]->setEnabled(on);
+    }
+    tp->Fontbutton->setEnabled(on);
+    tp->Ansibutton->setEnabled(on);
+    tp->Colorbutton->setEnabled(on);
+}
+
+void TextPanelController::enableNumbering(bool on) { m_panel->Numberingbutton->setEnabled(on); }
+
+void TextPanelController::selectAlignment(int n) { m_panel->Aligncheck[n]->setChecked(true); }
+
+void TextPanelController::setField(const QString &caption)
+{
+    QPlainTextEdit *f = m_panel->Field;
+    if (f->toPlainText() != toField(caption))
+        f->setPlainText(toField(caption));
+}
+
+void TextPanelController::focusField() { m_panel->Field->setFocus(); }
+
+void TextPanelController::onField()
+{
+    const auto index = m_context.currentIn(ObjectSet::Textbox);
+    if (!index)
+        return;
+    FormDocument &doc = *m_context.document;
+    Selection *sel = m_context.selection;
+    const QString typed = m_panel->Field->toPlainText();
+    if (typed.trimmed().isEmpty()) {
+        editText(doc, *index, [](TextLabel &r) { r.Caption = placeholderCaption(r.Tag); });
+        sel->SyncOutline();
+    } else {
+        editText(doc, *index, [&](TextLabel &r) { r.Caption = toCaption(typed); });
+    }
+    sel->PlaceHandles(*sel->CurrentObject());
+}
+
+void TextPanelController::onStyle(int n, bool checked)
+{
+    if (FillingPanel == 1) {
+        FillingPanel = 0;
+        return;
+    }
+    const auto index = m_context.currentIn(ObjectSet::Textbox);
+    if (!index)
+        return;
+    editText(*m_context.document, *index, [n, checked](TextLabel &r) {
+        (n == 0 ? r.FontBold : n == 1 ? r.FontUnderline : r.FontItalic) = checked;
+    });
+    m_context.focusObject();
+}
+
+void TextPanelController::onAlignment(int n, bool checked)
+{
+    const auto index = m_context.currentIn(ObjectSet::Textbox);
+    if (!checked || !index)
+        return;
+    editText(*m_context.document, *index, [n](TextLabel &r) { r.Alignment = qint16(n); });
+    m_context.focusObject();
+}
+
+void TextPanelController::onFontButton()
+{
+    if (const auto chosen = m_context.askObjectFont()) {
+        // The style boxes react as if clicked; that is how the styles reach the object.
+        m_panel->Fontprop[0]->setChecked(chosen->bold);
+        m_panel->Fontprop[1]->setChecked(chosen->underline);
+        m_panel->Fontprop[2]->setChecked(chosen->italic);
+        if (const auto index = m_context.currentIn(ObjectSet::Textbox)) {
+            // A text object sizes itself from its own caption.
+            editText(*m_context.document, *index, [&](TextLabel &r) {
+                r.ForeColor = chosen->color;
+                r.FontName = chosen->family;
+                r.FontSize = float(chosen->pointSize);
+                r.FontBold = chosen->bold;
+                r.FontUnderline = chosen->underline;
+                r.FontItalic = chosen->italic;
+            });
+        }
+    }
+    Selection *sel = m_context.selection;
+    sel->SyncOutline();
+    if (sel->CurrentObject())
+        sel->PlaceHandles(*sel->CurrentObject());
+    m_context.focusObject();
+}
+
+void TextPanelController::onColour()
+{
+    m_context.focusObject();
+    const auto colour = m_context.askColour();
+    if (!colour)
+        return;
+    if (const auto index = m_context.currentIn(ObjectSet::Textbox))
+        editText(*m_context.document, *index, [&](TextLabel &r) { r.ForeColor = *colour; });
+}
+
+} // namespace vx
