@@ -5,6 +5,7 @@
 #include "common/inifile.h"
 #include "common/textcodec.h"
 #include "common/textfile.h"
+#include "support/filebytes.h"
 #include "support/testrunner.h"
 
 #include <QBuffer>
@@ -14,17 +15,10 @@
 #include <QTest>
 
 using namespace vx;
+using vx::test::readRaw;
+using vx::test::writeRaw;
 
 namespace {
-QString writeRaw(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
-{
-    const QString path = dir.filePath(name);
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-        qFatal("cannot write fixture");
-    return path;
-}
-
 QStringList readAll(const QByteArray &bytes, LineEnds ends, qsizetype chunk = 0)
 {
     Q_UNUSED(chunk);
@@ -108,10 +102,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("t.txt");
         QVERIFY(writeTextLines(path, {"True", QStringLiteral("½")}));
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll(), QByteArray("True\r\n\xBD\r\n\r\n"));
-        f.close();
+        QCOMPARE(test::readRaw(path), QByteArray("True\r\n\xBD\r\n\r\n"));
 
         // A write into a folder that does not exist fails and says so.
         const auto error = writeTextLines(dir.filePath("missing/t.txt"), {"x"});

@@ -13,6 +13,7 @@
 #include "objects/creatingcommands.h"
 #include "objects/formdocument.h"
 #include "support/scriptedprompts.h"
+#include "support/filebytes.h"
 #include "support/testrunner.h"
 
 #include <QAction>
@@ -32,6 +33,8 @@
 #include <memory>
 
 using namespace vx;
+using vx::test::readRaw;
+using vx::test::writeRaw;
 using vx::test::ScriptedPrompts;
 
 namespace {
@@ -39,12 +42,6 @@ namespace {
 QString fixture(const char *name)
 {
     return QStringLiteral(VX_TEST_DATA "/format/") + name;
-}
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 struct Frame
@@ -416,7 +413,7 @@ private slots:
         const QString path = f.folder.filePath(QStringLiteral("metric.fmt"));
         f.prompts.answerFile(f.folder.filePath(QStringLiteral("metric")));
         c->menuAction("fmtSaveAs")->trigger();
-        QCOMPARE(bytesOf(path), QByteArray("False\r\nTrue\r\n360\r\n720\r\n5040\r\n2880\r\n"
+        QCOMPARE(readRaw(path), QByteArray("False\r\nTrue\r\n360\r\n720\r\n5040\r\n2880\r\n"
                                            "5\r\n2\r\n0\r\n0\r\n0\r\n\r\n"));
         QCOMPARE(f.editor()->caption(), QStringLiteral("Form Editor (") + path + u')');
         QCOMPARE(f.format().LeftMargin, 360.0f); // applied first
@@ -436,7 +433,7 @@ private slots:
         QCOMPARE(asked.title, QStringLiteral("Save As"));
         QCOMPARE(asked.buttons, Prompts::Buttons::YesNo);
         QCOMPARE(asked.icon, Prompts::Icon::Question);
-        QVERIFY(bytesOf(path).startsWith("False\r\nTrue\r\n360\r\n"));
+        QVERIFY(readRaw(path).startsWith("False\r\nTrue\r\n360\r\n"));
     }
 
     void templateNameInADottedFolder()
@@ -447,7 +444,7 @@ private slots:
         const QString path = f.folder.filePath(QStringLiteral("my.templates/card"));
         f.prompts.answerFile(path);
         c->menuAction("fmtSaveAs")->trigger();
-        QCOMPARE(bytesOf(path), bytesOf(fixture("businesscards.fmt")));
+        QCOMPARE(readRaw(path), readRaw(fixture("businesscards.fmt")));
         QVERIFY(!QFile::exists(path + QStringLiteral(".fmt")));
     }
 
@@ -461,7 +458,7 @@ private slots:
         c->menuAction("fmtSaveAs")->trigger();
         QCOMPARE(f.prompts.asked.first().text, QStringLiteral("Missing data"));
         QCOMPARE(f.prompts.asked.last().kind, QStringLiteral("save"));
-        QCOMPARE(bytesOf(path), bytesOf(fixture("businesscards.fmt")));
+        QCOMPARE(readRaw(path), readRaw(fixture("businesscards.fmt")));
     }
 
     void privateFormats()
@@ -494,7 +491,7 @@ private slots:
         QCOMPARE(f.doc().TextCount(), qint16(2));
         QCOMPARE(f.doc().Dirty(), qint16(1));
         f.editor()->menuAction("filesave")->trigger();
-        QVERIFY(bytesOf(form).startsWith("FORMAT2\r\n"));
+        QVERIFY(readRaw(form).startsWith("FORMAT2\r\n"));
         QCOMPARE(f.editor()->findChild<FileCommands *>()->FormFileName(), form);
 
         // Refused and cancelled templates change nothing.

@@ -4,6 +4,7 @@
 #include "format/formatfields.h"
 #include "format/formtemplate.h"
 #include "format/standardformats.h"
+#include "support/filebytes.h"
 #include "support/testrunner.h"
 
 #include <QFile>
@@ -11,18 +12,14 @@
 #include <QTest>
 
 using namespace vx;
+using vx::test::readRaw;
+using vx::test::writeRaw;
 
 namespace {
 
 QString fixture(const char *name)
 {
     return QStringLiteral(VX_TEST_DATA "/format/") + name;
-}
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 SheetFormat standard(const char *prefix)
@@ -62,8 +59,8 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("cards.fmt"));
         QVERIFY(writeFormTemplate(path, values));
-        QCOMPARE(bytesOf(path), bytesOf(fixture("businesscards.fmt")));
-        QCOMPARE(bytesOf(path), QByteArray("True\r\nFalse\r\n1080\r\n720\r\n5040\r\n2880\r\n"
+        QCOMPARE(readRaw(path), readRaw(fixture("businesscards.fmt")));
+        QCOMPARE(readRaw(path), QByteArray("True\r\nFalse\r\n1080\r\n720\r\n5040\r\n2880\r\n"
                                            "5\r\n2\r\n0\r\n0\r\n0\r\n\r\n"));
     }
 

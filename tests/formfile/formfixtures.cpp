@@ -17,23 +17,6 @@ QByteArray crlf(const QStringList &lines)
     return encodeFileText(lines.join("\r\n") + "\r\n");
 }
 
-QString writeRaw(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
-{
-    const QString path = dir.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write fixture");
-    return path;
-}
-
-QByteArray readRaw(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
 namespace {
 
 qint16 add(FormDocument &doc, ObjectSet set)

@@ -13,6 +13,7 @@
 #include "objects/selection.h"
 #include "objects/surfaceitems.h"
 #include "support/editorfixture.h"
+#include "support/filebytes.h"
 #include "support/testrunner.h"
 
 #include <QAction>
@@ -25,18 +26,14 @@
 #include <memory>
 
 using namespace vx;
+using vx::test::readRaw;
+using vx::test::writeRaw;
 using vx::test::ScriptedPrompts;
 
 namespace {
 
 const QString Discard = QStringLiteral("The changes have not been saved.  OK to discard?");
 const QString Overwrite = QStringLiteral("File already exists.  OK to overwrite?");
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 struct Editor : vx::test::EditorFixture
 {
@@ -197,7 +194,7 @@ private slots:
         e.menu("filesaveas");
         QCOMPARE(QDir(e.folder.path()).entryList(QDir::Files), QStringList{written});
         QCOMPARE(e.files().FormFileName(), e.path(written));
-        QCOMPARE(bytesOf(e.path(written)), fileBytes(formFileLines(e.document)));
+        QCOMPARE(readRaw(e.path(written)), fileBytes(formFileLines(e.document)));
         QCOMPARE(e.document.Dirty(), qint16(0));
     }
 
@@ -246,21 +243,21 @@ private slots:
         QCOMPARE(asked.title, QStringLiteral("Vellumix"));
         QCOMPARE(asked.buttons, Prompts::Buttons::OkCancel);
         QCOMPARE(asked.icon, Prompts::Icon::Question);
-        QCOMPARE(bytesOf(existing), QByteArray("FORMAT2\r\nkeep me\r\n"));
+        QCOMPARE(readRaw(existing), QByteArray("FORMAT2\r\nkeep me\r\n"));
         QCOMPARE(e.files().FormFileName(), first);
         QCOMPARE(e.editor->caption(), caption);
         QCOMPARE(e.document.Dirty(), qint16(1));
 
         // Save goes to the name from before the Save As.
         e.menu("filesave");
-        QCOMPARE(bytesOf(first), fileBytes(formFileLines(e.document)));
-        QCOMPARE(bytesOf(existing), QByteArray("FORMAT2\r\nkeep me\r\n"));
+        QCOMPARE(readRaw(first), fileBytes(formFileLines(e.document)));
+        QCOMPARE(readRaw(existing), QByteArray("FORMAT2\r\nkeep me\r\n"));
 
         // OK overwrites.
         e.prompts.answerFile(existing);
         e.prompts.answer(Prompts::Answer::Ok);
         e.menu("filesaveas");
-        QCOMPARE(bytesOf(existing), fileBytes(formFileLines(e.document)));
+        QCOMPARE(readRaw(existing), fileBytes(formFileLines(e.document)));
         QCOMPARE(e.files().FormFileName(), existing);
     }
 
@@ -352,8 +349,8 @@ private slots:
 
         // Save writes the whole form to the file from before, not to the refused one.
         e.menu("filesave");
-        QCOMPARE(bytesOf(form), fileBytes(before));
-        QCOMPARE(bytesOf(other), QByteArray("Dear Jane,\r\n"));
+        QCOMPARE(readRaw(form), fileBytes(before));
+        QCOMPARE(readRaw(other), QByteArray("Dear Jane,\r\n"));
     }
 
     void failedWriteKeepsDirtyAndTheOldFile()
@@ -364,7 +361,7 @@ private slots:
         const QString path = e.path(QString(247, u'c') + QStringLiteral(".frm"));
         e.prompts.answerFile(path);
         e.menu("filesaveas");
-        const QByteArray old = bytesOf(path);
+        const QByteArray old = readRaw(path);
         QVERIFY(!old.isEmpty());
         QCOMPARE(e.document.Dirty(), qint16(0));
 
@@ -376,7 +373,7 @@ private slots:
                  qPrintable(error.text));
         QCOMPARE(error.buttons, Prompts::Buttons::Ok);
         QCOMPARE(e.document.Dirty(), qint16(1));
-        QCOMPARE(bytesOf(path), old);
+        QCOMPARE(readRaw(path), old);
         e.prompts.answer(Prompts::Answer::Cancel);
         QVERIFY(!e.editor->confirmLeave()); // Exit still asks
     }
@@ -397,7 +394,7 @@ private slots:
         // Save after New writes the empty form to the last file, without a dialog.
         e.menu("filesave");
         QCOMPARE(e.askedCount(QStringLiteral("save")), 1); // only the first Save As
-        QCOMPARE(bytesOf(path), fileBytes(formFileLines(e.document)));
+        QCOMPARE(readRaw(path), fileBytes(formFileLines(e.document)));
     }
 
     void openFormWithoutDialog()

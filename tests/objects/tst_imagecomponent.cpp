@@ -1,6 +1,7 @@
 // The image control: pixel size, stated resolution per file format, the vector kind, load
 // errors, the quarter turn and drawing stretched into a rectangle.
 #include "objects/imagecomponent.h"
+#include "support/filebytes.h"
 #include "support/testrunner.h"
 
 #include <QBuffer>
@@ -71,15 +72,6 @@ QByteArray withoutBmpResolution(QByteArray bmp)
     return bmp;
 }
 
-QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
-{
-    const QString path = dir.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write fixture");
-    return path;
-}
-
 const QByteArray Svg = "<svg xmlns='http://www.w3.org/2000/svg' width='120' height='60'>"
                        "<rect x='0' y='0' width='120' height='60' fill='#00ff00'/></svg>";
 
@@ -120,7 +112,7 @@ private slots:
         QFETCH(int, dpi);
         QFETCH(QSize, size);
         QTemporaryDir dir;
-        const QString path = writeFile(dir, "picture", bytes);
+        const QString path = test::writeRaw(dir, "picture", bytes);
         ImageComponent image;
         QVERIFY(image.load(path));
         QCOMPARE(image.ErrCode(), 0);
@@ -135,7 +127,7 @@ private slots:
     {
         QTemporaryDir dir;
         ImageComponent image;
-        QVERIFY(image.load(writeFile(dir, "drawing.svg", Svg)));
+        QVERIFY(image.load(test::writeRaw(dir, "drawing.svg", Svg)));
         QVERIFY(image.isVector());
         QCOMPARE(image.ImageFlags(), 1);
         QCOMPARE(image.pixelWidth(), 120);
@@ -173,9 +165,9 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(int, error);
         QTemporaryDir dir;
-        const QString path = bytes.isEmpty() ? dir.filePath(name) : writeFile(dir, name, bytes);
+        const QString path = bytes.isEmpty() ? dir.filePath(name) : test::writeRaw(dir, name, bytes);
         ImageComponent image;
-        image.load(writeFile(dir, "good.png", encode(marked(4, 4, 3780), "PNG")));
+        image.load(test::writeRaw(dir, "good.png", encode(marked(4, 4, 3780), "PNG")));
         QVERIFY(!image.load(path));
         QCOMPARE(image.ErrCode(), error);
         QVERIFY(image.ErrCode() != 0);
@@ -210,7 +202,7 @@ private slots:
         QFETCH(QPoint, red);
         QTemporaryDir dir;
         ImageComponent image;
-        image.load(writeFile(dir, "turn.png", encode(marked(40, 30, 3780), "PNG")));
+        image.load(test::writeRaw(dir, "turn.png", encode(marked(40, 30, 3780), "PNG")));
         QVERIFY(image.Rotate(angle, 0));
         const bool swapped = angle % 180 != 0;
         QCOMPARE(image.pixelWidth(), swapped ? 30 : 40);
@@ -227,7 +219,7 @@ private slots:
         quarters.setPixel(1, 0, qRgb(0, 255, 0));
         quarters.setPixel(0, 1, qRgb(0, 0, 255));
         quarters.setPixel(1, 1, qRgb(255, 255, 0));
-        const QString path = writeFile(dir, "quarters.bmp", encode(quarters, "BMP"));
+        const QString path = test::writeRaw(dir, "quarters.bmp", encode(quarters, "BMP"));
         ImageComponent image;
         QVERIFY(image.load(path));
         QFile::remove(path); // decoded once: painting never goes back to the file

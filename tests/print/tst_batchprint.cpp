@@ -2,6 +2,7 @@
 // program that writes a PDF whose bar codes are read back.
 #include "app/appsettings.h"
 #include "print/batchprint.h"
+#include "support/filebytes.h"
 #include "support/testrunner.h"
 
 #include <QFile>
@@ -12,6 +13,8 @@
 #include <QTest>
 
 using namespace vx;
+using vx::test::readRaw;
+using vx::test::writeRaw;
 
 namespace {
 
@@ -36,12 +39,6 @@ BatchRun runInProcess(const QStringList &arguments)
     out.flush();
     err.flush();
     return run;
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -156,7 +153,7 @@ private slots:
         QTEST(run.status, "status");
         QTEST(run.err, "message");
         QCOMPARE(run.out, QString());
-        QCOMPARE(readAll(output), QByteArray("earlier")); // a refused job writes nothing
+        QCOMPARE(readRaw(output), QByteArray("earlier")); // a refused job writes nothing
     }
 
     void fitWarningIsPrintedAndTheJobGoesOn()
@@ -170,7 +167,7 @@ private slots:
                  QStringLiteral("Warning! Labels may not fit on page (vertical).  OK to proceed?\n"
                                 "Warning! Labels may not fit on page (horizontal).  OK to "
                                 "proceed?\n"));
-        QVERIFY(readAll(dir.filePath("a5.pdf")).startsWith("%PDF"));
+        QVERIFY(readRaw(dir.filePath("a5.pdf")).startsWith("%PDF"));
     }
 
     // The program itself, with no display: two Letter pages whose Code 39 serials read back.

@@ -4,6 +4,7 @@
 #include "print/printjob.h"
 #include "recordingtarget.h"
 #include "support/scriptedprompts.h"
+#include "support/filebytes.h"
 #include "support/testrunner.h"
 
 #include <QImage>
@@ -39,13 +40,6 @@ struct JobRun
     PrintOutcome run() { return outcome = job.run(controls, target); }
     int count(int page, DrawnOp::Kind kind) const { return target.ofKind(page, kind).size(); }
 };
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 } // namespace
 
@@ -251,7 +245,7 @@ private slots:
         QByteArray bytes;
         for (int i = 1; i <= 30; ++i)
             bytes += '"' + QByteArray::number(i) + "\"\r\n";
-        writeBytes(dir.filePath("thirty.txt"), bytes);
+        QVERIFY(test::writeRawTo(dir.filePath("thirty.txt"), bytes));
         JobRun r;
         test::addText(r.document, QStringLiteral("*Import*[1]"), 0, 0);
         r.controls.Filepanel = dir.filePath("thirty.txt");
@@ -297,12 +291,12 @@ private slots:
         }
         const QString red = dir.filePath("red.png");
         const QString blue = dir.filePath("blue.png");
-        writeBytes(dir.filePath("pictures.txt"),
+        QVERIFY(test::writeRawTo(dir.filePath("pictures.txt"),
                    (QStringList{"a,\"" + red + '"', "b,\"" + blue + '"',
                                 "c,\"" + dir.filePath("none.png") + '"', "d,\"" + red + '"'})
                            .join("\r\n")
                            .toUtf8()
-                       + "\r\n");
+                       + "\r\n"));
         JobRun r;
         const qint16 image =
             test::addImage(r.document, QStringLiteral("*Import*[2]"), 0, 0, 720, 720);

@@ -1,7 +1,7 @@
 // Runs every registered test class and adds up their failures.
 #include "support/testrunner.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QTest>
 #include <memory>
 #include <utility>
@@ -22,12 +22,15 @@ int registerTest(const char *name, Factory factory)
     return int(registry().size());
 }
 
-int runAll(int argc, char **argv)
+void prepareTestPlatform()
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    app.setAttribute(Qt::AA_Use96Dpi, true);
+    QCoreApplication::setAttribute(Qt::AA_Use96Dpi, true);
+}
+
+int runAll(int argc, char **argv)
+{
     int failures = 0;
     for (auto &[name, factory] : registry()) {
         std::unique_ptr<QObject> test(factory());
@@ -37,5 +40,3 @@ int runAll(int argc, char **argv)
 }
 
 } // namespace vx::test
-
-int main(int argc, char **argv) { return vx::test::runAll(argc, argv); }

@@ -8,6 +8,10 @@ namespace vx::test {
 
 using Factory = std::function<QObject *()>;
 int registerTest(const char *name, Factory factory);
+// Before the application object: the offscreen platform unless another is asked for, and
+// 96 dots per inch.
+void prepareTestPlatform();
+// With the application object in place: runs every registered class, returns the failures.
 int runAll(int argc, char **argv);
 
 } // namespace vx::test
