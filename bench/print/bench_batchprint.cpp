@@ -38,9 +38,9 @@ void addText(FormDocument &doc, const QString &caption, float left, float top, c
     t.Width = 1800;
     t.Height = 600;
     t.Tag = tag;
-    t.LinkItem = tag == u"barcode" ? QStringLiteral("1")
-        : tag == u"postnet"        ? QStringLiteral("2")
-                                   : QString();
+    t.LinkItem = tag == u"barcode"   ? QStringLiteral("1")
+                 : tag == u"postnet" ? QStringLiteral("2")
+                                     : QString();
     t.Visible = true;
     doc.setText(i, t);
 }
@@ -79,9 +79,9 @@ bool writeImportFile(const QString &path, int records)
         return false;
     QByteArray bytes;
     for (int n = 1; n <= records; ++n) {
-        bytes += "\"Customer " + QByteArray::number(n) + "\",\"" + QByteArray::number(n % 900 + 1)
-            + " Market Street\",\"Springfield, IL\",\"" + QByteArray::number(62701 + n % 97)
-            + "-" + QByteArray::number(1000 + n % 8999) + "\"\r\n";
+        bytes += "\"Customer " + QByteArray::number(n) + "\",\"" + QByteArray::number(n % 900 + 1) +
+                 " Market Street\",\"Springfield, IL\",\"" + QByteArray::number(62701 + n % 97) +
+                 "-" + QByteArray::number(1000 + n % 8999) + "\"\r\n";
         if (bytes.size() > (1 << 20)) {
             file.write(bytes);
             bytes.clear();
@@ -125,8 +125,8 @@ ChildRun runProgram(const QStringList &arguments)
     run.wallMs = clock.elapsed();
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     run.peakKiB = usage.ru_maxrss;
-    run.cpuSeconds = usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec
-        + usage.ru_stime.tv_usec / 1e6;
+    run.cpuSeconds = usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec +
+                     usage.ru_stime.tv_usec / 1e6;
     return run;
 }
 

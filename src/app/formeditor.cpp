@@ -166,7 +166,10 @@ void FormEditor::setUpScrollBars()
     apply(m_hscroll, scrollBarFor(card.width(), visible.width()));
 }
 
-void FormEditor::scrollToTop() { m_vscroll->setValue(0); }
+void FormEditor::scrollToTop()
+{
+    m_vscroll->setValue(0);
+}
 
 void FormEditor::refresh()
 {

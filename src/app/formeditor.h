@@ -38,10 +38,10 @@ struct StandardFormat;
 // What the window learns from the machine; tests set it to known values.
 struct ScreenEnvironment
 {
-    QSize screenPixels;              // the screen's size
-    double dotsPerInch = 96;         // logical dots per inch
-    bool usMeasurement = true;       // the user's measurement system is the US one
-    int frameWidth = 0;              // pixels the child window's frame takes, both sides together
+    QSize screenPixels;        // the screen's size
+    double dotsPerInch = 96;   // logical dots per inch
+    bool usMeasurement = true; // the user's measurement system is the US one
+    int frameWidth = 0;        // pixels the child window's frame takes, both sides together
     static ScreenEnvironment fromSystem();
     double twipsPerPixel() const { return 1440.0 / dotsPerInch; }
 };

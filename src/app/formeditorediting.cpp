@@ -78,9 +78,8 @@ void FormEditor::openPrintControl()
     }
     m_printing = new Printing(m_document, m_settings, m_prompts, m_files->FormFileName());
     // A job's crop-marks flag is the one Format Control starts from.
-    connect(m_printing, &Printing::jobFinished, m_formats, [this] {
-        m_formats->setPrintCropMarks(m_printing->cropMarks() ? 1 : 0);
-    });
+    connect(m_printing, &Printing::jobFinished, m_formats,
+            [this] { m_formats->setPrintCropMarks(m_printing->cropMarks() ? 1 : 0); });
     emit childWindowRequested(m_printing);
 }
 
@@ -89,7 +88,10 @@ void FormEditor::updateObjectsMenu()
     m_actions.remove->setEnabled(m_selection->handlesVisible() || m_selection->markersVisible());
 }
 
-void FormEditor::hidePropertyPanels() { m_panels->hideAll(); }
+void FormEditor::hidePropertyPanels()
+{
+    m_panels->hideAll();
+}
 
 void FormEditor::activate()
 {
@@ -113,9 +115,15 @@ void FormEditor::formReplaced()
     setFocus();
 }
 
-void FormEditor::hideInstructions() { m_basePanel->hide(); }
+void FormEditor::hideInstructions()
+{
+    m_basePanel->hide();
+}
 
-void FormEditor::closeFormatControl() { m_formats->closeFormatControl(); }
+void FormEditor::closeFormatControl()
+{
+    m_formats->closeFormatControl();
+}
 
 void FormEditor::bringForward()
 {

@@ -46,17 +46,18 @@ void FormEditor::buildMenus()
 {
     MenuActions &a = m_actions;
     const Entry separator{nullptr, nullptr, {}};
-    QMenu *file = addMenu(this, "&File", "mnuFile",
-                          {{"&New/Clear", "filenew", QKeySequence(Qt::CTRL | Qt::Key_N), &a.fileNew},
-                           {"&Open", "fileopen", QKeySequence(Qt::CTRL | Qt::Key_O), &a.fileOpen},
-                           {"&Save", "filesave", QKeySequence(Qt::CTRL | Qt::Key_S), &a.fileSave},
-                           {"Save &As", "filesaveas", QKeySequence(Qt::CTRL | Qt::Key_A), &a.fileSaveAs},
-                           separator,
-                           {"&Print", "fileprint", QKeySequence(Qt::CTRL | Qt::Key_P), &a.filePrint},
-                           separator,
-                           {"&Merge File Editor", "filemerge", {}},
-                           separator,
-                           {"E&xit", "fileexit", {}, &a.fileExit}});
+    QMenu *file =
+        addMenu(this, "&File", "mnuFile",
+                {{"&New/Clear", "filenew", QKeySequence(Qt::CTRL | Qt::Key_N), &a.fileNew},
+                 {"&Open", "fileopen", QKeySequence(Qt::CTRL | Qt::Key_O), &a.fileOpen},
+                 {"&Save", "filesave", QKeySequence(Qt::CTRL | Qt::Key_S), &a.fileSave},
+                 {"Save &As", "filesaveas", QKeySequence(Qt::CTRL | Qt::Key_A), &a.fileSaveAs},
+                 separator,
+                 {"&Print", "fileprint", QKeySequence(Qt::CTRL | Qt::Key_P), &a.filePrint},
+                 separator,
+                 {"&Merge File Editor", "filemerge", {}},
+                 separator,
+                 {"E&xit", "fileexit", {}, &a.fileExit}});
 
     auto *formats = new QMenu(QStringLiteral("For&mats"), this);
     formats->setObjectName(QStringLiteral("mnuFormats"));
@@ -73,20 +74,21 @@ void FormEditor::buildMenus()
     a.customize = formats->addAction(QStringLiteral("&Customize"));
     a.customize->setObjectName(QStringLiteral("mnuCustomize"));
 
-    m_objectsMenu = addMenu(this, "&Objects", "mnuObjects",
-                            {{"&Text Object", "mnuText", QKeySequence(Qt::CTRL | Qt::Key_T), &a.text},
-                             {"&Rotated Text", "mnuRotate", QKeySequence(Qt::CTRL | Qt::Key_R), &a.rotated},
-                             separator,
-                             {"&Graphics / Image", "mnuGraphics", QKeySequence(Qt::CTRL | Qt::Key_G)},
-                             separator,
-                             {"&Line", "mnuLine", QKeySequence(Qt::CTRL | Qt::Key_L)},
-                             {"S&quare or Rectangle", "mnuSquare", QKeySequence(Qt::CTRL | Qt::Key_Q)},
-                             {"C&ircle or Oval", "mnuCircle", QKeySequence(Qt::CTRL | Qt::Key_I)},
-                             separator,
-                             {"&PostNet Code", "mnuPostnet", {}, &a.postnet},
-                             {"&Bar Code", "mnuBarcode", {}, &a.barcode},
-                             separator,
-                             {"&Remove  Object", "mnuRemove", {}, &a.remove}});
+    m_objectsMenu =
+        addMenu(this, "&Objects", "mnuObjects",
+                {{"&Text Object", "mnuText", QKeySequence(Qt::CTRL | Qt::Key_T), &a.text},
+                 {"&Rotated Text", "mnuRotate", QKeySequence(Qt::CTRL | Qt::Key_R), &a.rotated},
+                 separator,
+                 {"&Graphics / Image", "mnuGraphics", QKeySequence(Qt::CTRL | Qt::Key_G)},
+                 separator,
+                 {"&Line", "mnuLine", QKeySequence(Qt::CTRL | Qt::Key_L)},
+                 {"S&quare or Rectangle", "mnuSquare", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+                 {"C&ircle or Oval", "mnuCircle", QKeySequence(Qt::CTRL | Qt::Key_I)},
+                 separator,
+                 {"&PostNet Code", "mnuPostnet", {}, &a.postnet},
+                 {"&Bar Code", "mnuBarcode", {}, &a.barcode},
+                 separator,
+                 {"&Remove  Object", "mnuRemove", {}, &a.remove}});
 
     m_toolsMenu = new QMenu(QStringLiteral("&Tools"), this);
     m_toolsMenu->setObjectName(QStringLiteral("mnuTools"));
@@ -128,11 +130,20 @@ void FormEditor::connectMenus()
     connect(a.barcode, &QAction::triggered, m_commands, &CreatingCommands::BarCode);
     connect(m_toolBar, &ToolBarRow::commandRequested, this, [this](ToolKind kind) {
         switch (kind) {
-        case ToolKind::Text: m_commands->TextObject(); break;
-        case ToolKind::RotatedText: m_commands->RotatedText(); break;
-        case ToolKind::PostNet: m_commands->PostNetCode(); break;
-        case ToolKind::BarCode: m_commands->BarCode(); break;
-        default: break; // images, lines and shapes come with their own commands
+        case ToolKind::Text:
+            m_commands->TextObject();
+            break;
+        case ToolKind::RotatedText:
+            m_commands->RotatedText();
+            break;
+        case ToolKind::PostNet:
+            m_commands->PostNetCode();
+            break;
+        case ToolKind::BarCode:
+            m_commands->BarCode();
+            break;
+        default:
+            break; // images, lines and shapes come with their own commands
         }
     });
     connect(m_objectsMenu, &QMenu::aboutToShow, this, &FormEditor::updateObjectsMenu);

@@ -15,7 +15,8 @@ namespace {
 
 const char *const Instructions =
     "Welcome to Vellumix.\r\n\r\n"
-    "To create a form, first select the format from the Formats menu, then simply pick the 'objects' "
+    "To create a form, first select the format from the Formats menu, then simply pick the "
+    "'objects' "
     "from the Objects menu or tool bar, one at the time.  Objects can be text boxes, images, "
     "frames, circles, lines, bar codes, etc.  When the object has been picked, you can drag it to "
     "its position, re-size "

@@ -15,8 +15,8 @@
 
 namespace vx {
 
-MainFrame::MainFrame(const AppSettings &settings, Prompts *prompts,
-                     const ScreenEnvironment &screen, QWidget *parent)
+MainFrame::MainFrame(const AppSettings &settings, Prompts *prompts, const ScreenEnvironment &screen,
+                     QWidget *parent)
     : QMainWindow(parent), m_settings(settings), m_document(new FormDocument(this))
 {
     setObjectName(QStringLiteral("MDIForm1"));
@@ -57,8 +57,8 @@ QMdiSubWindow *MainFrame::addChild(QWidget *child)
         m_mdi->setActiveSubWindow(open);
         return open;
     }
-    QMdiSubWindow *window = m_mdi->addSubWindow(child, Qt::SubWindow | Qt::CustomizeWindowHint |
-                                                           Qt::WindowTitleHint);
+    QMdiSubWindow *window =
+        m_mdi->addSubWindow(child, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     window->setAttribute(Qt::WA_DeleteOnClose, child != m_editor);
     window->show();
     return window;

@@ -15,7 +15,10 @@
 namespace vx {
 
 namespace {
-qint16 whole(double twips) { return toInt16(twips).value_or(twips < 0 ? -32768 : 32767); }
+qint16 whole(double twips)
+{
+    return toInt16(twips).value_or(twips < 0 ? -32768 : 32767);
+}
 } // namespace
 
 DragDrop::DragDrop(FormDocument *document, Selection *selection, PropertyPanels *panels,

@@ -16,8 +16,8 @@ namespace vx {
 FormatCommands::FormatCommands(FormDocument *document, Prompts *prompts,
                                const AppSettings &settings, FormView *view, double twipsPerPixel,
                                QObject *parent)
-    : QObject(parent), m_document(document), m_prompts(prompts), m_settings(settings),
-      m_view(view), m_twipsPerPixel(twipsPerPixel)
+    : QObject(parent), m_document(document), m_prompts(prompts), m_settings(settings), m_view(view),
+      m_twipsPerPixel(twipsPerPixel)
 {
     setObjectName(QStringLiteral("FormatCommands"));
 }

@@ -28,7 +28,6 @@ public:
     // The fields are filled by the activation that follows.
     FormatControl(FormatCommands *commands, QWidget *parent = nullptr);
 
-
     QLineEdit *Field(int index) const { return m_fields[index]; }
     QRadioButton *Measurebox(int index) const { return m_units[index]; }
     QCheckBox *Markerbox() const { return m_cropMarks; }

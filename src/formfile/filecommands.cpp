@@ -49,10 +49,9 @@ bool FileCommands::discardAllowed()
 {
     if (m_document->Dirty() != 1)
         return true;
-    return m_prompts->message(
-               QStringLiteral("The changes have not been saved.  OK to discard?"),
-               QStringLiteral("New Form"), Prompts::Buttons::OkCancel,
-               Prompts::Icon::Question) == Prompts::Answer::Ok;
+    return m_prompts->message(QStringLiteral("The changes have not been saved.  OK to discard?"),
+                              QStringLiteral("New Form"), Prompts::Buttons::OkCancel,
+                              Prompts::Icon::Question) == Prompts::Answer::Ok;
 }
 
 void FileCommands::NewClear()
@@ -121,8 +120,8 @@ void FileCommands::Save()
 void FileCommands::SaveAs()
 {
     const QString start = m_formFileName.isEmpty() ? QStringLiteral("*.frm") : m_formFileName;
-    const auto chosen = m_prompts->saveFile(
-        {QStringLiteral("Save As"), formFilter(), m_settings.AppFolder, start});
+    const auto chosen =
+        m_prompts->saveFile({QStringLiteral("Save As"), formFilter(), m_settings.AppFolder, start});
     if (!chosen)
         return;
     saveUnder(*chosen, true);

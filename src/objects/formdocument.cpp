@@ -109,7 +109,7 @@ bool FormDocument::setText(qint16 index, const TextLabel &record)
     TextLabel sized = record;
     const QSizeF size =
         m_measure(record.Caption, objectFont(record.FontName, record.FontSize, record.FontBold,
-                                                  record.FontItalic, record.FontUnderline));
+                                             record.FontItalic, record.FontUnderline));
     sized.Width = float(size.width());
     sized.Height = float(size.height());
     return replace(m_textbox, ObjectSet::Textbox, index, sized);

@@ -11,8 +11,8 @@
 
 #include <QFont>
 #include <QList>
-#include <QSizeF>
 #include <QObject>
+#include <QSizeF>
 
 namespace vx {
 
@@ -114,14 +114,20 @@ signals:
     void changed(const vx::DocumentChange &change);
 
 private:
-    template <typename Self, typename F> static decltype(auto) visitIn(Self &self, ObjectSet set, F &visit)
+    template <typename Self, typename F>
+    static decltype(auto) visitIn(Self &self, ObjectSet set, F &visit)
     {
         switch (set) {
-        case ObjectSet::Rotextbox: return visit(self.m_rotextbox);
-        case ObjectSet::Graphicsbox: return visit(self.m_graphicsbox);
-        case ObjectSet::Linebox: return visit(self.m_linebox);
-        case ObjectSet::Shapebox: return visit(self.m_shapebox);
-        case ObjectSet::Textbox: break;
+        case ObjectSet::Rotextbox:
+            return visit(self.m_rotextbox);
+        case ObjectSet::Graphicsbox:
+            return visit(self.m_graphicsbox);
+        case ObjectSet::Linebox:
+            return visit(self.m_linebox);
+        case ObjectSet::Shapebox:
+            return visit(self.m_shapebox);
+        case ObjectSet::Textbox:
+            break;
         }
         return visit(self.m_textbox);
     }

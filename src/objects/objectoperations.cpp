@@ -13,14 +13,20 @@ const quint32 Green = 0x008000;  // RGB (0, 128, 0)
 const quint32 Yellow = 0x00FFFF; // RGB (255, 255, 0)
 constexpr float MinProxyHalf = 96;
 
-qint16 whole(double v) { return toInt16(v).value_or(v < 0 ? -32768 : 32767); }
+qint16 whole(double v)
+{
+    return toInt16(v).value_or(v < 0 ? -32768 : 32767);
+}
 
 ObjectSet setOf(ObjectKind kind)
 {
     switch (kind) {
-    case ObjectKind::RotatedText: return ObjectSet::Rotextbox;
-    case ObjectKind::Image: return ObjectSet::Graphicsbox;
-    default: return ObjectSet::Textbox;
+    case ObjectKind::RotatedText:
+        return ObjectSet::Rotextbox;
+    case ObjectKind::Image:
+        return ObjectSet::Graphicsbox;
+    default:
+        return ObjectSet::Textbox;
     }
 }
 
@@ -116,10 +122,14 @@ Result<ObjectRef> createObject(FormDocument &d, ObjectKind kind)
 std::optional<float> startAspectRatio(ObjectKind kind)
 {
     switch (kind) {
-    case ObjectKind::Text: return 0.0f;
-    case ObjectKind::PostNet: return 240.0f / 2880.0f;
-    case ObjectKind::BarCode: return 480.0f / 2880.0f;
-    default: return std::nullopt;
+    case ObjectKind::Text:
+        return 0.0f;
+    case ObjectKind::PostNet:
+        return 240.0f / 2880.0f;
+    case ObjectKind::BarCode:
+        return 480.0f / 2880.0f;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -244,15 +254,36 @@ Outline outlineForHandle(const Outline &current, int handle, QPointF pointer, co
     const auto top = [&] { o.Top = whole((box.y() + pointer.y()) / tppY); };
     const auto span = [&] { return double(o.Right - o.Left) * double(aspect); };
     switch (handle) {
-    case 0: top(); break;
-    case 1: right(); o.Top = whole(o.Bottom - span()); break;
-    case 2: right(); break;
-    case 3: right(); o.Bottom = whole(o.Top + span()); break;
-    case 4: bottom(); break;
-    case 5: left(); o.Bottom = whole(o.Top + span()); break;
-    case 6: left(); break;
-    case 7: left(); o.Top = whole(o.Bottom - span()); break;
-    default: break;
+    case 0:
+        top();
+        break;
+    case 1:
+        right();
+        o.Top = whole(o.Bottom - span());
+        break;
+    case 2:
+        right();
+        break;
+    case 3:
+        right();
+        o.Bottom = whole(o.Top + span());
+        break;
+    case 4:
+        bottom();
+        break;
+    case 5:
+        left();
+        o.Bottom = whole(o.Top + span());
+        break;
+    case 6:
+        left();
+        break;
+    case 7:
+        left();
+        o.Top = whole(o.Bottom - span());
+        break;
+    default:
+        break;
     }
     return o;
 }

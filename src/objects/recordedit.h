@@ -7,11 +7,26 @@
 namespace vx {
 
 namespace detail {
-inline bool put(FormDocument &d, qint16 i, const TextLabel &r) { return d.setText(i, r); }
-inline bool put(FormDocument &d, qint16 i, const RotatedTextObject &r) { return d.setRotatedText(i, r); }
-inline bool put(FormDocument &d, qint16 i, const ImageObject &r) { return d.setImage(i, r); }
-inline bool put(FormDocument &d, qint16 i, const LineObject &r) { return d.setLine(i, r); }
-inline bool put(FormDocument &d, qint16 i, const ShapeObject &r) { return d.setShape(i, r); }
+inline bool put(FormDocument &d, qint16 i, const TextLabel &r)
+{
+    return d.setText(i, r);
+}
+inline bool put(FormDocument &d, qint16 i, const RotatedTextObject &r)
+{
+    return d.setRotatedText(i, r);
+}
+inline bool put(FormDocument &d, qint16 i, const ImageObject &r)
+{
+    return d.setImage(i, r);
+}
+inline bool put(FormDocument &d, qint16 i, const LineObject &r)
+{
+    return d.setLine(i, r);
+}
+inline bool put(FormDocument &d, qint16 i, const ShapeObject &r)
+{
+    return d.setShape(i, r);
+}
 
 template <typename Record, typename F>
 bool editIn(FormDocument &d, const IndexedSet<Record> &set, qint16 index, F &&change)
@@ -68,8 +83,14 @@ R readRecord(const FormDocument &d, ObjectRef ref, R fallback, F &&read)
 
 // True for records that can be dragged (they carry a lock); lines and shapes are dragged
 // by their proxies.
-template <typename Record> constexpr bool isDraggable = requires(Record r) { r.DragMode; };
+template <typename Record> constexpr bool isDraggable = requires(Record r)
+{
+    r.DragMode;
+};
 // True for records placed by a box (Left, Top, Width, Height); a line is placed by its ends.
-template <typename Record> constexpr bool hasBox = requires(Record r) { r.Left, r.Width; };
+template <typename Record> constexpr bool hasBox = requires(Record r)
+{
+    r.Left, r.Width;
+};
 
 } // namespace vx

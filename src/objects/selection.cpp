@@ -17,9 +17,9 @@ const QColor White(255, 255, 255);
 const QColor LightRed(255, 0, 0);
 const QColor DarkRed(192, 0, 0);
 
-const Qt::CursorShape HandleCursors[8] = {Qt::SizeVerCursor, Qt::SizeBDiagCursor, Qt::SizeHorCursor,
-                                          Qt::SizeFDiagCursor, Qt::SizeVerCursor, Qt::SizeBDiagCursor,
-                                          Qt::SizeHorCursor, Qt::SizeFDiagCursor};
+const Qt::CursorShape HandleCursors[8] = {
+    Qt::SizeVerCursor, Qt::SizeBDiagCursor, Qt::SizeHorCursor, Qt::SizeFDiagCursor,
+    Qt::SizeVerCursor, Qt::SizeBDiagCursor, Qt::SizeHorCursor, Qt::SizeFDiagCursor};
 } // namespace
 
 HandleItem::HandleItem(const QString &name, QColor colour)
@@ -131,7 +131,10 @@ void Selection::placeMarkers(qint16 lineIndex)
     m_markers[1]->setPos(markerPosition(line->X2, line->Y2));
 }
 
-bool Selection::handlesVisible() const { return m_handles[0]->isVisible(); }
+bool Selection::handlesVisible() const
+{
+    return m_handles[0]->isVisible();
+}
 
 bool Selection::markersVisible() const
 {

@@ -49,7 +49,7 @@ protected:
         const TextLabel &r = rec();
         const QRectF b = box();
         if (drawnSetForTag(r.Tag))
-            return; // the proxy of a line or shape is an invisible hit area
+            return;       // the proxy of a line or shape is an invisible hit area
         p.setClipRect(b); // a label shows only what fits in its box
         if (r.BackStyle == 1)
             p.fillRect(b, toQColor(r.BackColor));
@@ -127,7 +127,9 @@ protected:
         const LineObject &r = rec();
         // Room for the pen on every side.
         const double pad = 15.0 * qMax<int>(1, r.BorderWidth);
-        return QRectF(QPointF(r.X1, r.Y1), QPointF(r.X2, r.Y2)).normalized().adjusted(-pad, -pad, pad, pad);
+        return QRectF(QPointF(r.X1, r.Y1), QPointF(r.X2, r.Y2))
+            .normalized()
+            .adjusted(-pad, -pad, pad, pad);
     }
     void paintElement(QPainter &p) const override
     {
@@ -154,7 +156,8 @@ protected:
     {
         const ShapeObject &r = rec();
         QRectF b = box();
-        QPen pen = cosmeticPen(r.BorderColor, r.BorderWidth, r.BorderStyle == 6 ? 1 : r.BorderStyle);
+        QPen pen =
+            cosmeticPen(r.BorderColor, r.BorderWidth, r.BorderStyle == 6 ? 1 : r.BorderStyle);
         // The border lies inside the box: half a pen in from each edge.
         const double inset = 15.0 * qMax<int>(1, r.BorderWidth) / 2;
         b.adjust(inset, inset, -inset, -inset);
@@ -171,7 +174,10 @@ protected:
 
 ObjectItem::ObjectItem(ObjectLayer *layer, ObjectRef ref) : m_layer(layer), m_ref(ref) {}
 
-const FormDocument &ObjectItem::document() const { return *m_layer->document(); }
+const FormDocument &ObjectItem::document() const
+{
+    return *m_layer->document();
+}
 
 void ObjectItem::refresh()
 {
@@ -201,7 +207,10 @@ void ObjectItem::mousePressEvent(QGraphicsSceneMouseEvent *event)
     event->accept();
 }
 
-void ObjectItem::mouseMoveEvent(QGraphicsSceneMouseEvent *event) { m_layer->moved(event->scenePos()); }
+void ObjectItem::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
+{
+    m_layer->moved(event->scenePos());
+}
 
 void ObjectItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 {
@@ -211,11 +220,16 @@ void ObjectItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 ObjectItem *createObjectItem(ObjectLayer *layer, ObjectRef ref)
 {
     switch (ref.set) {
-    case ObjectSet::Textbox: return new TextItem(layer, ref);
-    case ObjectSet::Rotextbox: return new RotatedItem(layer, ref);
-    case ObjectSet::Graphicsbox: return new ImageItem(layer, ref);
-    case ObjectSet::Linebox: return new LineItem(layer, ref);
-    case ObjectSet::Shapebox: return new ShapeItem(layer, ref);
+    case ObjectSet::Textbox:
+        return new TextItem(layer, ref);
+    case ObjectSet::Rotextbox:
+        return new RotatedItem(layer, ref);
+    case ObjectSet::Graphicsbox:
+        return new ImageItem(layer, ref);
+    case ObjectSet::Linebox:
+        return new LineItem(layer, ref);
+    case ObjectSet::Shapebox:
+        return new ShapeItem(layer, ref);
     }
     return nullptr;
 }

@@ -35,7 +35,10 @@ double twipsPerPixelY()
     return 1440.0 / (dpi > 0 ? dpi : DefaultDpi);
 }
 
-void setScreenDotsPerInch(double dotsPerInch) { chosenDpi = dotsPerInch; }
+void setScreenDotsPerInch(double dotsPerInch)
+{
+    chosenDpi = dotsPerInch;
+}
 
 QFont objectFont(const QString &name, double pointSize, bool bold, bool italic, bool underline)
 {

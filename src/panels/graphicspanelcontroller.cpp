@@ -11,8 +11,14 @@ GraphicsPanelController::GraphicsPanelController(const PanelContext &context, QW
 {
 }
 
-QWidget *GraphicsPanelController::widget() const { return m_panel; }
+QWidget *GraphicsPanelController::widget() const
+{
+    return m_panel;
+}
 
-void GraphicsPanelController::fill(const ImageObject &image) { m_panel->Picturefile->setText(image.Tag); }
+void GraphicsPanelController::fill(const ImageObject &image)
+{
+    m_panel->Picturefile->setText(image.Tag);
+}
 
 } // namespace vx

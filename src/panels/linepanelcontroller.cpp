@@ -13,7 +13,10 @@ LinePanelController::LinePanelController(const PanelContext &context, QWidget *p
 {
 }
 
-QWidget *LinePanelController::widget() const { return m_panel; }
+QWidget *LinePanelController::widget() const
+{
+    return m_panel;
+}
 
 void LinePanelController::fill(const LineObject &line)
 {

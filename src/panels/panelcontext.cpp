@@ -16,17 +16,22 @@ std::optional<qint16> PanelContext::currentIn(ObjectSet set) const
     return cur->index;
 }
 
-void PanelContext::focusObject() const { focusSink->setFocus(); }
+void PanelContext::focusObject() const
+{
+    focusSink->setFocus();
+}
 
 std::optional<Prompts::FontChoice> PanelContext::askObjectFont() const
 {
     Prompts::FontChoice initial;
     if (const auto i = currentIn(ObjectSet::Textbox)) {
         const TextLabel &r = *document->Textbox().at(*i);
-        initial = {r.FontName, r.FontSize, r.FontBold, r.FontItalic, r.FontUnderline, false, r.ForeColor};
+        initial = {r.FontName,      r.FontSize, r.FontBold, r.FontItalic,
+                   r.FontUnderline, false,      r.ForeColor};
     } else if (const auto i = currentIn(ObjectSet::Rotextbox)) {
         const RotatedTextComponent &c = document->Rotextbox().at(*i)->Control;
-        initial = {c.FontName, c.FontSize, c.FontBold, c.FontItalic, c.FontUnderline, false, c.ForeColor};
+        initial = {c.FontName,      c.FontSize, c.FontBold, c.FontItalic,
+                   c.FontUnderline, false,      c.ForeColor};
     } else {
         return std::nullopt;
     }

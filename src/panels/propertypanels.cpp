@@ -43,12 +43,22 @@ void PropertyPanels::showFor(ObjectKind kind)
     switch (kind) {
     case ObjectKind::Text:
     case ObjectKind::PostNet:
-    case ObjectKind::BarCode: keep = m_text->widget(); break;
-    case ObjectKind::RotatedText: keep = m_rotated->widget(); break;
-    case ObjectKind::Image: keep = m_graphics->widget(); break;
-    case ObjectKind::Line: keep = m_line->widget(); break;
+    case ObjectKind::BarCode:
+        keep = m_text->widget();
+        break;
+    case ObjectKind::RotatedText:
+        keep = m_rotated->widget();
+        break;
+    case ObjectKind::Image:
+        keep = m_graphics->widget();
+        break;
+    case ObjectKind::Line:
+        keep = m_line->widget();
+        break;
     case ObjectKind::Rectangle:
-    case ObjectKind::Oval: keep = m_shape->widget(); break;
+    case ObjectKind::Oval:
+        keep = m_shape->widget();
+        break;
     }
     for (QWidget *panel : widgets())
         panel->setVisible(panel == keep);
@@ -134,9 +144,11 @@ void PropertyPanels::ShowObjectPanel(ObjectRef object)
 
 void PropertyPanels::FillTextPanels()
 {
-    if (const auto i = m_context.currentIn(ObjectSet::Textbox); i && m_text->widget()->isVisibleTo(m_text->widget()->parentWidget()))
+    if (const auto i = m_context.currentIn(ObjectSet::Textbox);
+        i && m_text->widget()->isVisibleTo(m_text->widget()->parentWidget()))
         m_text->fill(*m_context.document->Textbox().at(*i));
-    else if (const auto r = m_context.currentIn(ObjectSet::Rotextbox); r && m_rotated->widget()->isVisibleTo(m_rotated->widget()->parentWidget()))
+    else if (const auto r = m_context.currentIn(ObjectSet::Rotextbox);
+             r && m_rotated->widget()->isVisibleTo(m_rotated->widget()->parentWidget()))
         m_rotated->fill(*m_context.document->Rotextbox().at(*r));
 }
 

@@ -24,15 +24,24 @@ RotatePanelController::RotatePanelController(const PanelContext &context, QWidge
                 [this, n](bool on) { onStyle(n, on); });
     connect(rp->Fontbutton2, &QPushButton::clicked, this, &RotatePanelController::onFontButton);
     connect(rp->Command2, &QPushButton::clicked, this, &RotatePanelController::onColour);
-    connect(rp->Rotatelist, &QComboBox::currentIndexChanged, this, &RotatePanelController::onRotation);
+    connect(rp->Rotatelist, &QComboBox::currentIndexChanged, this,
+            &RotatePanelController::onRotation);
 }
 
-QWidget *RotatePanelController::widget() const { return m_panel; }
+QWidget *RotatePanelController::widget() const
+{
+    return m_panel;
+}
 
 void RotatePanelController::prepareForNew()
 {
     RotatePanel *rp = m_panel;
-    m_context.dialogs->fontPreset = {QStringLiteral("Arial"), 12, false, false, false, false,
+    m_context.dialogs->fontPreset = {QStringLiteral("Arial"),
+                                     12,
+                                     false,
+                                     false,
+                                     false,
+                                     false,
                                      m_context.dialogs->fontPreset.color};
     rp->Importlist3->clearSelection();
     rp->Importlist3->setCurrentRow(-1);
@@ -58,14 +67,20 @@ void RotatePanelController::fill(const RotatedTextObject &object)
     m_panel->Rotatelist->setCurrentIndex(qMax(0, rotationIndex(c.Angle)));
 }
 
-void RotatePanelController::resetRotation() { m_panel->Rotatelist->setCurrentIndex(0); }
+void RotatePanelController::resetRotation()
+{
+    m_panel->Rotatelist->setCurrentIndex(0);
+}
 
 void RotatePanelController::setField(const QString &text)
 {
     m_panel->Field->setText(text); // emits only on a change
 }
 
-void RotatePanelController::focusField() { m_panel->Field->setFocus(); }
+void RotatePanelController::focusField()
+{
+    m_panel->Field->setFocus();
+}
 
 void RotatePanelController::fitBox()
 {
@@ -90,7 +105,9 @@ void RotatePanelController::onField()
     Selection *sel = m_context.selection;
     const QString typed = m_panel->Field->text();
     if (typed.trimmed().isEmpty()) {
-        editRotated(doc, *index, [](RotatedTextObject &r) { r.Control.Caption = placeholderCaption(TagRotate); });
+        editRotated(doc, *index, [](RotatedTextObject &r) {
+            r.Control.Caption = placeholderCaption(TagRotate);
+        });
         sel->SyncOutline();
     } else {
         const int rotation = m_panel->Rotatelist->currentIndex();
@@ -163,7 +180,8 @@ void RotatePanelController::onColour()
     if (!colour)
         return;
     if (const auto index = m_context.currentIn(ObjectSet::Rotextbox))
-        editRotated(*m_context.document, *index, [&](RotatedTextObject &r) { r.Control.ForeColor = *colour; });
+        editRotated(*m_context.document, *index,
+                    [&](RotatedTextObject &r) { r.Control.ForeColor = *colour; });
 }
 
 } // namespace vx

@@ -13,7 +13,10 @@ ShapePanelController::ShapePanelController(const PanelContext &context, QWidget 
 {
 }
 
-QWidget *ShapePanelController::widget() const { return m_panel; }
+QWidget *ShapePanelController::widget() const
+{
+    return m_panel;
+}
 
 void ShapePanelController::fill(const ShapeObject &s)
 {

@@ -16,8 +16,14 @@ namespace vx {
 
 namespace {
 // The field shows line breaks as LF; captions hold CR LF.
-QString toCaption(QString text) { return text.replace(u'\n', QLatin1String("\r\n")); }
-QString toField(QString caption) { return caption.replace(QLatin1String("\r\n"), QLatin1String("\n")); }
+QString toCaption(QString text)
+{
+    return text.replace(u'\n', QLatin1String("\r\n"));
+}
+QString toField(QString caption)
+{
+    return caption.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+}
 } // namespace
 
 TextPanelController::TextPanelController(const PanelContext &context, QWidget *parentWindow)
@@ -34,14 +40,22 @@ TextPanelController::TextPanelController(const PanelContext &context, QWidget *p
     connect(tp->Colorbutton, &QPushButton::clicked, this, &TextPanelController::onColour);
 }
 
-QWidget *TextPanelController::widget() const { return m_panel; }
+QWidget *TextPanelController::widget() const
+{
+    return m_panel;
+}
 
 void TextPanelController::prepareForNew(ObjectKind kind)
 {
     TextPanel *tp = m_panel;
     const bool text = kind == ObjectKind::Text;
     if (text) {
-        m_context.dialogs->fontPreset = {QStringLiteral("Arial"), 12, false, false, false, false,
+        m_context.dialogs->fontPreset = {QStringLiteral("Arial"),
+                                         12,
+                                         false,
+                                         false,
+                                         false,
+                                         false,
                                          m_context.dialogs->fontPreset.color};
         tp->Importlist->clearSelection();
         tp->Importlist->setCurrentRow(-1);
@@ -82,9 +96,15 @@ void TextPanelController::enableStyleControls(bool on)
     tp->Colorbutton->setEnabled(on);
 }
 
-void TextPanelController::enableNumbering(bool on) { m_panel->Numberingbutton->setEnabled(on); }
+void TextPanelController::enableNumbering(bool on)
+{
+    m_panel->Numberingbutton->setEnabled(on);
+}
 
-void TextPanelController::selectAlignment(int n) { m_panel->Aligncheck[n]->setChecked(true); }
+void TextPanelController::selectAlignment(int n)
+{
+    m_panel->Aligncheck[n]->setChecked(true);
+}
 
 void TextPanelController::setField(const QString &caption)
 {
@@ -93,7 +113,10 @@ void TextPanelController::setField(const QString &caption)
         f->setPlainText(toField(caption));
 }
 
-void TextPanelController::focusField() { m_panel->Field->setFocus(); }
+void TextPanelController::focusField()
+{
+    m_panel->Field->setFocus();
+}
 
 void TextPanelController::onField()
 {

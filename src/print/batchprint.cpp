@@ -20,7 +20,10 @@ namespace {
 
 constexpr int MostSheets = 9999;
 
-bool isOption(const QString &argument) { return argument.startsWith(u'-') && argument.size() > 1; }
+bool isOption(const QString &argument)
+{
+    return argument.startsWith(u'-') && argument.size() > 1;
+}
 
 std::optional<int> wholeNumber(const QString &text)
 {
@@ -190,20 +193,21 @@ QString batchUsage()
         "could not be written, 2 the command line was wrong.\n");
 }
 
-Prompts::Answer StreamPrompts::message(const QString &text, const QString &, Buttons buttons,
-                                       Icon)
+Prompts::Answer StreamPrompts::message(const QString &text, const QString &, Buttons buttons, Icon)
 {
     m_stream << text << Qt::endl;
     switch (buttons) {
     case Buttons::YesNo:
-    case Buttons::YesNoCancel: return Answer::Yes;
-    case Buttons::RetryCancel: return Answer::Cancel; // retrying could never end
-    default: return Answer::Ok;
+    case Buttons::YesNoCancel:
+        return Answer::Yes;
+    case Buttons::RetryCancel:
+        return Answer::Cancel; // retrying could never end
+    default:
+        return Answer::Ok;
     }
 }
 
-std::optional<QString> StreamPrompts::input(const QString &prompt, const QString &,
-                                            const QString &)
+std::optional<QString> StreamPrompts::input(const QString &prompt, const QString &, const QString &)
 {
     m_stream << prompt << Qt::endl;
     return std::nullopt;
@@ -213,8 +217,7 @@ int runBatchPrint(const BatchOptions &options, const AppSettings &settings, QTex
                   QTextStream &err, bool showProgress)
 {
     if (!options.error.isEmpty()) {
-        err << "vellumix: " << options.error << Qt::endl
-            << "Try 'vellumix --help'." << Qt::endl;
+        err << "vellumix: " << options.error << Qt::endl << "Try 'vellumix --help'." << Qt::endl;
         return BatchUsage;
     }
     if (options.help) {
@@ -233,19 +236,20 @@ int runBatchPrint(const BatchOptions &options, const AppSettings &settings, QTex
     }
 
     const QFileInfo form(options.formPath);
-    const QString output = options.outputPath.isEmpty()
-        ? QDir::current().filePath(form.completeBaseName() + QStringLiteral(".pdf"))
-        : options.outputPath;
-    PdfPageTarget target(output, options.paper.isEmpty() ? defaultPaper()
-                                                         : paperByName(options.paper));
+    const QString output =
+        options.outputPath.isEmpty()
+            ? QDir::current().filePath(form.completeBaseName() + QStringLiteral(".pdf"))
+            : options.outputPath;
+    PdfPageTarget target(output,
+                         options.paper.isEmpty() ? defaultPaper() : paperByName(options.paper));
     target.setTitle(form.completeBaseName());
 
     PrintControls controls;
     controls.Filepanel = options.importPath;
     const bool untilFileEnds =
         options.allSheets || (!options.sheets && !options.importPath.isEmpty());
-    controls.Sheets = untilFileEnds ? QStringLiteral("...")
-                                    : QString::number(options.sheets.value_or(1));
+    controls.Sheets =
+        untilFileEnds ? QStringLiteral("...") : QString::number(options.sheets.value_or(1));
     controls.Startlabel = QString::number(options.startLabel);
     controls.CropMarks = options.cropMarks.value_or(document.CropMarks() == 1);
 

@@ -25,7 +25,10 @@ namespace {
 
 const QColor Grey(0xC0, 0xC0, 0xC0);
 
-int pixels(double twips) { return int(std::lround(twips / twipsPerPixelX())); }
+int pixels(double twips)
+{
+    return int(std::lround(twips / twipsPerPixelX()));
+}
 
 QRect twipsRect(double left, double top, double width, double height)
 {
@@ -157,8 +160,10 @@ void Printing::buildMenus()
     setMenus({m_fileMenu, m_helpMenu});
 }
 
-bool Printing::cropMarks() const { return m_cropMarks->checkState() != Qt::Unchecked; }
-
+bool Printing::cropMarks() const
+{
+    return m_cropMarks->checkState() != Qt::Unchecked;
+}
 
 void Printing::activate()
 {
@@ -246,8 +251,8 @@ bool Printing::eventFilter(QObject *watched, QEvent *event)
         if (event->type() == QEvent::KeyPress) {
             // Digits and backspace only; keys that type nothing (arrows, Delete) stay.
             const QString text = static_cast<QKeyEvent *>(event)->text();
-            if (!text.isEmpty() && text != u"\b" && !(text.size() == 1 && text[0].isDigit()
-                                                         && text[0].unicode() < 128))
+            if (!text.isEmpty() && text != u"\b" &&
+                !(text.size() == 1 && text[0].isDigit() && text[0].unicode() < 128))
                 return true;
         } else if (event->type() == QEvent::FocusIn) {
             // After the click that gave the focus has placed the cursor.

@@ -24,7 +24,10 @@ const QLatin1String UntilFileEnds("...");
 // "..." prints this many sheets at most: as many as the sheets field can hold.
 constexpr int MostSheets = 9999;
 
-bool isBlank(const QString &text) { return text.trimmed().isEmpty(); }
+bool isBlank(const QString &text)
+{
+    return text.trimmed().isEmpty();
+}
 
 // Whole sheets of the field: 2.5 prints two.
 int wholeSheets(const QString &field)
@@ -104,10 +107,9 @@ bool PrintJob::check(PrintControls &controls, PageTarget &target, Checked &check
     };
     m_document.Textbox().forEach(m_document.TextCount(),
                                  [&](qint16, const TextLabel &o) { scan(o.Caption); });
-    m_document.Rotextbox().forEach(m_document.RotatedCount(), [&](qint16,
-                                                                   const RotatedTextObject &o) {
-        scan(o.Control.Caption);
-    });
+    m_document.Rotextbox().forEach(
+        m_document.RotatedCount(),
+        [&](qint16, const RotatedTextObject &o) { scan(o.Control.Caption); });
     m_document.Graphicsbox().forEach(m_document.ImageCount(), [&](qint16, const ImageObject &o) {
         scan(o.Control.fileName());
         checked.importedImages = checked.importedImages || isImportReference(o.Control.fileName());
@@ -133,15 +135,15 @@ bool PrintJob::check(PrintControls &controls, PageTarget &target, Checked &check
         return false;
 
     const QSizeF paper = target.pageSize();
-    if (!labelsFitVertically(format, paper.height())
-        && m_prompts.message(verticalFitWarning(), QStringLiteral("Warning"),
-                             Prompts::Buttons::OkCancel, Prompts::Icon::Warning)
-            != Prompts::Answer::Ok)
+    if (!labelsFitVertically(format, paper.height()) &&
+        m_prompts.message(verticalFitWarning(), QStringLiteral("Warning"),
+                          Prompts::Buttons::OkCancel,
+                          Prompts::Icon::Warning) != Prompts::Answer::Ok)
         return false;
-    if (!labelsFitHorizontally(format, paper.width())
-        && m_prompts.message(horizontalFitWarning(), QStringLiteral("Warning"),
-                             Prompts::Buttons::OkCancel, Prompts::Icon::Warning)
-            != Prompts::Answer::Ok)
+    if (!labelsFitHorizontally(format, paper.width()) &&
+        m_prompts.message(horizontalFitWarning(), QStringLiteral("Warning"),
+                          Prompts::Buttons::OkCancel,
+                          Prompts::Icon::Warning) != Prompts::Answer::Ok)
         return false;
 
     m_state.Format = jobFormat(format, target.printableOffset());
@@ -250,17 +252,17 @@ bool PrintJob::printSheets(PrintControls &controls, PageTarget &target, Checked 
         // Images go on after the sheet's other objects, each position with its own record,
         // and only where the first pass printed.
         for (int p = start; p <= lastPrinted; ++p) {
-            m_document.Graphicsbox().forEach(m_document.ImageCount(), [&](qint16,
-                                                                          const ImageObject &o) {
-                const QString &name = o.Control.fileName();
-                if (name.isEmpty())
-                    return;
-                if (isImportReference(name))
-                    PrintImage(painter, o, pictures.picture(name, records[size_t(p - start)]), p,
-                               m_state);
-                else
-                    PrintImage(painter, o, o.Control, p, m_state);
-            });
+            m_document.Graphicsbox().forEach(
+                m_document.ImageCount(), [&](qint16, const ImageObject &o) {
+                    const QString &name = o.Control.fileName();
+                    if (name.isEmpty())
+                        return;
+                    if (isImportReference(name))
+                        PrintImage(painter, o, pictures.picture(name, records[size_t(p - start)]),
+                                   p, m_state);
+                    else
+                        PrintImage(painter, o, o.Control, p, m_state);
+                });
         }
 
         if (m_state.ImportEnded == 1 || m_state.StopRequested == 1) {
@@ -278,19 +280,16 @@ void PrintJob::renderLabel(QPainter &painter, int p)
     if (m_state.PrintCropMarks == 1)
         DrawCropMarks(painter, p, m_state);
     const qint16 count = m_document.TextCount();
-    m_document.Shapebox().forEach(count, [&](qint16, const ShapeObject &o) {
-        PrintShape(painter, o, p, m_state);
-    });
-    m_document.Linebox().forEach(count, [&](qint16, const LineObject &o) {
-        PrintLine(painter, o, p, m_state);
-    });
-    m_document.Textbox().forEach(count, [&](qint16, const TextLabel &o) {
-        PrintTextObject(painter, o, p, m_state);
-    });
-    m_document.Rotextbox().forEach(m_document.RotatedCount(), [&](qint16,
-                                                                   const RotatedTextObject &o) {
-        PrintRotatedTextObject(painter, o, p, m_state);
-    });
+    m_document.Shapebox().forEach(
+        count, [&](qint16, const ShapeObject &o) { PrintShape(painter, o, p, m_state); });
+    m_document.Linebox().forEach(
+        count, [&](qint16, const LineObject &o) { PrintLine(painter, o, p, m_state); });
+    m_document.Textbox().forEach(
+        count, [&](qint16, const TextLabel &o) { PrintTextObject(painter, o, p, m_state); });
+    m_document.Rotextbox().forEach(m_document.RotatedCount(),
+                                   [&](qint16, const RotatedTextObject &o) {
+                                       PrintRotatedTextObject(painter, o, p, m_state);
+                                   });
 }
 
 } // namespace vx

@@ -57,8 +57,7 @@ void PrintShape(QPainter &painter, const ShapeObject &shape, int p, const PrintJ
 void PrintLine(QPainter &painter, const LineObject &line, int p, const PrintJobState &state)
 {
     const LabelPosition at = labelPosition(p, state);
-    const double width =
-        printerLineDots(line.BorderWidth, state.TwipsPerPixel) * state.TwipsPerDot;
+    const double width = printerLineDots(line.BorderWidth, state.TwipsPerPixel) * state.TwipsPerDot;
     painter.save();
     painter.translate(at.x0, at.y0);
     painter.setPen(borderPen(line.BorderStyle, width, toQColor(line.BorderColor)));
@@ -66,12 +65,12 @@ void PrintLine(QPainter &painter, const LineObject &line, int p, const PrintJobS
     painter.restore();
 }
 
-void PrintImage(QPainter &painter, const ImageObject &image, const ImageComponent &picture,
-                int p, const PrintJobState &state)
+void PrintImage(QPainter &painter, const ImageObject &image, const ImageComponent &picture, int p,
+                const PrintJobState &state)
 {
     const LabelPosition at = labelPosition(p, state);
-    picture.draw(painter, QRectF(double(at.x0) + image.Left, double(at.y0) + image.Top,
-                                 image.Width, image.Height));
+    picture.draw(painter, QRectF(double(at.x0) + image.Left, double(at.y0) + image.Top, image.Width,
+                                 image.Height));
 }
 
 void DrawCropMarks(QPainter &painter, int p, const PrintJobState &state)
@@ -81,12 +80,16 @@ void DrawCropMarks(QPainter &painter, int p, const PrintJobState &state)
     const double h = state.Format.LabelHeight;
     const double c = CornerStroke;
     const QLineF strokes[] = {
-        {0, 0, c, 0},         {0, 0, 0, c},         // top left
-        {w - c, 0, w, 0},     {w, 0, w, c},         // top right
-        {0, h, c, h},         {0, h, 0, h - c},     // bottom left
-        {w - c, h, w, h},     {w, h, w, h - c},     // bottom right
-        {w / 2, 0, w / 2, -CentreTick},             // top centre, outwards
-        {w / 2, h, w / 2, h + CentreTick},          // bottom centre, outwards
+        {0, 0, c, 0},
+        {0, 0, 0, c}, // top left
+        {w - c, 0, w, 0},
+        {w, 0, w, c}, // top right
+        {0, h, c, h},
+        {0, h, 0, h - c}, // bottom left
+        {w - c, h, w, h},
+        {w, h, w, h - c},                  // bottom right
+        {w / 2, 0, w / 2, -CentreTick},    // top centre, outwards
+        {w / 2, h, w / 2, h + CentreTick}, // bottom centre, outwards
     };
     painter.save();
     painter.translate(at.x0, at.y0);

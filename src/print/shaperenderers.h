@@ -26,8 +26,8 @@ void PrintShape(QPainter &painter, const ShapeObject &shape, int p, const PrintJ
 // A Linebox element: its end points are card coordinates.
 void PrintLine(QPainter &painter, const LineObject &line, int p, const PrintJobState &state);
 // A picture stretched into an image element's box at position p.
-void PrintImage(QPainter &painter, const ImageObject &image, const ImageComponent &picture,
-                int p, const PrintJobState &state);
+void PrintImage(QPainter &painter, const ImageObject &image, const ImageComponent &picture, int p,
+                const PrintJobState &state);
 // The ten strokes marking the label's corners and the middle of its top and bottom edges,
 // in the drawing colour at one printer dot.
 void DrawCropMarks(QPainter &painter, int p, const PrintJobState &state);

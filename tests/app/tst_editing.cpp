@@ -91,7 +91,8 @@ private slots:
         Editor two;
         two.cmd().TextObject();
         two.cmd().TextObject();
-        QVERIFY(two.doc().stackingOrder({ObjectSet::Textbox, 2}) > two.doc().stackingOrder({ObjectSet::Textbox, 1}));
+        QVERIFY(two.doc().stackingOrder({ObjectSet::Textbox, 2}) >
+                two.doc().stackingOrder({ObjectSet::Textbox, 1}));
         QVERIFY(!two.editor->basePanel()->isVisible());
     }
 
@@ -216,7 +217,8 @@ private slots:
         QCOMPARE(e.sel().Handle(0)->colour(), QColor(255, 0, 0));
         QVERIFY(e.sel().Handle(0)->isEnabled());
         // The shape ends above other shapes, its proxy above it.
-        QVERIFY(e.doc().stackingOrder({ObjectSet::Textbox, i}) > e.doc().stackingOrder({ObjectSet::Shapebox, i}));
+        QVERIFY(e.doc().stackingOrder({ObjectSet::Textbox, i}) >
+                e.doc().stackingOrder({ObjectSet::Shapebox, i}));
         QVERIFY(e.child<ShapePanel>("Shapepanel")->isVisible());
     }
 

@@ -1,8 +1,8 @@
 // The Form Editor window: start-up format, standard formats, grid menu, scroll bars, exit.
 #include "app/formeditor.h"
-#include "format/formatcommands.h"
 #include "common/textfile.h"
 #include "format/designsurface.h"
+#include "format/formatcommands.h"
 #include "format/gridmenu.h"
 #include "format/standardformats.h"
 #include "objects/formdocument.h"
@@ -105,7 +105,9 @@ private slots:
         QCOMPARE(v->value(), 0);
         QCOMPARE(e.editor->surface()->origin(), QPointF(0, 0));
         QVERIFY(v->isHidden());
-        QCOMPARE(e.editor->caption(), QStringLiteral("Form Editor (Large Labels 2'' x 4'',  2 c, 5 r) ") + QString(31, ' '));
+        QCOMPARE(e.editor->caption(),
+                 QStringLiteral("Form Editor (Large Labels 2'' x 4'',  2 c, 5 r) ") +
+                     QString(31, ' '));
         QVERIFY(!e.editor->formatCommands()->formatControl());
         QCOMPARE(e.document.Dirty(), qint16(0));
         QCOMPARE(e.editor->surface()->cardSize(), QSizeF(5760, 2880));
@@ -120,16 +122,16 @@ private slots:
         QTest::newRow("1/2 inch") << 1 << std::optional<QString>() << 720 << QString();
         QTest::newRow("1/8 cm") << 9 << std::optional<QString>() << 72 << QString();
         QTest::newRow("disabled") << 14 << std::optional<QString>() << 12 << QString();
-        QTest::newRow("customize inches") << 11 << std::optional<QString>("0.75") << 1080
-                                          << "Enter grid size in inches.";
-        QTest::newRow("customize cm") << 12 << std::optional<QString>("2") << 1152
-                                      << "Enter grid size in centimeters.";
-        QTest::newRow("cancel keeps the size") << 11 << std::optional<QString>() << 360
-                                               << "Enter grid size in inches.";
-        QTest::newRow("empty keeps the size") << 12 << std::optional<QString>("") << 360
-                                              << "Enter grid size in centimeters.";
-        QTest::newRow("text keeps the size") << 11 << std::optional<QString>("big") << 360
-                                             << "Enter grid size in inches.";
+        QTest::newRow("customize inches")
+            << 11 << std::optional<QString>("0.75") << 1080 << "Enter grid size in inches.";
+        QTest::newRow("customize cm")
+            << 12 << std::optional<QString>("2") << 1152 << "Enter grid size in centimeters.";
+        QTest::newRow("cancel keeps the size")
+            << 11 << std::optional<QString>() << 360 << "Enter grid size in inches.";
+        QTest::newRow("empty keeps the size")
+            << 12 << std::optional<QString>("") << 360 << "Enter grid size in centimeters.";
+        QTest::newRow("text keeps the size")
+            << 11 << std::optional<QString>("big") << 360 << "Enter grid size in inches.";
     }
     void gridMenu()
     {

@@ -66,10 +66,14 @@ private slots:
         QTest::addColumn<QStringList>("lines");
         QTest::newRow("crlf with closing empty line")
             << QByteArray("a\r\nb\r\n\r\n") << false << QStringList{"a", "b", ""};
-        QTest::newRow("last line without end") << QByteArray("a\r\nb") << false << QStringList{"a", "b"};
-        QTest::newRow("cr alone ends a line") << QByteArray("a\rb\r\n") << false << QStringList{"a", "b"};
-        QTest::newRow("file ends in a lone cr") << QByteArray("a\rb\r") << false << QStringList{"a", "b"};
-        QTest::newRow("lone cr at the end, lf mode") << QByteArray("a\nb\r") << true << QStringList{"a", "b"};
+        QTest::newRow("last line without end")
+            << QByteArray("a\r\nb") << false << QStringList{"a", "b"};
+        QTest::newRow("cr alone ends a line")
+            << QByteArray("a\rb\r\n") << false << QStringList{"a", "b"};
+        QTest::newRow("file ends in a lone cr")
+            << QByteArray("a\rb\r") << false << QStringList{"a", "b"};
+        QTest::newRow("lone cr at the end, lf mode")
+            << QByteArray("a\nb\r") << true << QStringList{"a", "b"};
         QTest::newRow("lf alone stays in the line")
             << QByteArray("a\nb\r\nc") << false << QStringList{"a\nb", "c"};
         QTest::newRow("lf ends a line when asked")
@@ -118,10 +122,12 @@ private slots:
         QTest::newRow("no key") << QByteArray("[Settings]\r\nOther=5\r\n") << 100;
         QTest::newRow("other section") << QByteArray("[Misc]\r\nBarcodeSize=66\r\n") << 100;
         QTest::newRow("plain") << QByteArray("[Settings]\r\nBarcodeSize=75\r\n") << 75;
-        QTest::newRow("first four characters") << QByteArray("[settings]\r\nbarcodesize = 12345\r\n") << 1234;
+        QTest::newRow("first four characters")
+            << QByteArray("[settings]\r\nbarcodesize = 12345\r\n") << 1234;
         QTest::newRow("letter first") << QByteArray("[Settings]\r\nBarcodeSize=x66\r\n") << 0;
         QTest::newRow("half up to even") << QByteArray("[Settings]\r\nBarcodeSize=85.5\r\n") << 86;
-        QTest::newRow("half down to even") << QByteArray("[Settings]\r\nBarcodeSize=84.5\r\n") << 84;
+        QTest::newRow("half down to even")
+            << QByteArray("[Settings]\r\nBarcodeSize=84.5\r\n") << 84;
     }
     void iniValues()
     {
@@ -154,12 +160,24 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("form");
         QTest::addColumn<QString>("tmpl");
-        QTest::newRow("bare") << "card" << "card.frm" << "card.fmt";
-        QTest::newRow("short extension") << "card.fm" << "card.fm.frm" << "card.fm";
-        QTest::newRow("has extension") << "card.frm" << "card.frm" << "card.frm";
-        QTest::newRow("other three letters") << "card.txt" << "card.txt" << "card.txt";
-        QTest::newRow("dot in a folder") << "/home/a.b/card" << "/home/a.b/card.frm" << "/home/a.b/card";
-        QTest::newRow("too short for the rule") << "abc" << "abc.frm" << "abc.fmt";
+        QTest::newRow("bare") << "card"
+                              << "card.frm"
+                              << "card.fmt";
+        QTest::newRow("short extension") << "card.fm"
+                                         << "card.fm.frm"
+                                         << "card.fm";
+        QTest::newRow("has extension") << "card.frm"
+                                       << "card.frm"
+                                       << "card.frm";
+        QTest::newRow("other three letters") << "card.txt"
+                                             << "card.txt"
+                                             << "card.txt";
+        QTest::newRow("dot in a folder") << "/home/a.b/card"
+                                         << "/home/a.b/card.frm"
+                                         << "/home/a.b/card";
+        QTest::newRow("too short for the rule") << "abc"
+                                                << "abc.frm"
+                                                << "abc.fmt";
     }
     void extensions()
     {

@@ -12,8 +12,8 @@
 #include "formfile/filecommands.h"
 #include "objects/creatingcommands.h"
 #include "objects/formdocument.h"
-#include "support/scriptedprompts.h"
 #include "support/filebytes.h"
+#include "support/scriptedprompts.h"
 #include "support/testrunner.h"
 
 #include <QAction>
@@ -34,8 +34,8 @@
 
 using namespace vx;
 using vx::test::readRaw;
-using vx::test::writeRaw;
 using vx::test::ScriptedPrompts;
+using vx::test::writeRaw;
 
 namespace {
 

@@ -28,20 +28,28 @@ private slots:
         QTest::addColumn<bool>("inches");
         QTest::addColumn<QString>("caption");
         QTest::newRow("business cards")
-            << QStringLiteral("&Business Cards (2'' x 3½'')") << QList<double>{1080, 720, 5040, 2880, 5, 2, 0, 0}
-            << true << QStringLiteral("Form Editor (Business Cards 2'' x 3½'', 2 c, 5 r)") + QString(31, ' ');
+            << QStringLiteral("&Business Cards (2'' x 3½'')")
+            << QList<double>{1080, 720, 5040, 2880, 5, 2, 0, 0} << true
+            << QStringLiteral("Form Editor (Business Cards 2'' x 3½'', 2 c, 5 r)") +
+                   QString(31, ' ');
         QTest::newRow("very small labels")
-            << QStringLiteral("&Very Small Labels (½\" x 1¾\")") << QList<double>{400, 720, 2520, 720, 20, 4, 453, 0}
-            << true << QStringLiteral("Form Editor (Very Small Labels ½'' x 1¾'',  4 c, 20 r) ") + QString(31, ' ');
+            << QStringLiteral("&Very Small Labels (½\" x 1¾\")")
+            << QList<double>{400, 720, 2520, 720, 20, 4, 453, 0} << true
+            << QStringLiteral("Form Editor (Very Small Labels ½'' x 1¾'',  4 c, 20 r) ") +
+                   QString(31, ' ');
         QTest::newRow("medium labels")
-            << QStringLiteral("&Medium Labels (1 1/3'' x 4'')") << QList<double>{360, 1200, 5760, 1920, 7, 2, 180, 0}
-            << true << QStringLiteral("Form Editor (Medium Labels 1 1/3'' x 4'',  2 c, 7 r) ") + QString(31, ' ');
+            << QStringLiteral("&Medium Labels (1 1/3'' x 4'')")
+            << QList<double>{360, 1200, 5760, 1920, 7, 2, 180, 0} << true
+            << QStringLiteral("Form Editor (Medium Labels 1 1/3'' x 4'',  2 c, 7 r) ") +
+                   QString(31, ' ');
         QTest::newRow("A4 in millimetres")
-            << QStringLiteral("A&4 (297 mm x 210 mm)") << QList<double>{360, 360, 11376, 16387, 1, 1, 33, 44}
-            << false << QStringLiteral("Form Editor  (A4 Letter Size 297 mm x 210 mm) ") + QString(31, ' ');
+            << QStringLiteral("A&4 (297 mm x 210 mm)")
+            << QList<double>{360, 360, 11376, 16387, 1, 1, 33, 44} << false
+            << QStringLiteral("Form Editor  (A4 Letter Size 297 mm x 210 mm) ") + QString(31, ' ');
         QTest::newRow("executive has 30 blanks")
-            << QStringLiteral("&Executive (10½\" x 7¼\")") << QList<double>{360, 360, 9720, 14400, 1, 1, 33, 44}
-            << true << QStringLiteral("Form Editor (Executive Letter 10½'' x 7¼'')") + QString(30, ' ');
+            << QStringLiteral("&Executive (10½\" x 7¼\")")
+            << QList<double>{360, 360, 9720, 14400, 1, 1, 33, 44} << true
+            << QStringLiteral("Form Editor (Executive Letter 10½'' x 7¼'')") + QString(30, ' ');
     }
     void table()
     {
@@ -62,9 +70,9 @@ private slots:
         format.UnitMillimetres = inches;
         format.CropMarks = 1;
         found->applyTo(format);
-        const QList<double> got = {format.LeftMargin, format.TopMargin, format.LabelWidth,
+        const QList<double> got = {format.LeftMargin,  format.TopMargin,    format.LabelWidth,
                                    format.LabelHeight, double(format.Rows), double(format.Columns),
-                                   format.ColumnGap, format.RowGap};
+                                   format.ColumnGap,   format.RowGap};
         QCOMPARE(got, values);
         QCOMPARE(format.UnitInches, inches);
         QCOMPARE(format.UnitMillimetres, !inches);
@@ -86,16 +94,18 @@ private slots:
 
     void startupFormat_data()
     {
-        QTest::addColumn<QByteArray>("file"); // empty: no file
+        QTest::addColumn<QByteArray>("file");      // empty: no file
         QTest::addColumn<QList<double>>("values"); // margins, size, rows, columns
-        QTest::addColumn<int>("units");             // 1 inches, 2 millimetres
+        QTest::addColumn<int>("units");            // 1 inches, 2 millimetres
         QTest::newRow("no file: untouched") << QByteArray() << QList<double>{1, 2, 3, 4, 5, 6} << 1;
         QTest::newRow("business card template")
-            << QByteArray("True\r\nFalse\r\n1080\r\n720\r\n5040\r\n2880\r\n5\r\n2\r\n0\r\n0\r\n0\r\n\r\n")
+            << QByteArray(
+                   "True\r\nFalse\r\n1080\r\n720\r\n5040\r\n2880\r\n5\r\n2\r\n0\r\n0\r\n0\r\n\r\n")
             << QList<double>{1080, 720, 5040, 2880, 5, 2} << 1;
         // The buffer keeps the last line read, so it fills every field that follows.
         QTest::newRow("short file repeats its last line")
-            << QByteArray("False\r\nTrue\r\n400\r\n500") << QList<double>{400, 500, 500, 500, 500, 500} << 2;
+            << QByteArray("False\r\nTrue\r\n400\r\n500")
+            << QList<double>{400, 500, 500, 500, 500, 500} << 2;
         QTest::newRow("non-numeric lines give 0")
             << QByteArray("True\r\nFalse\r\nx\r\n10mm\r\n5040\r\n2880\r\nfive\r\n2.5\r\n")
             << QList<double>{0, 10, 5040, 2880, 0, 2} << 1;
@@ -111,7 +121,7 @@ private slots:
             QVERIFY(writeFileBytes(path, file));
         SheetFormat format{1, 2, 3, 4, 5, 6, 7, 8, true, false, 0};
         QCOMPARE(readStartupFormat(path, format), !file.isEmpty());
-        const QList<double> got = {format.LeftMargin, format.TopMargin, format.LabelWidth,
+        const QList<double> got = {format.LeftMargin,  format.TopMargin,    format.LabelWidth,
                                    format.LabelHeight, double(format.Rows), double(format.Columns)};
         QCOMPARE(got, values);
         QCOMPARE(format.UnitInches, units == 1);

@@ -27,8 +27,8 @@
 
 using namespace vx;
 using vx::test::readRaw;
-using vx::test::writeRaw;
 using vx::test::ScriptedPrompts;
+using vx::test::writeRaw;
 
 namespace {
 

@@ -132,7 +132,7 @@ private slots:
     {
         FormDocument doc;
         QVERIFY(readLines(doc, {"*TEXT*", "1", "Hello", "  *line* ", "2", "1", "255", "3", "10",
-                                 "20", "30", "40"}));
+                                "20", "30", "40"}));
         const TextLabel &text = *doc.Textbox().at(1);
         QCOMPARE(text.Caption, QString("Hello"));
         QCOMPARE(text.FontSize, doc.Textbox().Template().FontSize); // no properties came
@@ -212,15 +212,15 @@ private slots:
         // a line its rule cannot use leaves the template's value.
         FormDocument doc;
         QVERIFY(readLines(doc, textSection(1, {"x"},
-                                            textProperties({{1, "12pt"},
-                                                            {3, "12pt"},
-                                                            {4, "yes"},
-                                                            {5, "-1"},
-                                                            {8, "255 red"},
-                                                            {10, "1440.5 twips"},
-                                                            {16, "65535 yellow"},
-                                                            {17, "2.5"},
-                                                            {20, "0"}}))));
+                                           textProperties({{1, "12pt"},
+                                                           {3, "12pt"},
+                                                           {4, "yes"},
+                                                           {5, "-1"},
+                                                           {8, "255 red"},
+                                                           {10, "1440.5 twips"},
+                                                           {16, "65535 yellow"},
+                                                           {17, "2.5"},
+                                                           {20, "0"}}))));
         const TextLabel &t = *doc.Textbox().at(1);
         const TextLabel &base = doc.Textbox().Template();
         QCOMPARE(t.FontSize, base.FontSize);
@@ -233,7 +233,7 @@ private slots:
         QCOMPARE(t.DragMode, DragLocked);
 
         QVERIFY(readLines(doc, {"*SHAPE*", "3", "1", "1", "white", "0", "2", "100", "200 ", "3e2",
-                                 "400", "0", "square"}));
+                                "400", "0", "square"}));
         const ShapeObject &s = *doc.Shapebox().at(3);
         QCOMPARE(s.FillColor, doc.Shapebox().Template().FillColor);
         QCOMPARE(QRectF(s.Left, s.Top, s.Width, s.Height), QRectF(100, 200, 300, 400));
@@ -246,9 +246,9 @@ private slots:
         fillEveryKind(doc, "*Import*[1]");
         // Holes come back, and each counter stands at the last index read.
         QVERIFY(readLines(doc, textSection(1, {"a"}, textProperties()) +
-                                    textSection(3, {"c"}, textProperties()) +
-                                    QStringList{"*GRAPHICS*", "2", "", "0", "0", "9", "9", "", "1",
-                                                "*GRAPHICS*", "5"}));
+                                   textSection(3, {"c"}, textProperties()) +
+                                   QStringList{"*GRAPHICS*", "2", "", "0", "0", "9", "9", "", "1",
+                                               "*GRAPHICS*", "5"}));
         QVERIFY(doc.Textbox().contains(1) && doc.Textbox().contains(3));
         QVERIFY(!doc.Textbox().contains(2));
         QCOMPARE(doc.TextCount(), qint16(3));
@@ -263,8 +263,8 @@ private slots:
         // proxy: the counters still cover them, so no new object meets them.
         FormDocument doc;
         QVERIFY(readLines(doc, textSection(5, {"e"}, textProperties()) +
-                                    textSection(2, {"b"}, textProperties()) +
-                                    rotatedSection(4, {"d"}) + rotatedSection(1, {"a"})));
+                                   textSection(2, {"b"}, textProperties()) +
+                                   rotatedSection(4, {"d"}) + rotatedSection(1, {"a"})));
         QCOMPARE(doc.TextCount(), qint16(5));
         QCOMPARE(doc.RotatedCount(), qint16(4));
         QVERIFY(readLines(doc, {"*LINE*", "9", "1", "0", "1", "0", "0", "720", "0"}));
@@ -315,7 +315,7 @@ private slots:
     {
         FormDocument doc;
         QVERIFY(readLines(doc, textSection(1, {"first"}, textProperties()) +
-                                    textSection(1, {"second"}, textProperties())));
+                                   textSection(1, {"second"}, textProperties())));
         QCOMPARE(doc.Textbox().at(1)->Caption, QString("first\r\nsecond"));
         QCOMPARE(doc.StackingOrder().size(), 1);
     }
@@ -324,7 +324,7 @@ private slots:
     {
         FormDocument doc;
         QVERIFY(readLines(doc, QStringList{"1", "stray", "*PROPERTIES*", "12"} +
-                                    textSection(1, {"x"}, textProperties())));
+                                   textSection(1, {"x"}, textProperties())));
         QCOMPARE(doc.StackingOrder().size(), 1);
     }
 
@@ -332,9 +332,9 @@ private slots:
     {
         FormDocument doc;
         QVERIFY(readLines(doc, QStringList{"*GRAPHICS*", "1", "", "0", "0", "9", "9", "", "1"} +
-                                    textSection(3, {"c"}, textProperties()) +
-                                    textSection(1, {"a"}, textProperties()) +
-                                    rotatedSection(1, {"r"})));
+                                   textSection(3, {"c"}, textProperties()) +
+                                   textSection(1, {"a"}, textProperties()) +
+                                   rotatedSection(1, {"r"})));
         const QList<ObjectRef> order = doc.StackingOrder();
         const QList<ObjectRef> expected = {{ObjectSet::Graphicsbox, 1},
                                            {ObjectSet::Textbox, 3},

@@ -165,7 +165,8 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(int, error);
         QTemporaryDir dir;
-        const QString path = bytes.isEmpty() ? dir.filePath(name) : test::writeRaw(dir, name, bytes);
+        const QString path =
+            bytes.isEmpty() ? dir.filePath(name) : test::writeRaw(dir, name, bytes);
         ImageComponent image;
         image.load(test::writeRaw(dir, "good.png", encode(marked(4, 4, 3780), "PNG")));
         QVERIFY(!image.load(path));

@@ -16,7 +16,10 @@ Q_DECLARE_METATYPE(vx::Arrow)
 namespace {
 constexpr double Tpp = 15; // twips per pixel at 96 dpi
 
-QRectF box(const FormDocument &doc, ObjectRef ref) { return objectBox(doc, ref); }
+QRectF box(const FormDocument &doc, ObjectRef ref)
+{
+    return objectBox(doc, ref);
+}
 QLineF lineOf(const FormDocument &doc, qint16 i)
 {
     const LineObject &l = *doc.Linebox().at(i);
@@ -85,18 +88,24 @@ private slots:
     {
         QTest::addColumn<QLineF>("line");
         QTest::addColumn<QRectF>("proxy");
-        QTest::newRow("slanted, ends reversed") << QLineF(1280, 200, 200, 800) << QRectF(200, 200, 1080, 600);
-        QTest::newRow("horizontal: 192 high") << QLineF(200, 500, 1400, 500) << QRectF(200, 404, 1200, 192);
-        QTest::newRow("vertical: 192 wide") << QLineF(700, 100, 700, 900) << QRectF(604, 100, 192, 800);
-        QTest::newRow("95 off horizontal: band about the first end") << QLineF(0, 1000, 2000, 1095) << QRectF(0, 904, 2000, 192);
-        QTest::newRow("96 off horizontal: its own box") << QLineF(0, 1000, 2000, 1096) << QRectF(0, 1000, 2000, 96);
+        QTest::newRow("slanted, ends reversed")
+            << QLineF(1280, 200, 200, 800) << QRectF(200, 200, 1080, 600);
+        QTest::newRow("horizontal: 192 high")
+            << QLineF(200, 500, 1400, 500) << QRectF(200, 404, 1200, 192);
+        QTest::newRow("vertical: 192 wide")
+            << QLineF(700, 100, 700, 900) << QRectF(604, 100, 192, 800);
+        QTest::newRow("95 off horizontal: band about the first end")
+            << QLineF(0, 1000, 2000, 1095) << QRectF(0, 904, 2000, 192);
+        QTest::newRow("96 off horizontal: its own box")
+            << QLineF(0, 1000, 2000, 1096) << QRectF(0, 1000, 2000, 96);
     }
     void lineProxyFitsTheLine()
     {
         QFETCH(QLineF, line);
         QFETCH(QRectF, proxy);
         FormDocument doc;
-        const qint16 i = addLine(doc, float(line.x1()), float(line.y1()), float(line.x2()), float(line.y2()));
+        const qint16 i =
+            addLine(doc, float(line.x1()), float(line.y1()), float(line.x2()), float(line.y2()));
         QCOMPARE(box(doc, {ObjectSet::Textbox, i}), proxy);
     }
 
@@ -107,15 +116,22 @@ private slots:
         QTest::addColumn<QRectF>("result");
         // A 720 x 720 image at (1440, 1440), 15 twips per pixel.
         QTest::newRow("right edge +360") << 2 << QPointF(360, 0) << QRectF(1440, 1440, 1080, 720);
-        QTest::newRow("corner 3 keeps the ratio") << 3 << QPointF(360, 0) << QRectF(1440, 1440, 1080, 1080);
-        QTest::newRow("corner 3 moved only down") << 3 << QPointF(0, 500) << QRectF(1440, 1440, 720, 720);
+        QTest::newRow("corner 3 keeps the ratio")
+            << 3 << QPointF(360, 0) << QRectF(1440, 1440, 1080, 1080);
+        QTest::newRow("corner 3 moved only down")
+            << 3 << QPointF(0, 500) << QRectF(1440, 1440, 720, 720);
         QTest::newRow("top edge up 300") << 0 << QPointF(0, -300) << QRectF(1440, 1140, 720, 1020);
-        QTest::newRow("corner 7 left 360") << 7 << QPointF(-360, 0) << QRectF(1080, 1080, 1080, 1080);
-        QTest::newRow("corner 5 left 360") << 5 << QPointF(-360, 0) << QRectF(1080, 1440, 1080, 1080);
-        QTest::newRow("corner 1 right 360") << 1 << QPointF(360, 0) << QRectF(1440, 1080, 1080, 1080);
-        QTest::newRow("bottom edge to 0 high") << 4 << QPointF(0, -720) << QRectF(1440, 1440, 720, 0);
+        QTest::newRow("corner 7 left 360")
+            << 7 << QPointF(-360, 0) << QRectF(1080, 1080, 1080, 1080);
+        QTest::newRow("corner 5 left 360")
+            << 5 << QPointF(-360, 0) << QRectF(1080, 1440, 1080, 1080);
+        QTest::newRow("corner 1 right 360")
+            << 1 << QPointF(360, 0) << QRectF(1440, 1080, 1080, 1080);
+        QTest::newRow("bottom edge to 0 high")
+            << 4 << QPointF(0, -720) << QRectF(1440, 1440, 720, 0);
         // Past the opposite edge the box is turned the right way round.
-        QTest::newRow("left edge past the right") << 6 << QPointF(1080, 0) << QRectF(2160, 1440, 360, 720);
+        QTest::newRow("left edge past the right")
+            << 6 << QPointF(1080, 0) << QRectF(2160, 1440, 360, 720);
     }
     void handleOutlines()
     {
@@ -127,7 +143,8 @@ private slots:
         const ObjectRef ref{ObjectSet::Graphicsbox, i};
         const QRectF b = box(doc, ref);
         const Outline start = outlineOf(b.x(), b.y(), b.width(), b.height(), Tpp, Tpp);
-        const Outline moved = outlineForHandle(start, handle, pointer, b, Tpp, Tpp, aspectOf(doc, ref));
+        const Outline moved =
+            outlineForHandle(start, handle, pointer, b, Tpp, Tpp, aspectOf(doc, ref));
         QVERIFY(applyOutline(doc, ref, moved, Tpp, Tpp));
         QCOMPARE(box(doc, ref), result);
     }
@@ -148,11 +165,16 @@ private slots:
         QTest::addColumn<QRectF>("before");
         QTest::addColumn<int>("grid");
         QTest::addColumn<QRectF>("after");
-        QTest::newRow("text: top not beyond the grid") << "text" << QRectF(1000, 300, 1440, 300) << 360 << QRectF(720, 300, 1440, 300);
-        QTest::newRow("text: size stays") << "text" << QRectF(1000, 1000, 1000, 500) << 360 << QRectF(720, 720, 1000, 500);
-        QTest::newRow("rectangle: size snaps too") << "square" << QRectF(1000, 1000, 1000, 500) << 360 << QRectF(720, 720, 720, 360);
-        QTest::newRow("negative stays") << "text" << QRectF(-500, 361, 1440, 300) << 360 << QRectF(-500, 360, 1440, 300);
-        QTest::newRow("grid 0 changes nothing") << "square" << QRectF(1000, 1000, 1000, 500) << 0 << QRectF(1000, 1000, 1000, 500);
+        QTest::newRow("text: top not beyond the grid")
+            << "text" << QRectF(1000, 300, 1440, 300) << 360 << QRectF(720, 300, 1440, 300);
+        QTest::newRow("text: size stays")
+            << "text" << QRectF(1000, 1000, 1000, 500) << 360 << QRectF(720, 720, 1000, 500);
+        QTest::newRow("rectangle: size snaps too")
+            << "square" << QRectF(1000, 1000, 1000, 500) << 360 << QRectF(720, 720, 720, 360);
+        QTest::newRow("negative stays")
+            << "text" << QRectF(-500, 361, 1440, 300) << 360 << QRectF(-500, 360, 1440, 300);
+        QTest::newRow("grid 0 changes nothing")
+            << "square" << QRectF(1000, 1000, 1000, 500) << 0 << QRectF(1000, 1000, 1000, 500);
     }
     void snapping()
     {

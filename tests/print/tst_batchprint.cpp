@@ -96,7 +96,7 @@ private slots:
         if (!o.error.isEmpty())
             return;
         const QString sheets = o.allSheets ? QStringLiteral("all")
-            : o.sheets                     ? QString::number(*o.sheets)
+                               : o.sheets  ? QString::number(*o.sheets)
                                            : QString();
         const QString crop = o.cropMarks ? QString::number(int(*o.cropMarks)) : QStringLiteral("-");
         QCOMPARE(QStringList({o.formPath, o.outputPath, o.importPath, sheets,
@@ -129,13 +129,13 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("message");
         const QString form = dataFile("labels.frm");
-        QTest::newRow("import fields, no file") << QStringList{"--print", form} << 1
-                                                << "Please specify file name for imported text.\n";
+        QTest::newRow("import fields, no file")
+            << QStringList{"--print", form} << 1 << "Please specify file name for imported text.\n";
         QTest::newRow("import file missing")
             << QStringList{"--print", form, "-i", "/no/such/names.txt"} << 1
             << "/no/such/names.txt import file not found\n";
-        QTest::newRow("not a form") << QStringList{"--print", dataFile("addresses.txt")} << 1
-                                    << "Incompatible format.\n";
+        QTest::newRow("not a form")
+            << QStringList{"--print", dataFile("addresses.txt")} << 1 << "Incompatible format.\n";
         QTest::newRow("usage") << QStringList{"--print", form, "--sheets", "lots"} << 2
                                << "vellumix: --sheets takes a number from 1 to 9999 or 'all', "
                                   "not 'lots'\nTry 'vellumix --help'.\n";
@@ -198,16 +198,18 @@ private slots:
         QVERIFY(info.waitForFinished(30000));
         const QString facts = QString::fromUtf8(info.readAllStandardOutput());
         QVERIFY2(facts.contains(QRegularExpression("Pages:\\s+2\\n")), qPrintable(facts));
-        QVERIFY2(facts.contains(QRegularExpression("Page size:\\s+612 x 792 pts")), qPrintable(facts));
+        QVERIFY2(facts.contains(QRegularExpression("Page size:\\s+612 x 792 pts")),
+                 qPrintable(facts));
 
         QProcess raster;
         raster.start(pdftoppm, {"-r", "300", "-gray", "-png", pdf, dir.filePath("page")});
         QVERIFY(raster.waitForFinished(60000));
         QProcess reader;
-        reader.start(zbarimg, {"-q", "--raw", dir.filePath("page-1.png"), dir.filePath("page-2.png")});
+        reader.start(zbarimg,
+                     {"-q", "--raw", dir.filePath("page-1.png"), dir.filePath("page-2.png")});
         QVERIFY(reader.waitForFinished(60000));
-        QStringList serials = QString::fromUtf8(reader.readAllStandardOutput())
-                                  .split(u'\n', Qt::SkipEmptyParts);
+        QStringList serials =
+            QString::fromUtf8(reader.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
         serials.sort();
         QStringList expected; // one label for each of the 32 records
         for (int n = 1001; n <= 1032; ++n)

@@ -1,6 +1,6 @@
 // Label positions on the page, the fit tests against the paper and the job's margins.
-#include "support/formbuilder.h"
 #include "print/labelpositions.h"
+#include "support/formbuilder.h"
 #include "support/testrunner.h"
 
 #include <QTest>

@@ -1,9 +1,9 @@
 // Print Control: its controls and menus, the status box, the file choice, the sheets
 // field's rules, the printer dialog's copies rule, and a job run from the window.
-#include "support/formbuilder.h"
 #include "objects/formdocument.h"
 #include "print/printcontrol.h"
 #include "recordingtarget.h"
+#include "support/formbuilder.h"
 #include "support/scriptedprompts.h"
 #include "support/testrunner.h"
 
@@ -95,20 +95,30 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QRect>("twips");
-        QTest::newRow("file caption") << "Label1(12)" << "Text Import File Name"
-                                      << QRect(300, 180, 2112, 252);
-        QTest::newRow("file name") << "Filepanel" << "" << QRect(300, 420, 3975, 315);
-        QTest::newRow("browse") << "Browsebutton" << "&Browse" << QRect(4320, 420, 795, 315);
-        QTest::newRow("crop marks") << "markercheck" << "&Crop Marks" << QRect(300, 960, 1515, 255);
-        QTest::newRow("sheets caption") << "Label1(11)" << "Number of Sheets"
-                                        << QRect(300, 1440, 975, 435);
-        QTest::newRow("sheets") << "Field(11)" << "1" << QRect(300, 1860, 552, 312);
-        QTest::newRow("start caption") << "Label2" << "Starting Label" << QRect(1740, 1440, 915, 435);
-        QTest::newRow("start") << "Startlabel" << "1" << QRect(1740, 1860, 675, 315);
-        QTest::newRow("print") << "Printbutton" << "&Print" << QRect(5400, 420, 1335, 405);
-        QTest::newRow("setup") << "Setupbutton" << "Printer Set&up" << QRect(5400, 870, 1335, 405);
-        QTest::newRow("stop") << "Stopbutton" << "&STOP" << QRect(5400, 1320, 1335, 405);
-        QTest::newRow("close") << "Closebutton" << "&Close" << QRect(5400, 1770, 1335, 405);
+        QTest::newRow("file caption") << "Label1(12)"
+                                      << "Text Import File Name" << QRect(300, 180, 2112, 252);
+        QTest::newRow("file name") << "Filepanel"
+                                   << "" << QRect(300, 420, 3975, 315);
+        QTest::newRow("browse") << "Browsebutton"
+                                << "&Browse" << QRect(4320, 420, 795, 315);
+        QTest::newRow("crop marks") << "markercheck"
+                                    << "&Crop Marks" << QRect(300, 960, 1515, 255);
+        QTest::newRow("sheets caption") << "Label1(11)"
+                                        << "Number of Sheets" << QRect(300, 1440, 975, 435);
+        QTest::newRow("sheets") << "Field(11)"
+                                << "1" << QRect(300, 1860, 552, 312);
+        QTest::newRow("start caption") << "Label2"
+                                       << "Starting Label" << QRect(1740, 1440, 915, 435);
+        QTest::newRow("start") << "Startlabel"
+                               << "1" << QRect(1740, 1860, 675, 315);
+        QTest::newRow("print") << "Printbutton"
+                               << "&Print" << QRect(5400, 420, 1335, 405);
+        QTest::newRow("setup") << "Setupbutton"
+                               << "Printer Set&up" << QRect(5400, 870, 1335, 405);
+        QTest::newRow("stop") << "Stopbutton"
+                              << "&STOP" << QRect(5400, 1320, 1335, 405);
+        QTest::newRow("close") << "Closebutton"
+                               << "&Close" << QRect(5400, 1770, 1335, 405);
     }
     void controls()
     {
@@ -127,9 +137,9 @@ private slots:
             text = field->text();
         QTEST(text, "text");
         // The offscreen screen has 96 dots per inch: 15 twips to the pixel.
-        QCOMPARE(control->geometry(), QRect(twips.x() / 15.0 + 0.5, twips.y() / 15.0 + 0.5,
-                                            twips.width() / 15.0 + 0.5,
-                                            twips.height() / 15.0 + 0.5));
+        QCOMPARE(control->geometry(),
+                 QRect(twips.x() / 15.0 + 0.5, twips.y() / 15.0 + 0.5, twips.width() / 15.0 + 0.5,
+                       twips.height() / 15.0 + 0.5));
     }
 
     void menus()

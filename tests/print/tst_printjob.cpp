@@ -1,10 +1,10 @@
 // The print job: its checks and messages, sheets, starting labels, import records,
 // numbering, STOP and the order in which a label's objects are printed.
-#include "support/formbuilder.h"
 #include "print/printjob.h"
 #include "recordingtarget.h"
-#include "support/scriptedprompts.h"
 #include "support/filebytes.h"
+#include "support/formbuilder.h"
+#include "support/scriptedprompts.h"
 #include "support/testrunner.h"
 
 #include <QImage>
@@ -52,14 +52,18 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("message");
-        QTest::newRow("import field, no file")
-            << "*Import*[1]" << "" << "Please specify file name for imported text.";
+        QTest::newRow("import field, no file") << "*Import*[1]"
+                                               << ""
+                                               << "Please specify file name for imported text.";
         QTest::newRow("marker inside a caption, no file")
-            << "Dear *import*[1]" << "" << "Please specify file name for imported text.";
+            << "Dear *import*[1]"
+            << ""
+            << "Please specify file name for imported text.";
         QTest::newRow("file, no import field")
             << "Hello" << dataFile("seven.txt")
             << "There is an import file, but no import fields are specified'";
-        QTest::newRow("file not found") << "*Import*[1]" << "/no/such/folder/names.txt"
+        QTest::newRow("file not found") << "*Import*[1]"
+                                        << "/no/such/folder/names.txt"
                                         << "/no/such/folder/names.txt import file not found";
     }
     void refusals()
@@ -107,7 +111,8 @@ private slots:
         r.prompts.answerText(answer == u"<cancel>" ? std::nullopt : std::optional(answer));
         r.run();
         QCOMPARE(r.prompts.asked.value(0).kind, QStringLiteral("input"));
-        QCOMPARE(r.prompts.asked.value(0).text, QStringLiteral("Enter number of sheets to be printed"));
+        QCOMPARE(r.prompts.asked.value(0).text,
+                 QStringLiteral("Enter number of sheets to be printed"));
         QCOMPARE(r.prompts.asked.value(0).title, QStringLiteral("Vellumix"));
         QCOMPARE(r.target.begun, pages > 0);
         QCOMPARE(r.target.pages.size(), pages);
@@ -172,12 +177,18 @@ private slots:
         QTest::addColumn<QString>("sheets");
         QTest::addColumn<QList<int>>("labelsPerPage");
         QTest::addColumn<QPointF>("firstCorner");
-        QTest::newRow("5") << "5" << "2" << QList<int>{26, 30} << QPointF(4020, 1800);
-        QTest::newRow("0") << "0" << "1" << QList<int>{30} << QPointF(0, 360);
-        QTest::newRow("empty") << "" << "1" << QList<int>{30} << QPointF(0, 360);
-        QTest::newRow("negative") << "-3" << "1" << QList<int>{30} << QPointF(0, 360);
-        QTest::newRow("last") << "30" << "1" << QList<int>{1} << QPointF(8040, 13320);
-        QTest::newRow("beyond the sheet") << "31" << "2" << QList<int>{0, 30} << QPointF(0, 360);
+        QTest::newRow("5") << "5"
+                           << "2" << QList<int>{26, 30} << QPointF(4020, 1800);
+        QTest::newRow("0") << "0"
+                           << "1" << QList<int>{30} << QPointF(0, 360);
+        QTest::newRow("empty") << ""
+                               << "1" << QList<int>{30} << QPointF(0, 360);
+        QTest::newRow("negative") << "-3"
+                                  << "1" << QList<int>{30} << QPointF(0, 360);
+        QTest::newRow("last") << "30"
+                              << "1" << QList<int>{1} << QPointF(8040, 13320);
+        QTest::newRow("beyond the sheet") << "31"
+                                          << "2" << QList<int>{0, 30} << QPointF(0, 360);
     }
     void startLabel()
     {
@@ -291,12 +302,13 @@ private slots:
         }
         const QString red = dir.filePath("red.png");
         const QString blue = dir.filePath("blue.png");
-        QVERIFY(test::writeRawTo(dir.filePath("pictures.txt"),
-                   (QStringList{"a,\"" + red + '"', "b,\"" + blue + '"',
-                                "c,\"" + dir.filePath("none.png") + '"', "d,\"" + red + '"'})
-                           .join("\r\n")
-                           .toUtf8()
-                       + "\r\n"));
+        QVERIFY(test::writeRawTo(
+            dir.filePath("pictures.txt"),
+            (QStringList{"a,\"" + red + '"', "b,\"" + blue + '"',
+                         "c,\"" + dir.filePath("none.png") + '"', "d,\"" + red + '"'})
+                    .join("\r\n")
+                    .toUtf8() +
+                "\r\n"));
         JobRun r;
         const qint16 image =
             test::addImage(r.document, QStringLiteral("*Import*[2]"), 0, 0, 720, 720);

@@ -1,6 +1,5 @@
 // What the renderers draw at a label position: crop marks, aligned lines, the bottom
 // guard, field texts, bars, the fitted rotated text box, shapes and line widths.
-#include "support/formbuilder.h"
 #include "print/barpainter.h"
 #include "print/code39.h"
 #include "print/labelpositions.h"
@@ -10,6 +9,7 @@
 #include "print/shaperenderers.h"
 #include "print/textrenderers.h"
 #include "recordingtarget.h"
+#include "support/formbuilder.h"
 #include "support/testrunner.h"
 
 #include <QFontMetricsF>
@@ -124,11 +124,11 @@ private slots:
             QCOMPARE(op.pen.widthF(), 1.0);
             lines << op.line.translated(-4020, -1800);
         }
-        const QList<QLineF> expected{
-            {0, 0, 120, 0},       {0, 0, 0, 120},       {3660, 0, 3780, 0},
-            {3780, 0, 3780, 120}, {0, 1440, 120, 1440}, {0, 1440, 0, 1320},
-            {3660, 1440, 3780, 1440}, {3780, 1440, 3780, 1320},
-            {1890, 0, 1890, -12}, {1890, 1440, 1890, 1452}};
+        const QList<QLineF> expected{{0, 0, 120, 0},           {0, 0, 0, 120},
+                                     {3660, 0, 3780, 0},       {3780, 0, 3780, 120},
+                                     {0, 1440, 120, 1440},     {0, 1440, 0, 1320},
+                                     {3660, 1440, 3780, 1440}, {3780, 1440, 3780, 1320},
+                                     {1890, 0, 1890, -12},     {1890, 1440, 1890, 1452}};
         QCOMPARE(lines, expected);
     }
 
@@ -283,9 +283,12 @@ private slots:
     {
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("field");
-        QTest::newRow("empty field") << "*Import*[1]" << "";
-        QTest::newRow("blank field") << "*Import*[1]" << "   ";
-        QTest::newRow("blank caption") << "  " << "";
+        QTest::newRow("empty field") << "*Import*[1]"
+                                     << "";
+        QTest::newRow("blank field") << "*Import*[1]"
+                                     << "   ";
+        QTest::newRow("blank caption") << "  "
+                                       << "";
     }
     void blankRotatedTextPrintsNothing()
     {
@@ -375,7 +378,8 @@ private slots:
         QTest::addColumn<QRectF>("box");
         // BorderWidth 3 is 4 dots, 4 twips on the recording device.
         QTest::newRow("none: the fill only") << qint16(0) << Qt::NoPen << QRectF(0, 0, 1440, 720);
-        QTest::newRow("solid, on the edge") << qint16(1) << Qt::SolidLine << QRectF(0, 0, 1440, 720);
+        QTest::newRow("solid, on the edge")
+            << qint16(1) << Qt::SolidLine << QRectF(0, 0, 1440, 720);
         QTest::newRow("dash") << qint16(2) << Qt::DashLine << QRectF(0, 0, 1440, 720);
         QTest::newRow("inside solid") << qint16(6) << Qt::SolidLine << QRectF(2, 2, 1436, 716);
     }
