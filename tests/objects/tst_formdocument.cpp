@@ -2,6 +2,7 @@
 // proxies, stacking order, clearing and the change notifications.
 #include "objects/formdocument.h"
 #include "objects/textmeasure.h"
+#include "support/formbuilder.h"
 #include "support/testrunner.h"
 
 #include <QTest>
@@ -27,16 +28,9 @@ qint16 addText(FormDocument &doc, const QString &tag, const QString &caption = {
 // A rectangle, oval or line: the proxy and the drawn part at the same index.
 qint16 addDrawn(FormDocument &doc, const QString &tag)
 {
-    const qint16 index = addText(doc, tag);
-    const ObjectSet set = *drawnSetForTag(tag);
-    doc.createElement({set, index});
-    if (set == ObjectSet::Shapebox) {
-        ShapeObject shape = *doc.Shapebox().at(index);
-        shape.Tag = tag;
-        shape.Shape = tag == TagSquare ? 0 : 2;
-        doc.setShape(index, shape);
-    }
-    return index;
+    if (tag == TagLine)
+        return test::addLine(doc, 0, 360, 720, 360);
+    return test::addShape(doc, tag, 0, 0, 720, 720);
 }
 
 qint16 addSingle(FormDocument &doc, ObjectSet set)
