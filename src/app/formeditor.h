@@ -23,6 +23,8 @@ class DesignSurface;
 class DragDrop;
 class EditMenu;
 class FileCommands;
+class HandleResizing;
+class MarkerDragging;
 class FormDocument;
 class FormatCommands;
 class GridMenu;
@@ -131,6 +133,10 @@ private:
         QAction *rotated = nullptr;
         QAction *postnet = nullptr;
         QAction *barcode = nullptr;
+        QAction *image = nullptr;
+        QAction *line = nullptr;
+        QAction *square = nullptr;
+        QAction *circle = nullptr;
         QAction *remove = nullptr;
     };
     void layOut();
@@ -165,6 +171,8 @@ private:
     EditMenu *m_editMenu = nullptr;
     CreatingCommands *m_commands = nullptr;
     DragDrop *m_drag = nullptr;
+    HandleResizing *m_resizing = nullptr;
+    MarkerDragging *m_markers = nullptr;
     FileCommands *m_files = nullptr;
     FormatCommands *m_formats = nullptr;
     QPointer<Printing> m_printing;

@@ -4,6 +4,8 @@
 
 #include "editing/dragdrop.h"
 #include "editing/editmenu.h"
+#include "editing/handleresizing.h"
+#include "editing/markerdragging.h"
 #include "format/designsurface.h"
 #include "format/formatcommands.h"
 #include "formfile/filecommands.h"
@@ -35,6 +37,8 @@ void FormEditor::buildEditing()
     m_editMenu = new EditMenu(m_document, m_selection, this);
     m_commands = new CreatingCommands(m_document, m_selection, m_panels, m_prompts, this);
     m_drag = new DragDrop(m_document, m_selection, m_panels, scene, m_utility, this);
+    m_resizing = new HandleResizing(m_document, m_selection, scene, this);
+    m_markers = new MarkerDragging(m_document, m_selection, this);
     m_files = new FileCommands(m_document, m_selection, m_prompts, m_settings, this, this);
     m_formats = new FormatCommands(m_document, m_prompts, m_settings, this, tpp, this);
     connect(m_formats, &FormatCommands::windowRequested, this, &FormEditor::childWindowRequested);
@@ -64,6 +68,7 @@ FormEditor::~FormEditor()
 {
     // The editing parts hold items of the surface's scene: they go before the surface.
     delete m_drag;
+    delete m_resizing;
     delete m_commands;
     delete m_selection;
     delete m_layer;

@@ -74,21 +74,21 @@ void FormEditor::buildMenus()
     a.customize = formats->addAction(QStringLiteral("&Customize"));
     a.customize->setObjectName(QStringLiteral("mnuCustomize"));
 
-    m_objectsMenu =
-        addMenu(this, "&Objects", "mnuObjects",
-                {{"&Text Object", "mnuText", QKeySequence(Qt::CTRL | Qt::Key_T), &a.text},
-                 {"&Rotated Text", "mnuRotate", QKeySequence(Qt::CTRL | Qt::Key_R), &a.rotated},
-                 separator,
-                 {"&Graphics / Image", "mnuGraphics", QKeySequence(Qt::CTRL | Qt::Key_G)},
-                 separator,
-                 {"&Line", "mnuLine", QKeySequence(Qt::CTRL | Qt::Key_L)},
-                 {"S&quare or Rectangle", "mnuSquare", QKeySequence(Qt::CTRL | Qt::Key_Q)},
-                 {"C&ircle or Oval", "mnuCircle", QKeySequence(Qt::CTRL | Qt::Key_I)},
-                 separator,
-                 {"&PostNet Code", "mnuPostnet", {}, &a.postnet},
-                 {"&Bar Code", "mnuBarcode", {}, &a.barcode},
-                 separator,
-                 {"&Remove  Object", "mnuRemove", {}, &a.remove}});
+    m_objectsMenu = addMenu(
+        this, "&Objects", "mnuObjects",
+        {{"&Text Object", "mnuText", QKeySequence(Qt::CTRL | Qt::Key_T), &a.text},
+         {"&Rotated Text", "mnuRotate", QKeySequence(Qt::CTRL | Qt::Key_R), &a.rotated},
+         separator,
+         {"&Graphics / Image", "mnuGraphics", QKeySequence(Qt::CTRL | Qt::Key_G), &a.image},
+         separator,
+         {"&Line", "mnuLine", QKeySequence(Qt::CTRL | Qt::Key_L), &a.line},
+         {"S&quare or Rectangle", "mnuSquare", QKeySequence(Qt::CTRL | Qt::Key_Q), &a.square},
+         {"C&ircle or Oval", "mnuCircle", QKeySequence(Qt::CTRL | Qt::Key_I), &a.circle},
+         separator,
+         {"&PostNet Code", "mnuPostnet", {}, &a.postnet},
+         {"&Bar Code", "mnuBarcode", {}, &a.barcode},
+         separator,
+         {"&Remove  Object", "mnuRemove", {}, &a.remove}});
 
     m_toolsMenu = new QMenu(QStringLiteral("&Tools"), this);
     m_toolsMenu->setObjectName(QStringLiteral("mnuTools"));
@@ -128,23 +128,24 @@ void FormEditor::connectMenus()
     connect(a.rotated, &QAction::triggered, m_commands, &CreatingCommands::RotatedText);
     connect(a.postnet, &QAction::triggered, m_commands, &CreatingCommands::PostNetCode);
     connect(a.barcode, &QAction::triggered, m_commands, &CreatingCommands::BarCode);
+    connect(a.image, &QAction::triggered, m_commands, &CreatingCommands::GraphicsImage);
+    connect(a.line, &QAction::triggered, m_commands, &CreatingCommands::Line);
+    connect(a.square, &QAction::triggered, m_commands, &CreatingCommands::SquareOrRectangle);
+    connect(a.circle, &QAction::triggered, m_commands, &CreatingCommands::CircleOrOval);
+    // The tool bar's buttons run the Objects menu's commands.
     connect(m_toolBar, &ToolBarRow::commandRequested, this, [this](ToolKind kind) {
-        switch (kind) {
-        case ToolKind::Text:
-            m_commands->TextObject();
-            break;
-        case ToolKind::RotatedText:
-            m_commands->RotatedText();
-            break;
-        case ToolKind::PostNet:
-            m_commands->PostNetCode();
-            break;
-        case ToolKind::BarCode:
-            m_commands->BarCode();
-            break;
-        default:
-            break; // images, lines and shapes come with their own commands
-        }
+        static constexpr std::pair<ToolKind, ObjectKind> kinds[] = {
+            {ToolKind::Text, ObjectKind::Text},
+            {ToolKind::RotatedText, ObjectKind::RotatedText},
+            {ToolKind::Image, ObjectKind::Image},
+            {ToolKind::Line, ObjectKind::Line},
+            {ToolKind::Rectangle, ObjectKind::Rectangle},
+            {ToolKind::Oval, ObjectKind::Oval},
+            {ToolKind::BarCode, ObjectKind::BarCode},
+            {ToolKind::PostNet, ObjectKind::PostNet}};
+        for (const auto &[tool, object] : kinds)
+            if (tool == kind)
+                m_commands->create(object);
     });
     connect(m_objectsMenu, &QMenu::aboutToShow, this, &FormEditor::updateObjectsMenu);
     updateObjectsMenu();

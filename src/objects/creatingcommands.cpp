@@ -5,6 +5,7 @@
 #include "objects/formdocument.h"
 #include "objects/objectoperations.h"
 #include "objects/selection.h"
+#include "panels/graphicspanelcontroller.h"
 #include "panels/propertypanels.h"
 
 namespace vx {
@@ -28,9 +29,24 @@ void CreatingCommands::create(ObjectKind kind)
     m_selection->select(*ref);
     if (const auto aspect = startAspectRatio(kind))
         m_selection->AspectRatio = *aspect;
+    if (kind == ObjectKind::Image) {
+        // No picture, no image: the index stays used, as a hole.
+        if (!m_panels->graphics()->chooseImageFile(ref->index)) {
+            m_document->destroyElement(*ref);
+            m_selection->clear();
+            return;
+        }
+        m_selection->AspectRatio = aspectOf(*m_document, *ref);
+    }
     m_panels->prepareForNew(kind);
     m_selection->hideHandles();
     m_selection->hideMarkers();
+    if (kind == ObjectKind::Line) {
+        // A line shows its end markers instead of handles; placing it changes nothing yet.
+        m_selection->placeMarkers(ref->index);
+        m_selection->showMarkers();
+        return;
+    }
     m_selection->SyncOutline();
     m_selection->PlaceHandles(*ref);
     m_panels->focusField(kind);

@@ -1,5 +1,5 @@
-// The Objects menu commands that place a new text, rotated text, PostNET or bar code
-// object on the card: the object from the form's rules, then the selection and its panel.
+// The Objects menu commands that place a new object on the card: the object from the form's
+// rules, then the selection and its panel.
 #pragma once
 
 #include "objects/objectkinds.h"
@@ -24,6 +24,10 @@ public:
     void RotatedText() { create(ObjectKind::RotatedText); }
     void PostNetCode() { create(ObjectKind::PostNet); }
     void BarCode() { create(ObjectKind::BarCode); }
+    void GraphicsImage() { create(ObjectKind::Image); }
+    void Line() { create(ObjectKind::Line); }
+    void SquareOrRectangle() { create(ObjectKind::Rectangle); }
+    void CircleOrOval() { create(ObjectKind::Oval); }
     void create(ObjectKind kind);
 
 private:

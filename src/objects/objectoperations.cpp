@@ -5,6 +5,8 @@
 #include "objects/formdocument.h"
 #include "objects/recordedit.h"
 
+#include <cstdint>
+
 namespace vx {
 
 namespace {
@@ -16,6 +18,11 @@ constexpr float MinProxyHalf = 96;
 qint16 whole(double v)
 {
     return toInt16(v).value_or(v < 0 ? -32768 : 32767);
+}
+
+qint32 pixel(double v)
+{
+    return toInt32(v).value_or(v < 0 ? INT32_MIN : INT32_MAX);
 }
 
 ObjectSet setOf(ObjectKind kind)
@@ -113,10 +120,113 @@ Result<ObjectRef> createObject(FormDocument &d, ObjectKind kind)
         });
         break;
     }
-    default:
+    case ObjectKind::Image:
+        editImage(d, ref.index, [](ImageObject &r) {
+            r.Control.load(QString());
+            r.Left = 100;
+            r.Top = 100;
+            r.Width = 720;
+            r.Height = 720;
+            r.Visible = true;
+            r.DragMode = DragAutomatic;
+        });
+        break;
+    case ObjectKind::Line:
+        editText(d, ref.index, [](TextLabel &p) {
+            p.Visible = true;
+            p.Tag = TagLine;
+            p.AutoSize = false;
+            p.BorderStyle = 0;
+            p.BackStyle = 0;
+            p.Left = 200;
+            p.Top = 100;
+            p.Width = 1080;
+            p.Height = 200;
+            p.DragMode = DragAutomatic;
+        });
+        d.createElement({ObjectSet::Linebox, ref.index});
+        editLine(d, ref.index, [](LineObject &l) {
+            l.X1 = 200;
+            l.Y1 = 200;
+            l.X2 = 1280;
+            l.Y2 = 200;
+            l.BorderWidth = 1;
+            l.BorderStyle = 1;
+            l.Visible = true;
+        });
+        d.bringToFront(ref);
+        break;
+    case ObjectKind::Rectangle:
+    case ObjectKind::Oval: {
+        const QLatin1String tag = kind == ObjectKind::Rectangle ? TagSquare : TagCircle;
+        editText(d, ref.index, [tag](TextLabel &p) {
+            p.Visible = true;
+            p.Tag = tag;
+            p.AutoSize = false;
+            p.BorderStyle = 0;
+            p.BackStyle = 0;
+            p.Left = StartLeft;
+            p.Top = StartTop;
+            p.Width = 720;
+            p.Height = 720;
+            p.DragMode = DragAutomatic;
+        });
+        d.createElement({ObjectSet::Shapebox, ref.index});
+        editShape(d, ref.index, [kind, tag](ShapeObject &s) {
+            s.Shape = kind == ObjectKind::Rectangle ? 0 : 2;
+            s.Tag = tag;
+            s.Left = StartLeft;
+            s.Top = StartTop;
+            s.FillStyle = 1;
+            s.BorderStyle = 1;
+            s.BorderWidth = 1;
+            s.Visible = true;
+        });
+        d.bringToFront(ref);
         break;
     }
+    }
     return ref;
+}
+
+void fitImageToPicture(ImageObject &image)
+{
+    ImageComponent &c = image.Control;
+    c.Property29 = 100;
+    const double res = c.resolution() > 0 ? c.resolution() : 400;
+    const double w = c.pixelWidth() * 1440.0 / res;
+    const double h = c.pixelHeight() * 1440.0 / res;
+    if (w > 0 && h > 0) {
+        if (c.isVector()) {
+            image.Width = 720;
+            image.Height = float(720 * h / w);
+        } else {
+            image.Width = float(w);
+            image.Height = float(h);
+        }
+    }
+    image.Tag = c.fileName();
+}
+
+bool reproportionImage(FormDocument &d, qint16 index)
+{
+    const ImageObject *image = d.Graphicsbox().at(index);
+    if (!image || image->Control.pixelWidth() <= 0 || image->Control.pixelHeight() <= 0)
+        return false;
+    const double ratio = double(image->Control.pixelWidth()) / image->Control.pixelHeight();
+    return editImage(d, index, [ratio](ImageObject &r) { r.Height = float(r.Width / ratio); });
+}
+
+bool rotateImage(FormDocument &d, qint16 index)
+{
+    const ImageObject *image = d.Graphicsbox().at(index);
+    if (!image || image->Control.ImageFlags() == 1)
+        return false;
+    ImageObject turned = *image;
+    if (!turned.Control.Rotate(90, 0))
+        return false;
+    std::swap(turned.Width, turned.Height);
+    return d.setImage(index, turned);
 }
 
 std::optional<float> startAspectRatio(ObjectKind kind)
@@ -128,9 +238,16 @@ std::optional<float> startAspectRatio(ObjectKind kind)
         return 240.0f / 2880.0f;
     case ObjectKind::BarCode:
         return 480.0f / 2880.0f;
-    default:
-        return std::nullopt;
+    case ObjectKind::Line:
+        return 200.0f / 1080.0f;
+    case ObjectKind::Image:
+    case ObjectKind::Rectangle:
+    case ObjectKind::Oval:
+        return 1.0f;
+    case ObjectKind::RotatedText:
+        break;
     }
+    return std::nullopt;
 }
 
 QRectF objectBox(const FormDocument &d, ObjectRef ref)
@@ -248,10 +365,10 @@ Outline outlineForHandle(const Outline &current, int handle, QPointF pointer, co
                          double tppX, double tppY, float aspect)
 {
     Outline o = current;
-    const auto right = [&] { o.Right = whole((box.x() + box.width() + pointer.x()) / tppX); };
-    const auto bottom = [&] { o.Bottom = whole((box.y() + box.height() + pointer.y()) / tppY); };
-    const auto left = [&] { o.Left = whole((box.x() + pointer.x()) / tppX); };
-    const auto top = [&] { o.Top = whole((box.y() + pointer.y()) / tppY); };
+    const auto right = [&] { o.Right = pixel((box.x() + box.width() + pointer.x()) / tppX); };
+    const auto bottom = [&] { o.Bottom = pixel((box.y() + box.height() + pointer.y()) / tppY); };
+    const auto left = [&] { o.Left = pixel((box.x() + pointer.x()) / tppX); };
+    const auto top = [&] { o.Top = pixel((box.y() + pointer.y()) / tppY); };
     const auto span = [&] { return double(o.Right - o.Left) * double(aspect); };
     switch (handle) {
     case 0:
@@ -259,28 +376,28 @@ Outline outlineForHandle(const Outline &current, int handle, QPointF pointer, co
         break;
     case 1:
         right();
-        o.Top = whole(o.Bottom - span());
+        o.Top = pixel(o.Bottom - span());
         break;
     case 2:
         right();
         break;
     case 3:
         right();
-        o.Bottom = whole(o.Top + span());
+        o.Bottom = pixel(o.Top + span());
         break;
     case 4:
         bottom();
         break;
     case 5:
         left();
-        o.Bottom = whole(o.Top + span());
+        o.Bottom = pixel(o.Top + span());
         break;
     case 6:
         left();
         break;
     case 7:
         left();
-        o.Top = whole(o.Bottom - span());
+        o.Top = pixel(o.Bottom - span());
         break;
     default:
         break;

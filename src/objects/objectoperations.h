@@ -13,18 +13,30 @@
 namespace vx {
 
 class FormDocument;
+struct ImageObject;
 
 // Where a new object is placed on the card, twips.
 inline constexpr float StartLeft = 300;
 inline constexpr float StartTop = 100;
 
-// Creates an object of a text-like kind (text, rotated text, PostNET, bar code) with its
-// start properties: a new index from the set's counter, the element in front of all others,
-// at (StartLeft, StartTop), unlocked. Fails with "Overflow" when the counter is exhausted.
+// Creates an object of the kind with its start properties: a new index from the set's
+// counter, the element (and for lines and shapes the drawn part at the proxy's index) in
+// front of all others, unlocked. An image has no picture yet: it is 720 x 720 at (100, 100)
+// until one is chosen. Fails with "Overflow" when the counter is exhausted.
 Result<ObjectRef> createObject(FormDocument &document, ObjectKind kind);
 // The aspect ratio the selection takes when such an object is created: text has no size yet
-// (0), the codes that of their start box; nothing for rotated text, which keeps the last one.
+// (0), the others that of their start box; nothing for rotated text, which keeps the last.
 std::optional<float> startAspectRatio(ObjectKind kind);
+// Sizes an image to the picture its control holds: at the picture's own resolution (400
+// dots per inch when it states none), a vector picture 720 twips wide in its proportions;
+// the tag becomes the picture's file name. A picture without size leaves the box alone.
+void fitImageToPicture(ImageObject &image);
+// Gives the image its picture's proportions, keeping its width. Nothing for a picture
+// without size.
+bool reproportionImage(FormDocument &document, qint16 index);
+// Turns a raster picture a quarter clockwise and swaps the box's width and height. False,
+// changing nothing, for a vector picture or none.
+bool rotateImage(FormDocument &document, qint16 index);
 
 // The element's box in twips (Left, Top, Width, Height; a line's normalised ends); empty
 // for a hole.

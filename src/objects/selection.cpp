@@ -6,6 +6,7 @@
 #include "objects/recordedit.h"
 
 #include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
 #include <QPen>
 
 namespace vx {
@@ -22,27 +23,63 @@ const Qt::CursorShape HandleCursors[8] = {
     Qt::SizeVerCursor, Qt::SizeBDiagCursor, Qt::SizeHorCursor, Qt::SizeFDiagCursor};
 } // namespace
 
-HandleItem::HandleItem(const QString &name, QColor colour)
-    : QGraphicsRectItem(0, 0, HandleSize, HandleSize), m_name(name)
+HandleItem::HandleItem(Selection *owner, int index, bool marker, const QString &name, QColor colour)
+    : QGraphicsRectItem(0, 0, HandleSize, HandleSize), m_owner(owner), m_index(index),
+      m_marker(marker), m_name(name)
 {
     QPen pen(Qt::black);
     pen.setCosmetic(true);
     setPen(pen);
     setBrush(colour);
     setZValue(HandleLayer);
+    setAcceptedMouseButtons(Qt::LeftButton);
     hide();
+}
+
+void HandleItem::setEnabled(bool enabled)
+{
+    m_enabled = enabled;
+    // A disabled handle lets the press through to the object beneath.
+    setAcceptedMouseButtons(enabled ? Qt::LeftButton : Qt::NoButton);
+}
+
+void HandleItem::mousePressEvent(QGraphicsSceneMouseEvent *event)
+{
+    if (m_marker)
+        emit m_owner->markerPressed(m_index, event->pos());
+    else
+        emit m_owner->handlePressed(m_index, event->pos());
+    event->accept();
+}
+
+void HandleItem::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
+{
+    if (m_marker)
+        emit m_owner->markerMoved(m_index, event->pos(), event->buttons());
+    else
+        emit m_owner->handleMoved(m_index, event->pos(), event->buttons());
+}
+
+void HandleItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
+{
+    if (m_marker)
+        emit m_owner->markerReleased(m_index, event->pos(), event->button());
+    else
+        emit m_owner->handleReleased(m_index, event->pos());
 }
 
 Selection::Selection(FormDocument *document, QGraphicsScene *scene, QObject *parent)
     : QObject(parent), m_document(document), m_scene(scene)
 {
     for (int i = 0; i < 8; ++i) {
-        m_handles[i] = new HandleItem(QStringLiteral("Handle(%1)").arg(i), LightRed);
+        m_handles[i] =
+            new HandleItem(this, i, false, QStringLiteral("Handle(%1)").arg(i), LightRed);
         m_handles[i]->setCursor(HandleCursors[i]);
         m_scene->addItem(m_handles[i]);
     }
     for (int i = 0; i < 2; ++i) {
-        m_markers[i] = new HandleItem(QStringLiteral("Linemark(%1)").arg(i), DarkRed);
+        m_markers[i] =
+            new HandleItem(this, i, true, QStringLiteral("Linemark(%1)").arg(i), DarkRed);
         m_markers[i]->setCursor(Qt::CrossCursor);
         m_scene->addItem(m_markers[i]);
     }
@@ -105,21 +142,27 @@ void Selection::PlaceHandles(ObjectRef ref)
     const int order[8] = {1, 3, 5, 7, 0, 2, 4, 6};
     for (int i = 0; i < 8; ++i)
         m_handles[order[i]]->setZValue(HandleLayer + i);
-    for (HandleItem *h : m_handles)
+    for (HandleItem *h : m_handles) {
+        h->setOpacity(1);
         h->show();
+    }
     hideMarkers();
 }
 
 void Selection::hideHandles()
 {
-    for (HandleItem *h : m_handles)
+    for (HandleItem *h : m_handles) {
         h->hide();
+        h->setOpacity(1);
+    }
 }
 
 void Selection::hideMarkers()
 {
-    for (HandleItem *m : m_markers)
+    for (HandleItem *m : m_markers) {
         m->hide();
+        m->setOpacity(1);
+    }
 }
 
 void Selection::placeMarkers(qint16 lineIndex)
@@ -133,12 +176,41 @@ void Selection::placeMarkers(qint16 lineIndex)
 
 bool Selection::handlesVisible() const
 {
-    return m_handles[0]->isVisible();
+    return m_handles[0]->isVisible() && m_handles[0]->opacity() > 0;
+}
+
+void Selection::hideHandlesForDrag(int pressed)
+{
+    for (int i = 0; i < 8; ++i) {
+        if (i == pressed)
+            m_handles[i]->setOpacity(0); // hidden items lose the mouse
+        else
+            m_handles[i]->hide();
+    }
+}
+
+void Selection::hideMarkersForDrag(int pressed)
+{
+    for (int i = 0; i < 2; ++i) {
+        if (i == pressed)
+            m_markers[i]->setOpacity(0);
+        else
+            m_markers[i]->hide();
+    }
+}
+
+void Selection::showMarkers()
+{
+    for (HandleItem *m : m_markers) {
+        m->setOpacity(1);
+        m->show();
+    }
 }
 
 bool Selection::markersVisible() const
 {
-    return m_markers[0]->isVisible() || m_markers[1]->isVisible();
+    const auto seen = [](const HandleItem *m) { return m->isVisible() && m->opacity() > 0; };
+    return seen(m_markers[0]) || seen(m_markers[1]);
 }
 
 void Selection::clear()

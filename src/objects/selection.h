@@ -17,20 +17,31 @@ namespace vx {
 
 class FormDocument;
 
-// A handle or marker: a small square above every object.
+class Selection;
+
+// A handle or marker: a small square above every object. Its mouse events go to the
+// selection, with the pointer relative to the square's top-left corner.
 class HandleItem : public QGraphicsRectItem
 {
 public:
-    HandleItem(const QString &name, QColor colour);
+    HandleItem(Selection *owner, int index, bool marker, const QString &name, QColor colour);
     QString name() const { return m_name; }
     bool isEnabled() const { return m_enabled; }
-    void setEnabled(bool enabled) { m_enabled = enabled; }
+    void setEnabled(bool enabled);
     void setColour(QColor colour) { setBrush(colour); }
     QColor colour() const { return brush().color(); }
     // Top-left corner in twips.
     QPointF topLeft() const { return pos(); }
 
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
+
 private:
+    Selection *m_owner;
+    int m_index;
+    bool m_marker;
     QString m_name;
     bool m_enabled = true;
 };
@@ -64,11 +75,23 @@ public:
     void placeMarkers(qint16 lineIndex);
     bool handlesVisible() const;
     bool markersVisible() const;
+    // While a handle or marker is dragged the squares are out of sight but the pressed one
+    // keeps the mouse; PlaceHandles and showMarkers bring them back.
+    void hideHandlesForDrag(int pressed);
+    void hideMarkersForDrag(int pressed);
+    void showMarkers();
     // Nothing selected: no handles, no markers, no current object, AspectRatio 0.
     void clear();
 
 signals:
     void currentChanged(std::optional<vx::ObjectRef> current);
+    // Mouse on a handle or line end marker: pointer relative to its top-left corner.
+    void handlePressed(int handle, QPointF pointer);
+    void handleMoved(int handle, QPointF pointer, Qt::MouseButtons buttons);
+    void handleReleased(int handle, QPointF pointer);
+    void markerPressed(int marker, QPointF pointer);
+    void markerMoved(int marker, QPointF pointer, Qt::MouseButtons buttons);
+    void markerReleased(int marker, QPointF pointer, Qt::MouseButton button);
 
 private:
     std::optional<ObjectRef> m_current;

@@ -3,6 +3,8 @@
 
 #include "common/numbers.h"
 
+#include <cstdint>
+
 namespace vx {
 
 std::array<QPointF, 8> handlePositions(double l, double t, double w, double h)
@@ -21,7 +23,7 @@ QPointF markerPosition(double x, double y)
 
 Outline outlineOf(double l, double t, double w, double h, double tppX, double tppY)
 {
-    const auto px = [](double v) { return toInt16(v).value_or(v < 0 ? -32768 : 32767); };
+    const auto px = [](double v) { return toInt32(v).value_or(v < 0 ? INT32_MIN : INT32_MAX); };
     return {px(l / tppX), px(t / tppY), px((l + w) / tppX), px((t + h) / tppY)};
 }
 

@@ -18,10 +18,10 @@ std::array<QPointF, 8> handlePositions(double left, double top, double width, do
 QPointF markerPosition(double x, double y);
 
 // OutlineLeft, OutlineTop, OutlineRight, OutlineBottom: the box in surface pixels, each
-// rounded halves to even. Returned as a rectangle whose right and bottom are those values.
+// rounded halves to even. They are 32-bit, so objects anywhere on the card can be resized.
 struct Outline
 {
-    qint16 Left = 0, Top = 0, Right = 0, Bottom = 0;
+    qint32 Left = 0, Top = 0, Right = 0, Bottom = 0;
     bool operator==(const Outline &) const = default;
 };
 Outline outlineOf(double left, double top, double width, double height, double twipsPerPixelX,

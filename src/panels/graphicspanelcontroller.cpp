@@ -1,14 +1,26 @@
 // What the Graphics panel does to the current image.
 #include "panels/graphicspanelcontroller.h"
 
-#include "objects/objectrecords.h"
+#include "objects/formdocument.h"
+#include "objects/objectoperations.h"
+#include "objects/selection.h"
 #include "panels/shapepanels.h"
+
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QLabel>
+#include <QPushButton>
 
 namespace vx {
 
 GraphicsPanelController::GraphicsPanelController(const PanelContext &context, QWidget *parentWindow)
     : QObject(parentWindow), m_context(context), m_panel(new GraphicsPanel(parentWindow))
 {
+    connect(m_panel, &GraphicsPanel::fileNameClicked, this,
+            &GraphicsPanelController::onFileNameClicked);
+    connect(m_panel->Rotatebutton, &QPushButton::clicked, this, &GraphicsPanelController::onRotate);
+    connect(m_panel->Reproportionbutton, &QPushButton::clicked, this,
+            &GraphicsPanelController::onReproportion);
 }
 
 QWidget *GraphicsPanelController::widget() const
@@ -19,6 +31,93 @@ QWidget *GraphicsPanelController::widget() const
 void GraphicsPanelController::fill(const ImageObject &image)
 {
     m_panel->Picturefile->setText(image.Tag);
+}
+
+QString GraphicsPanelController::pictureFilter()
+{
+    QStringList patterns;
+    for (const QByteArray &format : QImageReader::supportedImageFormats()) {
+        const QString pattern = QStringLiteral("*.") + QString::fromLatin1(format).toLower();
+        if (!patterns.contains(pattern))
+            patterns.append(pattern);
+    }
+    return QStringLiteral("Pictures (%1)|%2|All files (*)|*")
+        .arg(patterns.join(u' '), patterns.join(u';'));
+}
+
+bool GraphicsPanelController::chooseImageFile(qint16 index)
+{
+    FormDocument &doc = *m_context.document;
+    const ImageObject *image = doc.Graphicsbox().at(index);
+    if (!image)
+        return false;
+    const auto path = m_context.prompts->openFile(
+        {QStringLiteral("Choose a Picture"), pictureFilter(), QString(), QString()});
+    if (!path)
+        return image->Control.hasPicture();
+    ImageObject chosen = *image;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool loaded = chosen.Control.load(*path);
+    QGuiApplication::restoreOverrideCursor();
+    if (!loaded) {
+        const QString why = chosen.Control.ErrCode() == ImageComponent::FileNotFound
+                                ? QStringLiteral("The file cannot be opened.")
+                                : QStringLiteral("The file is not a picture this program can read, "
+                                                 "or it is too large.");
+        m_context.prompts->message(*path + u'\n' + why, {}, Prompts::Buttons::Ok,
+                                   Prompts::Icon::Warning);
+        return image->Control.hasPicture();
+    }
+    fitImageToPicture(chosen);
+    doc.setImage(index, chosen);
+    m_panel->Picturefile->setText(chosen.Tag);
+    return true;
+}
+
+void GraphicsPanelController::placeHandles()
+{
+    Selection *sel = m_context.selection;
+    sel->SyncOutline();
+    if (sel->CurrentObject())
+        sel->PlaceHandles(*sel->CurrentObject());
+}
+
+void GraphicsPanelController::onFileNameClicked()
+{
+    const auto index = m_context.currentIn(ObjectSet::Graphicsbox);
+    if (!index || !chooseImageFile(*index))
+        return;
+    placeHandles();
+    // The corner handles keep the new picture's proportions at once.
+    m_context.selection->AspectRatio =
+        aspectOf(*m_context.document, {ObjectSet::Graphicsbox, *index});
+}
+
+void GraphicsPanelController::onRotate()
+{
+    m_context.focusObject();
+    const auto index = m_context.currentIn(ObjectSet::Graphicsbox);
+    if (!index)
+        return;
+    if (m_context.document->Graphicsbox().at(*index)->Control.ImageFlags() == 1) {
+        m_context.prompts->message(
+            QStringLiteral("Only raster images (not vector images) can be rotated."));
+        return;
+    }
+    rotateImage(*m_context.document, *index);
+    placeHandles();
+}
+
+void GraphicsPanelController::onReproportion()
+{
+    m_context.focusObject();
+    const auto index = m_context.currentIn(ObjectSet::Graphicsbox);
+    if (!index)
+        return;
+    reproportionImage(*m_context.document, *index);
+    placeHandles();
+    m_context.selection->AspectRatio =
+        aspectOf(*m_context.document, {ObjectSet::Graphicsbox, *index});
 }
 
 } // namespace vx

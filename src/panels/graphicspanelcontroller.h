@@ -1,4 +1,5 @@
-// The Graphics panel's behaviour for the current image object.
+// The Graphics panel's behaviour for the current image object: its file name, choosing
+// another picture, rotating and restoring the picture's proportions.
 #pragma once
 
 #include "panels/panelcontext.h"
@@ -21,8 +22,20 @@ public:
     QWidget *widget() const;
     // Shows the image's file name.
     void fill(const ImageObject &image);
+    // Lets the user choose a picture for the image with this index and sizes the image to
+    // it. Cancelling changes nothing; a file that cannot be read is reported. True when the
+    // image holds a picture afterwards.
+    bool chooseImageFile(qint16 index);
+
+    // The dialog's file types: every picture format this program reads.
+    static QString pictureFilter();
 
 private:
+    void onFileNameClicked();
+    void onRotate();
+    void onReproportion();
+    void placeHandles();
+
     PanelContext m_context;
     GraphicsPanel *m_panel;
 };

@@ -19,10 +19,16 @@ public:
     LinePanelController(const PanelContext &context, QWidget *parentWindow);
 
     QWidget *widget() const;
-    // Selects the line's width and style entries.
+    // Selects the line's width and style entries; their reactions run as for a click.
     void fill(const LineObject &line);
+    // A new line: width 1, solid.
+    void prepareForNew();
 
 private:
+    void onWidth(int row);
+    void onStyle(int row);
+    void onColour();
+
     PanelContext m_context;
     LinePanel *m_panel;
 };

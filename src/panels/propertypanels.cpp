@@ -74,6 +74,21 @@ void PropertyPanels::prepareForNew(ObjectKind kind)
 {
     showFor(kind);
     m_instructions->hide();
+    switch (kind) {
+    case ObjectKind::Image:
+        if (const auto i = m_context.currentIn(ObjectSet::Graphicsbox))
+            m_graphics->fill(*m_context.document->Graphicsbox().at(*i));
+        return;
+    case ObjectKind::Line:
+        m_line->prepareForNew();
+        return;
+    case ObjectKind::Rectangle:
+    case ObjectKind::Oval:
+        m_shape->prepareForNew();
+        return;
+    default:
+        break;
+    }
     if (kind == ObjectKind::RotatedText) {
         m_text->selectAlignment(0);
         m_rotated->prepareForNew();
@@ -88,7 +103,7 @@ void PropertyPanels::focusField(ObjectKind kind)
 {
     if (kind == ObjectKind::RotatedText)
         m_rotated->focusField();
-    else
+    else if (kind == ObjectKind::Text || kind == ObjectKind::PostNet || kind == ObjectKind::BarCode)
         m_text->focusField();
 }
 

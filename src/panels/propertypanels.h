@@ -43,7 +43,7 @@ public:
     // Prepares the panels for an object of the kind that was just created and shows its
     // panel.
     void prepareForNew(ObjectKind kind);
-    // The text field of the kind's panel takes the focus.
+    // The text field of the kind's panel, if it has one, takes the focus.
     void focusField(ObjectKind kind);
 
 private:

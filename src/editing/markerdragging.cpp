@@ -1,0 +1,58 @@
+// Reshaping lines by their end markers.
+#include "editing/markerdragging.h"
+
+#include "objects/formdocument.h"
+#include "objects/objectoperations.h"
+#include "objects/recordedit.h"
+#include "objects/selection.h"
+
+namespace vx {
+
+namespace {
+const QColor White(255, 255, 255);
+const QColor Released(128, 0, 0);
+constexpr double Half = HandleSize / 2;
+} // namespace
+
+MarkerDragging::MarkerDragging(FormDocument *document, Selection *selection, QObject *parent)
+    : QObject(parent), m_document(document), m_selection(selection)
+{
+    connect(selection, &Selection::markerMoved, this, &MarkerDragging::move);
+    connect(selection, &Selection::markerReleased, this, &MarkerDragging::release);
+}
+
+void MarkerDragging::move(int marker, QPointF pointer, Qt::MouseButtons buttons)
+{
+    const auto &cur = m_selection->CurrentObject();
+    if (buttons != Qt::LeftButton || !cur || cur->set != ObjectSet::Textbox)
+        return;
+    m_dragging = true;
+    m_selection->hideMarkersForDrag(marker);
+    HandleItem *pressed = m_selection->Linemark(marker);
+    const HandleItem *other = m_selection->Linemark(1 - marker);
+    pressed->setColour(White);
+    const QPointF fixed = other->topLeft() + QPointF(Half, Half);
+    const QPointF end = pressed->topLeft() + pointer;
+    editLine(*m_document, cur->index, [&](LineObject &l) {
+        l.X1 = float(fixed.x());
+        l.Y1 = float(fixed.y());
+        l.X2 = float(end.x());
+        l.Y2 = float(end.y());
+    });
+}
+
+void MarkerDragging::release(int marker, QPointF pointer, Qt::MouseButton button)
+{
+    const auto &cur = m_selection->CurrentObject();
+    if (button != Qt::LeftButton || !cur || cur->set != ObjectSet::Textbox || !m_dragging)
+        return;
+    m_dragging = false;
+    HandleItem *pressed = m_selection->Linemark(marker);
+    pressed->setColour(Released);
+    pressed->setPos(pressed->topLeft() + pointer - QPointF(Half, Half));
+    FitLineProxy(*m_document, cur->index);
+    m_selection->showMarkers();
+    m_document->setDirty(1);
+}
+
+} // namespace vx
