@@ -12,6 +12,7 @@
 #include <memory>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -41,7 +42,7 @@ public:
     // The state of the "&Crop Marks" box, which each job takes as its crop-marks flag.
     bool cropMarks() const;
     // A menu entry by its name ("mnuPrint", "mnuStopPrint", "mnuPrinterSetup",
-    // "mnuPrintPreview", "mnuExit", "mnuOnlineHelp").
+    // "mnuPrintPreview", "mnuCheckData", "mnuExit", "mnuOnlineHelp").
     QAction *menuAction(const char *name) const;
 
     // The window became the active one: the status box shows the sheet's columns and rows.
@@ -52,6 +53,8 @@ public:
     void printSheets();
     // "Printer Set&up".
     void printerSetup();
+    // "&Check Data": the report on the import file against the form, in a message box.
+    void checkData();
     // "Print Pre&view": the pages the job would print, in Qt's print preview.
     void printPreview();
     // "&STOP" and "&Stop Print".
@@ -113,6 +116,9 @@ private:
     QPushButton *m_setup = nullptr;
     QPushButton *m_stop = nullptr;
     QPushButton *m_close = nullptr;
+    QComboBox *m_importKind = nullptr;
+    QComboBox *m_headerLine = nullptr;
+    QPushButton *m_check = nullptr;
     QMenu *m_fileMenu = nullptr;
     QMenu *m_helpMenu = nullptr;
 };

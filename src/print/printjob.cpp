@@ -3,7 +3,6 @@
 
 #include "common/numbers.h"
 #include "common/prompts.h"
-#include "common/textfile.h"
 #include "objects/formdocument.h"
 #include "print/importedpictures.h"
 #include "print/labelpositions.h"
@@ -51,7 +50,7 @@ struct PrintJob::Checked
 {
     bool importSwitch = false;
     bool importedImages = false;
-    LineReader reader{ImportLineEnds};
+    ImportSource source;
 };
 
 PrintJob::PrintJob(FormDocument &document, Prompts &prompts)
@@ -82,6 +81,7 @@ bool PrintJob::check(PrintControls &controls, PageTarget &target, Checked &check
     m_state.ImportEnded = 0;
     m_state.LabelCounter = 0;
     m_state.ImportFields = {};
+    m_state.ImportFieldNames.clear();
 
     if (wholeSheets(controls.Sheets) < 1 && controls.Sheets != UntilFileEnds) {
         const std::optional<QString> answer = m_prompts.input(sheetsPrompt());
@@ -121,10 +121,21 @@ bool PrintJob::check(PrintControls &controls, PageTarget &target, Checked &check
         return false;
     }
     if (checked.importSwitch) {
-        if (checked.reader.open(controls.Filepanel)) {
+        ImportFileKind kind = controls.ImportKind;
+        if (kind == ImportFileKind::Automatic && kindForName(controls.Filepanel)
+                == ImportFileKind::TextImport && oneRecordButDelimited(controls.Filepanel)) {
+            kind = m_prompts.message(oneRecordQuestion(), {}, Prompts::Buttons::YesNo,
+                                     Prompts::Icon::Question)
+                    == Prompts::Answer::Yes
+                ? ImportFileKind::Delimited
+                : ImportFileKind::TextImport;
+            controls.ImportKind = kind;
+        }
+        if (checked.source.open(controls.Filepanel, kind, controls.Header)) {
             m_prompts.message(controls.Filepanel + importNotFoundSuffix());
             return false;
         }
+        m_state.ImportFieldNames = checked.source.fieldNames();
         if (controls.Sheets == UntilFileEnds)
             controls.Sheets = QString::number(MostSheets);
     }
@@ -229,11 +240,10 @@ bool PrintJob::printSheets(PrintControls &controls, PageTarget &target, Checked 
         for (int p = start; p <= positions; ++p) {
             m_state.LabelCounter += 1;
             if (checked.importSwitch) {
-                if (checked.reader.atEnd())
-                    m_state.ImportEnded = 1;
+                if (std::optional<ImportRecord> record = checked.source.next())
+                    m_state.ImportFields = std::move(record->fields);
                 else
-                    m_state.ImportFields =
-                        SplitImportRecord(ReadImportRecord(checked.reader).value_or(QString()));
+                    m_state.ImportEnded = 1;
             }
             doYield();
             if (m_state.StopRequested == 1 || m_state.ImportEnded == 1)

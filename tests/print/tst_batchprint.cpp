@@ -87,7 +87,7 @@ private slots:
         row("no form", {"--print"}, "no form file given");
         row("two forms", {"--print", "a.frm", "b.frm"},
             "more than one form file given: 'a.frm', 'b.frm'");
-        row("no --print", {"a.frm", "-o", "x.pdf"}, "--print is missing");
+        row("no --print", {"a.frm", "-o", "x.pdf"}, "--print or --check is missing");
         row("help needs nothing else", {"-h"}, {}, "||||1|-|");
     }
     void options()
