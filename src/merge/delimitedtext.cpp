@@ -111,11 +111,13 @@ struct DelimitedSniffer
             qsizetype width = 1;
             qsizetype agreeing = 0;
             for (auto it = widths.cbegin(); it != widths.cend(); ++it)
-                if (it.key() > 1 && (it.value() > agreeing || (it.value() == agreeing && it.key() > width))) {
+                if (it.key() > 1
+                    && (it.value() > agreeing || (it.value() == agreeing && it.key() > width))) {
                     width = it.key();
                     agreeing = it.value();
                 }
-            if (agreeing > bestAgreeing || (agreeing == bestAgreeing && agreeing > 0 && width > bestWidth)) {
+            if (agreeing > bestAgreeing
+                || (agreeing == bestAgreeing && agreeing > 0 && width > bestWidth)) {
                 best = candidate;
                 bestAgreeing = agreeing;
                 bestWidth = width;
@@ -142,7 +144,8 @@ bool isValidUtf8(QIODevice &device)
     // The decoder keeps a character cut off by the end of the file to itself: its lead
     // byte asks for more bytes than follow it.
     qsizetype lead = last.size() - 1;
-    while (lead >= 0 && lead > last.size() - 4 && (static_cast<unsigned char>(last[lead]) & 0xC0) == 0x80)
+    while (lead >= 0 && lead > last.size() - 4
+           && (static_cast<unsigned char>(last[lead]) & 0xC0) == 0x80)
         --lead;
     if (lead < 0)
         return true;

@@ -17,7 +17,8 @@ Status ImportSource::open(const QString &path, ImportFileKind kind, HeaderLine h
     m_kind = kind == ImportFileKind::Automatic ? kindForName(path) : kind;
     if (m_kind == ImportFileKind::TextImport)
         return m_lines.open(path);
-    const bool tabs = QFileInfo(path).suffix().compare(QLatin1String("tsv"), Qt::CaseInsensitive) == 0;
+    const bool tabs =
+        QFileInfo(path).suffix().compare(QLatin1String("tsv"), Qt::CaseInsensitive) == 0;
     return m_rows.open(path, header, tabs ? '\t' : 0);
 }
 

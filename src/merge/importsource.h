@@ -56,8 +56,9 @@ bool oneRecordButDelimited(const QString &path);
 // The question asked before such a file is read as delimited text.
 inline QString oneRecordQuestion()
 {
-    return QStringLiteral("This file would print as one single label, but it reads as the rows of a "
-                          "spreadsheet (CSV).  Read it as a spreadsheet's CSV file?");
+    return QStringLiteral(
+        "This file would print as one single label, but it reads as the rows of a "
+        "spreadsheet (CSV).  Read it as a spreadsheet's CSV file?");
 }
 
 } // namespace vx

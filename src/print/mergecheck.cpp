@@ -50,7 +50,9 @@ public:
         for (const Finding &f : m_list) {
             out += QStringLiteral("- ") + f.title;
             if (f.count > 0)
-                out += QStringLiteral(" (%1 %2)").arg(f.count).arg(f.count == 1 ? "record" : "records");
+                out += QStringLiteral(" (%1 %2)")
+                           .arg(f.count)
+                           .arg(f.count == 1 ? "record" : "records");
             out += u'\n';
             for (const QString &e : f.examples)
                 out += QStringLiteral("    ") + e + u'\n';
@@ -99,11 +101,12 @@ QString kindName(ImportFileKind kind, const DelimitedFormat &format, const QStri
 {
     if (kind == ImportFileKind::TextImport)
         return QStringLiteral("text import file");
-    const QString delimiter = format.delimiter == '\t' ? QStringLiteral("TAB")
-                                                       : QStringLiteral("'%1'").arg(format.delimiter);
-    QString text = QStringLiteral("spreadsheet CSV, %1 between fields, %2")
-                       .arg(delimiter, format.utf8 ? QStringLiteral("UTF-8")
-                                                   : QStringLiteral("Windows-1252"));
+    const QString delimiter = format.delimiter == '\t'
+        ? QStringLiteral("TAB")
+        : QStringLiteral("'%1'").arg(format.delimiter);
+    QString text =
+        QStringLiteral("spreadsheet CSV, %1 between fields, %2")
+            .arg(delimiter, format.utf8 ? QStringLiteral("UTF-8") : QStringLiteral("Windows-1252"));
     text += names.isEmpty() ? QStringLiteral(", no header line")
                             : QStringLiteral(", header line: ") + names.join(QStringLiteral(", "));
     return text;
@@ -122,9 +125,10 @@ MergeReport checkMergeData(const FormDocument &document, const PrintControls &co
     QList<FieldReference> used;
     auto use = [&used](const QString &text) {
         for (const FieldReference &r : fieldReferences(text)) {
-            const bool known = std::any_of(used.cbegin(), used.cend(), [&r](const FieldReference &u) {
-                return u.number == r.number && u.name == r.name;
-            });
+            const bool known =
+                std::any_of(used.cbegin(), used.cend(), [&r](const FieldReference &u) {
+                    return u.number == r.number && u.name == r.name;
+                });
             if (!known)
                 used.append(r);
         }
@@ -135,11 +139,12 @@ MergeReport checkMergeData(const FormDocument &document, const PrintControls &co
             return;
         use(form.rest);
         const ImportObject::Kind kind = o.Tag == TagBarCode ? ImportObject::BarCode
-            : o.Tag == TagPostNet                          ? ImportObject::PostNet
-                                                           : ImportObject::Text;
-        objects.append({kind, o.Caption,
-                        objectFont(o.FontName, o.FontSize, o.FontBold, o.FontItalic, o.FontUnderline),
-                        o.Left});
+            : o.Tag == TagPostNet                           ? ImportObject::PostNet
+                                                            : ImportObject::Text;
+        objects.append(
+            {kind, o.Caption,
+             objectFont(o.FontName, o.FontSize, o.FontBold, o.FontItalic, o.FontUnderline),
+             o.Left});
     });
     document.Rotextbox().forEach(document.RotatedCount(), [&](qint16, const RotatedTextObject &o) {
         const CaptionForm form = rotatedCaptionForm(o.Control.Caption);
@@ -168,10 +173,12 @@ MergeReport checkMergeData(const FormDocument &document, const PrintControls &co
     }
     const QStringList &names = source.fieldNames();
     out += QStringLiteral("Import file: %1\n").arg(QFileInfo(path).fileName());
-    out += QStringLiteral("Read as: %1\n").arg(kindName(source.kind(), source.delimitedFormat(), names));
+    out += QStringLiteral("Read as: %1\n")
+               .arg(kindName(source.kind(), source.delimitedFormat(), names));
 
     if (used.isEmpty())
-        findings.note(QStringLiteral("The form has no import fields: nothing of the file would print"));
+        findings.note(
+            QStringLiteral("The form has no import fields: nothing of the file would print"));
     for (const FieldReference &r : used)
         if (r.number == 0 && !namedField(r.name, names))
             findings.note(QStringLiteral("%1 is no field's name in the file's header line; it "
@@ -187,8 +194,8 @@ MergeReport checkMergeData(const FormDocument &document, const PrintControls &co
         fewest = std::min(fewest, record->fieldCount);
         most = std::max(most, record->fieldCount);
         for (const FieldReference &r : used) {
-            const std::optional<int> n = r.number > 0 ? std::optional<int>(r.number)
-                                                      : namedField(r.name, names);
+            const std::optional<int> n =
+                r.number > 0 ? std::optional<int>(r.number) : namedField(r.name, names);
             if (n && *n > record->fieldCount)
                 findings.add(QStringLiteral("Records without the field %1").arg(referenceText(r)),
                              *record, number);
@@ -204,16 +211,15 @@ MergeReport checkMergeData(const FormDocument &document, const PrintControls &co
                 if (!bad.isEmpty())
                     findings.add(QStringLiteral("Bar code texts with characters Code 39 cannot "
                                                 "encode"),
-                                 *record, number, quoted(text) + QStringLiteral(", cannot encode ")
-                                     + quoted(bad));
+                                 *record, number,
+                                 quoted(text) + QStringLiteral(", cannot encode ") + quoted(bad));
                 if (text != text.toUpper())
                     findings.add(QStringLiteral("Bar code texts in small letters, encoded in "
                                                 "capitals"),
                                  *record, number, quoted(text));
             } else if (o.kind == ImportObject::PostNet) {
-                const auto digits = std::count_if(text.cbegin(), text.cend(), [](QChar c) {
-                    return c >= u'0' && c <= u'9';
-                });
+                const auto digits = std::count_if(text.cbegin(), text.cend(),
+                                                  [](QChar c) { return c >= u'0' && c <= u'9'; });
                 if (digits != 5 && digits != 9 && digits != 11)
                     findings.add(QStringLiteral("PostNET texts without 5, 9 or 11 digits (no "
                                                 "bars print)"),
@@ -235,15 +241,18 @@ MergeReport checkMergeData(const FormDocument &document, const PrintControls &co
 
     // Labels and sheets, as the job takes them up.
     const SheetFormat &format = document.CurrentFormat();
-    const qint64 positions = qint64(std::max<qint16>(format.Rows, 1)) * std::max<qint16>(format.Columns, 1);
+    const qint64 positions =
+        qint64(std::max<qint16>(format.Rows, 1)) * std::max<qint16>(format.Columns, 1);
     const double start = roundHalfEven(leadingNumber(controls.Startlabel));
     const qint64 first = start >= 1 ? qint64(std::min(start, 1e9)) : 1;
     const double asked = leadingNumber(controls.Sheets);
     const bool untilEnd = controls.Sheets == u"..." || asked < 1;
-    const qint64 room = untilEnd ? number
-                                 : std::max<qint64>(0, qint64(std::min(asked, 1e6)) * positions - (first - 1));
+    const qint64 room = untilEnd
+        ? number
+        : std::max<qint64>(0, qint64(std::min(asked, 1e6)) * positions - (first - 1));
     report.labels = std::min(number, room);
-    report.sheets = report.labels == 0 ? 0 : (first - 1 + report.labels + positions - 1) / positions;
+    report.sheets =
+        report.labels == 0 ? 0 : (first - 1 + report.labels + positions - 1) / positions;
 
     out += QStringLiteral("Records: %1").arg(number);
     if (number > 0)

@@ -12,8 +12,8 @@ class FormDocument;
 
 struct MergeReport
 {
-    QString text;       // the report, lines ended by LF
-    int findings = 0;   // problems found; 0 when the data is clean
+    QString text;     // the report, lines ended by LF
+    int findings = 0; // problems found; 0 when the data is clean
     qint64 records = 0;
     qint64 labels = 0;
     qint64 sheets = 0;

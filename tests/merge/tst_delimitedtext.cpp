@@ -9,7 +9,10 @@ using namespace vx;
 
 namespace {
 
-QString fixture(const QString &name) { return QStringLiteral(VX_TEST_DATA "/merge/") + name; }
+QString fixture(const QString &name)
+{
+    return QStringLiteral(VX_TEST_DATA "/merge/") + name;
+}
 
 using Rows = QList<QStringList>;
 
@@ -42,7 +45,8 @@ private slots:
             << Rows{{"Jane Doe", "Springfield", "62701"}, {"John Roe", "Shelbyville", "62565"}};
         QTest::newRow("';' and UTF-8 without a byte-order mark")
             << "csv/semicolon.csv" << ';' << true << QStringList{"Name", "Street", "ZIP", "City"}
-            << Rows{{QStringLiteral("Zoë Müller"), QStringLiteral("Hauptstraße 5"), "10115", "Berlin"},
+            << Rows{{QStringLiteral("Zoë Müller"), QStringLiteral("Hauptstraße 5"), "10115",
+                     "Berlin"},
                     {QStringLiteral("Łukasz Wąsowski"), QStringLiteral("ul. Długa 3"), "00-238",
                      "Warszawa"}};
         QTest::newRow("TAB; rows all alike have no header")
@@ -115,8 +119,8 @@ private slots:
         QTest::addColumn<int>("records");
         QTest::newRow("found") << int(HeaderLine::Detect) << "csv/header.csv" << 2;
         QTest::newRow("refused") << int(HeaderLine::Absent) << "csv/header.csv" << 3;
-        QTest::newRow("asked for where none is found") << int(HeaderLine::Present)
-                                                       << "csv/tabs.tsv" << 1;
+        QTest::newRow("asked for where none is found")
+            << int(HeaderLine::Present) << "csv/tabs.tsv" << 1;
     }
     void headerChoice()
     {
@@ -129,7 +133,8 @@ private slots:
         while (source.next())
             ++n;
         QCOMPARE(n, records);
-        QCOMPARE(source.fieldNames().isEmpty(), HeaderLine(choice) == HeaderLine::Absent
+        QCOMPARE(source.fieldNames().isEmpty(),
+                 HeaderLine(choice) == HeaderLine::Absent
                      || (HeaderLine(choice) == HeaderLine::Detect && file.endsWith(u"tsv")));
     }
 
@@ -143,10 +148,10 @@ private slots:
         const int automatic = int(ImportFileKind::Automatic);
         const int text = int(ImportFileKind::TextImport);
         const int delimited = int(ImportFileKind::Delimited);
-        QTest::newRow(".csv by its name") << "csv/header.csv" << automatic << delimited << 2
-                                          << "Jane Doe";
-        QTest::newRow(".tsv by its name") << "csv/tabs.tsv" << automatic << delimited << 2
-                                          << "Jane Doe";
+        QTest::newRow(".csv by its name")
+            << "csv/header.csv" << automatic << delimited << 2 << "Jane Doe";
+        QTest::newRow(".tsv by its name")
+            << "csv/tabs.tsv" << automatic << delimited << 2 << "Jane Doe";
         QTest::newRow(".txt is a text import file by its name")
             << "sevenrecords.txt" << automatic << text << 8 << "Jane Doe";
         QTest::newRow("a spreadsheet in a .txt, as it stands: one record")

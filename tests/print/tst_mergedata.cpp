@@ -1,7 +1,7 @@
 // Spreadsheet files in the print job and on the command line: named fields, the question
 // about a one-record file, Unicode read back from a real PDF, and the merge data check.
-#include "formbuilder.h"
 #include "app/appsettings.h"
+#include "formbuilder.h"
 #include "formfile/formfilewriter.h"
 #include "print/batchprint.h"
 #include "print/mergecheck.h"
@@ -21,7 +21,10 @@ using namespace vx;
 
 namespace {
 
-QString mergeFile(const QString &name) { return QStringLiteral(VX_TEST_DATA "/merge/") + name; }
+QString mergeFile(const QString &name)
+{
+    return QStringLiteral(VX_TEST_DATA "/merge/") + name;
+}
 
 void writeBytes(const QString &path, const QByteArray &bytes)
 {
@@ -92,20 +95,23 @@ private slots:
         QTest::addColumn<QStringList>("texts");
         const int detect = int(HeaderLine::Detect);
         QTest::newRow("names from the header line")
-            << "*Import*[Name]\r\n[Zip] [City]" << "csv/header.csv" << detect
+            << "*Import*[Name]\r\n[Zip] [City]"
+            << "csv/header.csv" << detect
             << QStringList{"Jane Doe", "62701 Springfield", "John Roe", "62565 Shelbyville"};
         QTest::newRow("numbers work beside names")
-            << "*Import*[1], [City]" << "csv/header.csv" << detect
+            << "*Import*[1], [City]"
+            << "csv/header.csv" << detect
             << QStringList{"Jane Doe, Springfield", "John Roe, Shelbyville"};
         QTest::newRow("unknown name prints as it stands")
-            << "*Import*[Phone] [1]" << "csv/header.csv" << detect
-            << QStringList{"[Phone] Jane Doe", "[Phone] John Roe"};
+            << "*Import*[Phone] [1]"
+            << "csv/header.csv" << detect << QStringList{"[Phone] Jane Doe", "[Phone] John Roe"};
         QTest::newRow("no header line: the names' line is a label, names print as they stand")
-            << "*Import*[1] [City]" << "csv/header.csv" << int(HeaderLine::Absent)
+            << "*Import*[1] [City]"
+            << "csv/header.csv" << int(HeaderLine::Absent)
             << QStringList{"Name [City]", "Jane Doe [City]", "John Roe [City]"};
         QTest::newRow("a multi-line field keeps its lines")
-            << "*Import*[1]" << "csv/linebreak.csv" << detect
-            << QStringList{"12 Main St", "Apt 4", "x", "y"};
+            << "*Import*[1]"
+            << "csv/linebreak.csv" << detect << QStringList{"12 Main St", "Apt 4", "x", "y"};
     }
     void namedAndNumberedFields()
     {
@@ -129,8 +135,7 @@ private slots:
             << int(Prompts::Answer::Yes) << int(ImportFileKind::Delimited)
             << QStringList{"Jane Doe", "John Roe"};
         QTest::newRow("no: the file as it stands")
-            << int(Prompts::Answer::No) << int(ImportFileKind::TextImport)
-            << QStringList{"Name"};
+            << int(Prompts::Answer::No) << int(ImportFileKind::TextImport) << QStringList{"Name"};
     }
     void oneRecordFileIsOfferedAsCsv()
     {
@@ -158,14 +163,17 @@ private slots:
         QTest::newRow("LibreOffice ';' UTF-8")
             << QByteArray("Name;Street;ZIP;City\n"
                           "\xc5\x81ukasz W\xc4\x85sowski;ul. D\xc5\x82uga 3;00-238;Warszawa\n"
-                          "Zo\xc3\xab M\xc3\xbcller;Hauptstra\xc3\x9f" "e 5;10115;Berlin\n")
+                          "Zo\xc3\xab M\xc3\xbcller;Hauptstra\xc3\x9f"
+                          "e 5;10115;Berlin\n")
             << "libreoffice.csv"
             << QStringList{QStringLiteral("Łukasz Wąsowski"), "00-238 Warszawa",
                            QStringLiteral("Zoë Müller"), "10115 Berlin"};
         QTest::newRow("Excel CSV UTF-8")
             << QByteArray("\xef\xbb\xbfName,ZIP,City\r\n"
-                          "\xce\x9d\xce\xaf\xce\xba\xce\xbf\xcf\x82,10431,\xce\x91\xce\xb8\xce\xae\xce\xbd\xce\xb1\r\n"
-                          "\xd0\x98\xd0\xb2\xd0\xb0\xd0\xbd,101000,\xd0\x9c\xd0\xbe\xd1\x81\xd0\xba\xd0\xb2\xd0\xb0\r\n")
+                          "\xce\x9d\xce\xaf\xce\xba\xce\xbf\xcf\x82,10431,"
+                          "\xce\x91\xce\xb8\xce\xae\xce\xbd\xce\xb1\r\n"
+                          "\xd0\x98\xd0\xb2\xd0\xb0\xd0\xbd,101000,"
+                          "\xd0\x9c\xd0\xbe\xd1\x81\xd0\xba\xd0\xb2\xd0\xb0\r\n")
             << "excel.csv"
             << QStringList{QStringLiteral("Νίκος"), QStringLiteral("10431 Αθήνα"),
                            QStringLiteral("Иван"), QStringLiteral("101000 Москва")};
@@ -190,13 +198,15 @@ private slots:
         environment.remove("DISPLAY");
         environment.remove("QT_QPA_PLATFORM");
         program.setProcessEnvironment(environment);
-        program.start(VX_VELLUMIX_EXECUTABLE, {"--print", form, "-i", dir.filePath(name), "-o",
-                                               dir.filePath("out.pdf"), "--paper", "letter"});
+        program.start(VX_VELLUMIX_EXECUTABLE,
+                      {"--print", form, "-i", dir.filePath(name), "-o", dir.filePath("out.pdf"),
+                       "--paper", "letter"});
         QVERIFY(program.waitForFinished(60000));
         QCOMPARE(program.readAllStandardError(), QByteArray());
         QCOMPARE(program.exitCode(), 0);
         const QString text = pdfText(dir.filePath("out.pdf"));
-        QStringList found = text.split(QRegularExpression("\\s*\\n\\s*|\\s{3,}"), Qt::SkipEmptyParts);
+        QStringList found =
+            text.split(QRegularExpression("\\s*\\n\\s*|\\s{3,}"), Qt::SkipEmptyParts);
         for (QString &line : found)
             line = line.trimmed();
         found.removeAll(QString());
@@ -212,11 +222,12 @@ private slots:
         const QString file = dir.filePath("codes.csv");
         // A bar code field with small letters and a letter Code 39 lacks, a ZIP of 4 digits,
         // a name too wide for its label, and a row without the code field.
-        writeBytes(file, "Name,Code,Zip\n"
-                         "Jane Doe,ABC-1,62701\n"
-                         "Jos\xc3\xa9,caf\xc3\xa9,1234\n"
-                         "Maximiliane Wilhelmine von Hohenzollern-Sigmaringen und Mecklenburg,X1,62565\n"
-                         "Ann\n");
+        writeBytes(file,
+                   "Name,Code,Zip\n"
+                   "Jane Doe,ABC-1,62701\n"
+                   "Jos\xc3\xa9,caf\xc3\xa9,1234\n"
+                   "Maximiliane Wilhelmine von Hohenzollern-Sigmaringen und Mecklenburg,X1,62565\n"
+                   "Ann\n");
         FormDocument document;
         document.setCurrentFormat(test::smallLabels());
         test::addText(document, "*Import*[Name]", 100, 100);
@@ -228,27 +239,30 @@ private slots:
         controls.Sheets = QStringLiteral("...");
         controls.Startlabel = QStringLiteral("29");
         const MergeReport report = checkMergeData(document, controls);
-        QCOMPARE(report.text, QStringLiteral(
-            "Import file: codes.csv\n"
-            "Read as: spreadsheet CSV, ',' between fields, UTF-8, header line: Name, Code, Zip\n"
-            "Records: 4, 1 to 3 fields\n"
-            "Labels: 4 on 2 sheets (30 labels a sheet, starting at label 29)\n"
-            "Fields the form uses: [Name], [Code], [3], [Phone]\n"
-            "Problems found:\n"
-            "- [Phone] is no field's name in the file's header line; it prints as it stands\n"
-            "- Bar code texts with characters Code 39 cannot encode (1 record)\n"
-            "    record 2 (line 3): \"café\", cannot encode \"É\"\n"
-            "- Bar code texts in small letters, encoded in capitals (1 record)\n"
-            "    record 2 (line 3): \"café\"\n"
-            "- PostNET texts without 5, 9 or 11 digits (no bars print) (2 records)\n"
-            "    record 2 (line 3): \"1234\"\n"
-            "    record 4 (line 5): \"\"\n"
-            "- Texts wider than their label (1 record)\n"
-            "    record 3 (line 4): \"Maximiliane Wilhelmine von Hohenzollern…\"\n"
-            "- Records without the field [Code] (1 record)\n"
-            "    record 4 (line 5)\n"
-            "- Records without the field [3] (1 record)\n"
-            "    record 4 (line 5)\n"));
+        QCOMPARE(
+            report.text,
+            QStringLiteral(
+                "Import file: codes.csv\n"
+                "Read as: spreadsheet CSV, ',' between fields, UTF-8, header line: Name, Code, "
+                "Zip\n"
+                "Records: 4, 1 to 3 fields\n"
+                "Labels: 4 on 2 sheets (30 labels a sheet, starting at label 29)\n"
+                "Fields the form uses: [Name], [Code], [3], [Phone]\n"
+                "Problems found:\n"
+                "- [Phone] is no field's name in the file's header line; it prints as it stands\n"
+                "- Bar code texts with characters Code 39 cannot encode (1 record)\n"
+                "    record 2 (line 3): \"café\", cannot encode \"É\"\n"
+                "- Bar code texts in small letters, encoded in capitals (1 record)\n"
+                "    record 2 (line 3): \"café\"\n"
+                "- PostNET texts without 5, 9 or 11 digits (no bars print) (2 records)\n"
+                "    record 2 (line 3): \"1234\"\n"
+                "    record 4 (line 5): \"\"\n"
+                "- Texts wider than their label (1 record)\n"
+                "    record 3 (line 4): \"Maximiliane Wilhelmine von Hohenzollern…\"\n"
+                "- Records without the field [Code] (1 record)\n"
+                "    record 4 (line 5)\n"
+                "- Records without the field [3] (1 record)\n"
+                "    record 4 (line 5)\n"));
         QCOMPARE(report.findings, 7);
     }
 
@@ -260,12 +274,12 @@ private slots:
         QTest::addColumn<QString>("finding");
         QTest::newRow("clean") << "csv/header.csv" << QStringList{} << 0 << "No problems found.";
         QTest::newRow("no header line: names are unknown")
-            << "csv/header.csv" << QStringList{"--no-header"} << 1
-            << "[City] is no field's name";
+            << "csv/header.csv" << QStringList{"--no-header"} << 1 << "[City] is no field's name";
         QTest::newRow("one record file")
             << "spreadsheet.txt" << QStringList{} << 1 << "The whole file is one record";
         QTest::newRow("one record file read as CSV")
-            << "spreadsheet.txt" << QStringList{"--import-kind", "csv"} << 0 << "No problems found.";
+            << "spreadsheet.txt" << QStringList{"--import-kind", "csv"} << 0
+            << "No problems found.";
     }
     void checkOnTheCommandLine()
     {
@@ -277,7 +291,8 @@ private slots:
         test::addText(document, "*Import*[1], [City]", 100, 100);
         const QString form = dir.filePath("names.frm");
         QVERIFY(!WriteFormFile(document, form));
-        const BatchRun run = runBatch(QStringList{"--check", form, "-i", mergeFile(file)} + options);
+        const BatchRun run =
+            runBatch(QStringList{"--check", form, "-i", mergeFile(file)} + options);
         QTEST(run.status, "status");
         QFETCH(QString, finding);
         QVERIFY2(run.out.contains(finding), qPrintable(run.out));
