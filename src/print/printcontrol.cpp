@@ -144,18 +144,18 @@ void Printing::buildControls()
 
     // How the import file is read: the order of the entries is that of ImportFileKind and
     // HeaderLine.
-    label("Label1(13)", QStringLiteral("Import File Kind"), twipsRect(1950, 840, 1800, 252));
+    label("Label1(13)", QStringLiteral("Import File Kind"), twipsRect(1850, 840, 2000, 252));
     m_importKind = new QComboBox(this);
     m_importKind->setObjectName(QStringLiteral("Importkind"));
     m_importKind->addItems({QStringLiteral("Automatic"), QStringLiteral("Text import file"),
                             QStringLiteral("Spreadsheet CSV")});
-    m_importKind->setGeometry(twipsRect(1950, 1080, 1800, 315));
-    label("Label1(14)", QStringLiteral("Header Line"), twipsRect(3840, 840, 1455, 252));
+    m_importKind->setGeometry(twipsRect(1850, 1080, 2000, 315));
+    label("Label1(14)", QStringLiteral("Header Line"), twipsRect(3900, 840, 1400, 252));
     m_headerLine = new QComboBox(this);
     m_headerLine->setObjectName(QStringLiteral("Headerline"));
     m_headerLine->addItems({QStringLiteral("Automatic"), QStringLiteral("Field names"),
                             QStringLiteral("A record")});
-    m_headerLine->setGeometry(twipsRect(3840, 1080, 1455, 315));
+    m_headerLine->setGeometry(twipsRect(3900, 1080, 1400, 315));
 }
 
 void Printing::buildMenus()
