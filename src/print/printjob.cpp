@@ -266,8 +266,10 @@ bool PrintJob::printSheets(PrintControls &controls, PageTarget &target, Checked 
                 if (name.isEmpty())
                     return;
                 if (isImportReference(name))
-                    PrintImage(painter, o, pictures.picture(name, records[size_t(p - start)]), p,
-                               m_state);
+                    PrintImage(painter, o,
+                               pictures.picture(name, records[size_t(p - start)],
+                                                m_state.ImportFieldNames),
+                               p, m_state);
                 else
                     PrintImage(painter, o, o.Control, p, m_state);
             });

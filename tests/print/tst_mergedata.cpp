@@ -11,6 +11,7 @@
 #include "support/testrunner.h"
 
 #include <QDir>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -123,6 +124,33 @@ private slots:
                            prompts),
               "texts");
         QVERIFY(prompts.asked.isEmpty());
+    }
+
+    void picturesByName()
+    {
+        QTemporaryDir dir;
+        for (const char *colour : {"red", "blue"}) {
+            QImage image(4, 4, QImage::Format_RGB32);
+            image.fill(QColor(colour));
+            QVERIFY(image.save(dir.filePath(QStringLiteral("%1.png").arg(colour))));
+        }
+        const QString file = dir.filePath("photos.csv");
+        writeBytes(file, "Name;Photo\nAnn 1;" + dir.filePath("red.png").toUtf8() + "\nBob 2;"
+                             + dir.filePath("blue.png").toUtf8() + "\n");
+        FormDocument document;
+        document.setCurrentFormat(test::smallLabels());
+        test::addImage(document, QStringLiteral("*Import*[Photo]"), 0, 0, 720, 720);
+        test::ScriptedPrompts prompts;
+        test::RecordingTarget target;
+        PrintControls controls;
+        controls.Filepanel = file;
+        controls.Sheets = QStringLiteral("...");
+        PrintJob job(document, prompts);
+        QCOMPARE(job.run(controls, target), PrintOutcome::Printed);
+        const QList<test::DrawnOp> drawn = target.ofKind(0, test::DrawnOp::Image);
+        QCOMPARE(drawn.size(), 2);
+        QCOMPARE(drawn[0].image.pixelColor(0, 0), QColor(Qt::red));
+        QCOMPARE(drawn[1].image.pixelColor(0, 0), QColor(Qt::blue));
     }
 
     // A spreadsheet saved as ".txt" reads as one record; the job offers to read it as CSV.
