@@ -36,10 +36,7 @@ std::optional<ImportRecord> ImportSource::next()
         if (!text)
             return std::nullopt;
         record.line = line;
-        record.fields = SplitImportRecord(*text);
-        for (int i = MaxImportField; i >= 1 && record.fieldCount == 0; --i)
-            if (!record.fields[i].isEmpty())
-                record.fieldCount = i;
+        record.fields = SplitImportRecord(*text, &record.fieldCount);
         return record;
     }
     std::optional<QStringList> row = m_rows.readRow();

@@ -16,8 +16,7 @@ enum class ImportFileKind {
 struct ImportRecord
 {
     ImportFields fields;
-    // The fields the record holds: for delimited text every field of its row, for a text
-    // import file up to its last field that is not empty.
+    // The fields the record holds, empty ones included, at most MaxImportField.
     int fieldCount = 0;
     int line = 0; // the line of the file on which the record begins
 };

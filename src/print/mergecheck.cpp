@@ -181,9 +181,13 @@ MergeReport checkMergeData(const FormDocument &document, const PrintControls &co
             QStringLiteral("The form has no import fields: nothing of the file would print"));
     for (const FieldReference &r : used)
         if (r.number == 0 && !namedField(r.name, names))
-            findings.note(QStringLiteral("%1 is no field's name in the file's header line; it "
-                                         "prints as it stands")
-                              .arg(referenceText(r)));
+            findings.note(names.isEmpty()
+                              ? QStringLiteral("%1 names a field, but the file has no header "
+                                               "line; it prints as it stands")
+                                    .arg(referenceText(r))
+                              : QStringLiteral("%1 is no field's name in the file's header "
+                                               "line; it prints as it stands")
+                                    .arg(referenceText(r)));
 
     const Code39Table code39(100);
     qint64 number = 0;
@@ -233,7 +237,7 @@ MergeReport checkMergeData(const FormDocument &document, const PrintControls &co
     }
     report.records = number;
 
-    if (source.kind() == ImportFileKind::TextImport && number <= 1 && oneRecordButDelimited(path))
+    if (source.kind() == ImportFileKind::TextImport && oneRecordButDelimited(path))
         findings.note(QStringLiteral("The whole file is one record, so it prints one single "
                                      "label. It reads as a spreadsheet's CSV file: choose "
                                      "\"Spreadsheet CSV\" as the import file kind (on the "
@@ -256,8 +260,9 @@ MergeReport checkMergeData(const FormDocument &document, const PrintControls &co
 
     out += QStringLiteral("Records: %1").arg(number);
     if (number > 0)
-        out += fewest == most ? QStringLiteral(", %1 fields each").arg(most)
-                              : QStringLiteral(", %1 to %2 fields").arg(fewest).arg(most);
+        out += fewest == most
+            ? QStringLiteral(", %1 %2 each").arg(most).arg(most == 1 ? "field" : "fields")
+            : QStringLiteral(", %1 to %2 fields").arg(fewest).arg(most);
     out += u'\n';
     out += QStringLiteral("Labels: %1 on %2 %3 (%4 labels a sheet, starting at label %5)\n")
                .arg(report.labels)

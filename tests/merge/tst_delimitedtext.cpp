@@ -145,19 +145,20 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("records");
         QTest::addColumn<QString>("firstField");
+        QTest::addColumn<int>("fieldCount"); // of the first record, empty fields included
         const int automatic = int(ImportFileKind::Automatic);
         const int text = int(ImportFileKind::TextImport);
         const int delimited = int(ImportFileKind::Delimited);
         QTest::newRow(".csv by its name")
-            << "csv/header.csv" << automatic << delimited << 2 << "Jane Doe";
+            << "csv/header.csv" << automatic << delimited << 2 << "Jane Doe" << 3;
         QTest::newRow(".tsv by its name")
-            << "csv/tabs.tsv" << automatic << delimited << 2 << "Jane Doe";
+            << "csv/tabs.tsv" << automatic << delimited << 2 << "Jane Doe" << 3;
         QTest::newRow(".txt is a text import file by its name")
-            << "sevenrecords.txt" << automatic << text << 8 << "Jane Doe";
+            << "sevenrecords.txt" << automatic << text << 8 << "Jane Doe" << 9;
         QTest::newRow("a spreadsheet in a .txt, as it stands: one record")
-            << "spreadsheet.txt" << automatic << text << 1 << "Name";
+            << "spreadsheet.txt" << automatic << text << 1 << "Name" << 7;
         QTest::newRow("a spreadsheet in a .txt, chosen as CSV")
-            << "spreadsheet.txt" << delimited << delimited << 2 << "Jane Doe";
+            << "spreadsheet.txt" << delimited << delimited << 2 << "Jane Doe" << 3;
     }
     void kinds()
     {
@@ -175,6 +176,7 @@ private slots:
         QCOMPARE(read.size(), records);
         QCOMPARE(read.first().fields[1], firstField);
         QCOMPARE(read.first().fields[0], QString());
+        QTEST(read.first().fieldCount, "fieldCount");
     }
 
     void oneRecordFile_data()

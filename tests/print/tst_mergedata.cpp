@@ -302,7 +302,7 @@ private slots:
         QTest::addColumn<QString>("finding");
         QTest::newRow("clean") << "csv/header.csv" << QStringList{} << 0 << "No problems found.";
         QTest::newRow("no header line: names are unknown")
-            << "csv/header.csv" << QStringList{"--no-header"} << 1 << "[City] is no field's name";
+            << "csv/header.csv" << QStringList{"--no-header"} << 1 << "[City] names a field, but the file has no header line";
         QTest::newRow("one record file")
             << "spreadsheet.txt" << QStringList{} << 1 << "The whole file is one record";
         QTest::newRow("one record file read as CSV")

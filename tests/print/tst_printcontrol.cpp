@@ -222,7 +222,7 @@ private slots:
         QCOMPARE(asked.icon, Prompts::Icon::Warning);
         QVERIFY2(asked.text.contains(QStringLiteral("Records: 3, 3 fields each\n")),
                  qPrintable(asked.text));
-        QVERIFY2(asked.text.contains(QStringLiteral("[Name] is no field's name")),
+        QVERIFY2(asked.text.contains(QStringLiteral("[Name] names a field, but the file has no header line")),
                  qPrintable(asked.text));
     }
 
