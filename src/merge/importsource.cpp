@@ -1,6 +1,9 @@
 // Reading records from a text import file or from delimited text.
 #include "merge/importsource.h"
 
+#include "common/textcodec.h"
+
+#include <QFile>
 #include <QFileInfo>
 
 namespace vx {
@@ -48,6 +51,23 @@ std::optional<ImportRecord> ImportSource::next()
     for (int i = 0; i < record.fieldCount; ++i)
         record.fields[i + 1] = std::move((*row)[i]);
     return record;
+}
+
+bool utf8WithoutMark(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.peek(3).startsWith(Utf8Bom))
+        return false;
+    bool beyondAscii = false;
+    while (!beyondAscii && !file.atEnd())
+        for (const char c : file.read(64 * 1024))
+            if (static_cast<unsigned char>(c) >= 0x80) {
+                beyondAscii = true;
+                break;
+            }
+    if (!beyondAscii || !file.seek(0))
+        return false;
+    return isValidUtf8(file);
 }
 
 bool oneRecordButDelimited(const QString &path)

@@ -52,6 +52,10 @@ private:
 // read as delimited text it gives several rows of more than one field.
 bool oneRecordButDelimited(const QString &path);
 
+// True when the file has letters beyond ASCII in valid UTF-8 but no byte-order mark: read as
+// a text import file, they would come out as Windows-1252.
+bool utf8WithoutMark(const QString &path);
+
 // The question asked before such a file is read as delimited text.
 inline QString oneRecordQuestion()
 {

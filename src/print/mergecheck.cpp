@@ -243,6 +243,12 @@ MergeReport checkMergeData(const FormDocument &document, const PrintControls &co
                                      "\"Spreadsheet CSV\" as the import file kind (on the "
                                      "command line --import-kind csv)"));
 
+    if (source.kind() == ImportFileKind::TextImport && utf8WithoutMark(path))
+        findings.note(QStringLiteral("The file is UTF-8 without a byte-order mark, which a text "
+                                     "import file is not: its accented letters print garbled. "
+                                     "Choose \"Spreadsheet CSV\" as the import file kind (on "
+                                     "the command line --import-kind csv)"));
+
     // Labels and sheets, as the job takes them up.
     const SheetFormat &format = document.CurrentFormat();
     const qint64 positions =

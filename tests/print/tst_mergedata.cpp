@@ -305,6 +305,11 @@ private slots:
             << "csv/header.csv" << QStringList{"--no-header"} << 1 << "[City] names a field, but the file has no header line";
         QTest::newRow("one record file")
             << "spreadsheet.txt" << QStringList{} << 1 << "The whole file is one record";
+        QTest::newRow("UTF-8 in a text import file")
+            << "quoted-utf8.txt" << QStringList{} << 1 << "UTF-8 without a byte-order mark";
+        QTest::newRow("UTF-8 quoted throughout, read as CSV")
+            << "quoted-utf8.txt" << QStringList{"--import-kind", "csv", "--header"} << 0
+            << "No problems found.";
         QTest::newRow("one record file read as CSV")
             << "spreadsheet.txt" << QStringList{"--import-kind", "csv"} << 0
             << "No problems found.";
