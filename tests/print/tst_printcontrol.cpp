@@ -17,6 +17,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -183,6 +184,9 @@ private slots:
         QCOMPARE(w.prompts.asked.value(0).file.filter,
                  QStringLiteral("Text and CSV files (*.txt *.csv *.tsv)|*.txt;*.csv;*.tsv|"
                                 "All files|*"));
+        // The first choice of the run starts in the user's documents.
+        QCOMPARE(w.prompts.asked.value(0).file.folder,
+                 QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
         QCOMPARE(Prompts::qtFilter(w.prompts.asked.value(0).file.filter),
                  QStringLiteral("Text and CSV files (*.txt *.csv *.tsv);;All files (*)"));
         QCOMPARE(w.filepanel()->text(), QStringLiteral("/data/names.txt"));
