@@ -7,11 +7,11 @@
 #include "print/pdfpagetarget.h"
 #include "print/printerpagetarget.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QComboBox>
 #include <QLineEdit>
 #include <QLabel>
 #include <QPrintPreviewDialog>
