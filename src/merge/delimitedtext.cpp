@@ -69,6 +69,14 @@ bool looksLikeHeader(const QList<QStringList> &rows)
     return true;
 }
 
+bool isBlanks(const QByteArray &text)
+{
+    for (char c : text)
+        if (c != ' ')
+            return false;
+    return !text.isEmpty();
+}
+
 } // namespace
 
 // Reads the start of a file once per delimiter to judge its format.
@@ -301,10 +309,12 @@ std::optional<QList<QByteArray>> DelimitedReader::readRawRow()
             ++m_line;
             break;
         }
-        if (c == '"' && fieldStart)
+        if (c == '"' && (fieldStart || isBlanks(field))) {
+            field.clear(); // blanks before the opening quote, as in "a", "b", are no text
             quoted = true;
-        else
+        } else {
             field += char(c); // a quote within the text, or after a closing quote
+        }
         fieldStart = false;
     }
     fields.append(field);

@@ -80,9 +80,10 @@ private slots:
                     {"12", "Bookworm", "bookworm", "2021-08-14", "2023-06-10", "2026-06-10",
                      "2028-06-30"},
                     {"13", "Trixie"}};
-        QTest::newRow("a quote inside a field is text; the file's end closes quotes")
+        QTest::newRow("a quote inside a field is text, blanks before a quote are not; "
+                      "the file's end closes quotes")
             << "csv/loosequotes.csv" << ',' << true << QStringList{}
-            << Rows{{"5\" tall", "12"}, {"open,end"}};
+            << Rows{{"5\" tall", "12"}, {"a", "b", "  c d"}, {"open,end"}};
     }
     void files()
     {
