@@ -272,6 +272,25 @@ std::optional<QList<QByteArray>> DelimitedReader::readRawRow()
     bool fieldStart = true;
     bool quoted = false;
     for (;;) {
+        // Plain text is taken in runs, up to the next byte that means something here.
+        if (m_pos < m_buffer.size()) {
+            const char *d = m_buffer.constData();
+            const qsizetype n = m_buffer.size();
+            qsizetype end = m_pos;
+            if (quoted)
+                while (end < n && d[end] != '"' && d[end] != '\r' && d[end] != '\n')
+                    ++end;
+            else
+                while (end < n && d[end] != '"' && d[end] != '\r' && d[end] != '\n'
+                       && d[end] != delimiter)
+                    ++end;
+            if (end > m_pos) {
+                field.append(d + m_pos, end - m_pos);
+                m_pos = end;
+                fieldStart = false;
+                continue;
+            }
+        }
         const int c = get();
         if (c < 0) {
             // The file ends the row, even inside quotes; its last line end is no text.
