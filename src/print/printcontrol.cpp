@@ -234,6 +234,9 @@ void Printing::chooseImportFile()
         : lastImportFolder();
     if (const std::optional<QString> path = m_prompts->openFile(request)) {
         lastImportFolder() = QFileInfo(*path).absolutePath();
+        // How a file is read belongs to that file: a new one starts from automatic.
+        m_importKind->setCurrentIndex(int(ImportFileKind::Automatic));
+        m_headerLine->setCurrentIndex(int(HeaderLine::Detect));
         m_filepanel->setText(*path);
         m_sheets->setText(m_filepanel->text().isEmpty() ? QStringLiteral("1")
                                                         : QStringLiteral("..."));

@@ -218,7 +218,9 @@ private slots:
 
         w.prompts.answerFile(QStringLiteral(VX_TEST_DATA "/merge/spreadsheet.txt"));
         w.child<QPushButton>("Browsebutton")->click();
-        w.child<QComboBox>("Headerline")->setCurrentIndex(2); // "A record"
+        QCOMPARE(kind->currentText(), QStringLiteral("Automatic")); // a new choice of file
+        kind->setCurrentIndex(2);                                   // "Spreadsheet CSV"
+        w.child<QComboBox>("Headerline")->setCurrentIndex(2);       // "A record"
         w.prompts.answer(Prompts::Answer::Ok);
         w.child<QPushButton>("Checkbutton")->click();
         const auto &asked = w.prompts.asked.last();
