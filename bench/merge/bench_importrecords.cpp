@@ -1,5 +1,7 @@
-// Records per second for reading and splitting a large import file, and the peak memory.
+// Records per second for reading and splitting a large import file, and for reading the
+// same records from spreadsheet CSV; the peak memory of each pass, each in its own process.
 #include "merge/importrecords.h"
+#include "merge/importsource.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -7,7 +9,11 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <functional>
+
 #include <cstdio>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace vx;
 
@@ -42,6 +48,27 @@ bool writeImportFile(const QString &path, int records)
     return file.write("\r\n") == 2;
 }
 
+// The same records as a spreadsheet writes them: a header, quotes only where needed, LF.
+bool writeCsvFile(const QString &path, int records)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray bytes = "Name,City,Street,Street 2,Extra,State,Zip,Note,Code\n";
+    for (int i = 1; i <= records; ++i) {
+        bytes += "Customer " + QByteArray::number(i) + ",Springfield,";
+        bytes += i % 10 == 0 ? "\"12 Main St\nApt " + QByteArray::number(i % 97) + "\","
+                             : QByteArray("12 Main St,");
+        bytes += ",,IL,62701,,A" + QByteArray::number(i) + "\n";
+        if (bytes.size() > (1 << 20)) {
+            if (file.write(bytes) != bytes.size())
+                return false;
+            bytes.clear();
+        }
+    }
+    return file.write(bytes) == bytes.size();
+}
+
 struct Pass
 {
     int records = 0;
@@ -68,6 +95,41 @@ Pass run(const QString &path, bool split)
     return pass;
 }
 
+// Every record of either kind through the reader the print job uses.
+Pass runSource(const QString &path, ImportFileKind kind)
+{
+    Pass pass;
+    QElapsedTimer timer;
+    timer.start();
+    ImportSource source;
+    if (!source.open(path, kind))
+        return pass;
+    while (const std::optional<ImportRecord> record = source.next()) {
+        ++pass.records;
+        pass.checksum += record->fields[9].size();
+    }
+    pass.seconds = timer.nsecsElapsed() / 1e9;
+    return pass;
+}
+
+// Runs one pass in a child process, so that its peak memory is its own.
+void inChild(const char *name, const std::function<Pass()> &work)
+{
+    std::fflush(stdout);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const Pass pass = work();
+        std::printf("%-22s %7d records in %7.3f s: %10.0f records/s, peak %7lld kB (checksum "
+                    "%lld)\n",
+                    name, pass.records, pass.seconds, pass.records / pass.seconds,
+                    static_cast<long long>(peakMemoryKb()), static_cast<long long>(pass.checksum));
+        std::fflush(stdout);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -80,15 +142,17 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         return 1;
     }
-    const qint64 baseline = peakMemoryKb();
-    std::printf("import file: %d records + 1 empty, %.1f MB\n", records, QFile(path).size() / 1e6);
-    for (bool split : {false, true}) {
-        const Pass pass = run(path, split);
-        std::printf("%-16s %7d records in %7.3f s: %10.0f records/s (checksum %lld)\n",
-                    split ? "read and split:" : "read only:", pass.records, pass.seconds,
-                    pass.records / pass.seconds, static_cast<long long>(pass.checksum));
+    const QString csv = dir.filePath(QStringLiteral("records.csv"));
+    if (!writeCsvFile(csv, records)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(csv));
+        return 1;
     }
-    std::printf("peak memory (VmHWM): %lld kB before reading, %lld kB after\n",
-                static_cast<long long>(baseline), static_cast<long long>(peakMemoryKb()));
+    std::printf("import file: %d records + 1 empty, %.1f MB; CSV: %.1f MB\n", records,
+                QFile(path).size() / 1e6, QFile(csv).size() / 1e6);
+    std::printf("peak memory before reading: %lld kB\n", static_cast<long long>(peakMemoryKb()));
+    inChild("read only:", [&] { return run(path, false); });
+    inChild("read and split:", [&] { return run(path, true); });
+    inChild("text import records:", [&] { return runSource(path, ImportFileKind::TextImport); });
+    inChild("CSV records:", [&] { return runSource(csv, ImportFileKind::Delimited); });
     return 0;
 }

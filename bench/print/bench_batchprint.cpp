@@ -1,5 +1,7 @@
-// Benchmark: 1,000 and 10,000 import records merged onto Small Labels and written to a PDF
-// by "vellumix --print"; prints labels per second, wall time and the program's peak memory.
+// Benchmark: 1,000 and 10,000 import records (or the counts given as arguments), from a
+// text import file and from the same records as spreadsheet CSV, merged onto Small Labels
+// and written to a PDF by "vellumix --print"; prints labels per second, wall time and the
+// program's peak memory.
 #include "format/standardformats.h"
 #include "formfile/formfilewriter.h"
 #include "objects/formdocument.h"
@@ -91,6 +93,27 @@ bool writeImportFile(const QString &path, int records)
     return true;
 }
 
+// The same records as a spreadsheet exports them: a header line, quotes only where a
+// field holds a comma, LF line ends.
+bool writeCsvFile(const QString &path, int records)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray bytes = "Name,Street,City,Zip\n";
+    for (int n = 1; n <= records; ++n) {
+        bytes += "Customer " + QByteArray::number(n) + "," + QByteArray::number(n % 900 + 1)
+            + " Market Street,\"Springfield, IL\"," + QByteArray::number(62701 + n % 97) + "-"
+            + QByteArray::number(1000 + n % 8999) + "\n";
+        if (bytes.size() > (1 << 20)) {
+            file.write(bytes);
+            bytes.clear();
+        }
+    }
+    file.write(bytes);
+    return true;
+}
+
 struct ChildRun
 {
     int status = -1;
@@ -143,12 +166,19 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "cannot write the form\n");
         return 1;
     }
-    std::printf("%-8s %6s %9s %8s %10s %11s %9s\n", "records", "sheets", "wall (s)", "CPU (s)",
-                "labels/s", "peak (MB)", "PDF (MB)");
-    for (const int records : {1000, 10000}) {
-        const QString import = dir.filePath(QStringLiteral("records-%1.txt").arg(records));
+    QList<int> counts;
+    for (int i = 1; i < argc; ++i)
+        counts << QByteArray(argv[i]).toInt();
+    if (counts.isEmpty())
+        counts = {1000, 10000};
+    std::printf("%-5s %-8s %6s %9s %8s %10s %11s %9s\n", "file", "records", "sheets", "wall (s)",
+                "CPU (s)", "labels/s", "peak (MB)", "PDF (MB)");
+    for (const int records : counts)
+    for (const bool csv : {false, true}) {
+        const QString import = dir.filePath(
+            QStringLiteral("records-%1.%2").arg(records).arg(csv ? "csv" : "txt"));
         const QString pdf = dir.filePath(QStringLiteral("labels-%1.pdf").arg(records));
-        if (!writeImportFile(import, records))
+        if (!(csv ? writeCsvFile(import, records) : writeImportFile(import, records)))
             return 1;
         const ChildRun run = runProgram({QStringLiteral("--print"), form, QStringLiteral("-i"),
                                          import, QStringLiteral("-o"), pdf,
@@ -158,7 +188,8 @@ int main(int argc, char **argv)
             return 1;
         }
         const double seconds = run.wallMs / 1000.0;
-        std::printf("%-8d %6d %9.2f %8.2f %10.0f %11.1f %9.1f\n", records, (records + 29) / 30,
+        std::printf("%-5s %-8d %6d %9.2f %8.2f %10.0f %11.1f %9.1f\n", csv ? "csv" : "text",
+                    records, (records + 29) / 30,
                     seconds, run.cpuSeconds, records / seconds, run.peakKiB / 1024.0,
                     QFileInfo(pdf).size() / (1024.0 * 1024.0));
     }

@@ -48,11 +48,11 @@ std::optional<int> fieldNumber(QStringView inside)
 }
 
 QString printText(const CaptionForm &form, const ImportFields &fields, qint64 count,
-                  const std::function<void()> &beep)
+                  const std::function<void()> &beep, const QStringList &names)
 {
     switch (form.kind) {
     case CaptionKind::Import:
-        return ExpandImportFields(form.rest, fields);
+        return ExpandImportFields(form.rest, fields, names);
     case CaptionKind::Numbering:
         return NextSerialNumber(form.rest, count, beep);
     case CaptionKind::Plain:
@@ -85,7 +85,44 @@ CaptionForm rotatedCaptionForm(const QString &caption)
     return {CaptionKind::Plain, caption};
 }
 
-QString ExpandImportFields(const QString &text, const ImportFields &fields)
+std::optional<int> namedField(QStringView name, const QStringList &names)
+{
+    name = trimBlanks(name);
+    if (name.isEmpty())
+        return std::nullopt;
+    for (Qt::CaseSensitivity cs : {Qt::CaseSensitive, Qt::CaseInsensitive})
+        for (qsizetype i = 0; i < names.size() && i < MaxImportField; ++i)
+            if (name.compare(names[i], cs) == 0)
+                return int(i + 1);
+    return std::nullopt;
+}
+
+QList<FieldReference> fieldReferences(const QString &text)
+{
+    QList<FieldReference> references;
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype open = text.indexOf(u'[', from);
+        const qsizetype close = open < 0 ? -1 : text.indexOf(u']', open + 1);
+        if (close < 0)
+            break;
+        const QStringView inside = QStringView(text).mid(open + 1, close - open - 1);
+        // A "[" inside the brackets starts over there, as the expansion does.
+        if (inside.contains(u'[')) {
+            from = open + 1;
+            continue;
+        }
+        if (const std::optional<int> n = fieldNumber(inside))
+            references.append(FieldReference{*n, {}});
+        else if (!trimBlanks(inside).isEmpty())
+            references.append(FieldReference{0, trimBlanks(inside).toString()});
+        from = close + 1;
+    }
+    return references;
+}
+
+QString ExpandImportFields(const QString &text, const ImportFields &fields,
+                           const QStringList &names)
 {
     QString result;
     result.reserve(text.size());
@@ -96,7 +133,10 @@ QString ExpandImportFields(const QString &text, const ImportFields &fields)
         if (close < 0)
             break;
         // A "[" with no number before the "]" is text; a later "[" may still open a reference.
-        const std::optional<int> n = fieldNumber(QStringView(text).mid(open + 1, close - open - 1));
+        const QStringView inside = QStringView(text).mid(open + 1, close - open - 1);
+        std::optional<int> n = fieldNumber(inside);
+        if (!n && !names.isEmpty() && !inside.contains(u'['))
+            n = namedField(inside, names);
         if (!n) {
             result += QStringView(text).mid(from, open + 1 - from);
             from = open + 1;
@@ -131,17 +171,17 @@ QString removeEmptyLines(const QString &text)
 }
 
 QString textObjectPrintText(const QString &caption, const ImportFields &fields, qint64 count,
-                            const std::function<void()> &beep)
+                            const std::function<void()> &beep, const QStringList &names)
 {
     const CaptionForm form = textCaptionForm(caption);
-    const QString text = printText(form, fields, count, beep);
+    const QString text = printText(form, fields, count, beep, names);
     return form.kind == CaptionKind::Import ? removeEmptyLines(text) : text;
 }
 
 QString rotatedTextPrintText(const QString &caption, const ImportFields &fields, qint64 count,
-                             const std::function<void()> &beep)
+                             const std::function<void()> &beep, const QStringList &names)
 {
-    return printText(rotatedCaptionForm(caption), fields, count, beep);
+    return printText(rotatedCaptionForm(caption), fields, count, beep, names);
 }
 
 } // namespace vx

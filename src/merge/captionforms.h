@@ -5,6 +5,7 @@
 #include "merge/importrecords.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace vx {
@@ -27,11 +28,25 @@ CaptionForm textCaptionForm(const QString &caption);
 // from the caption with its outer blanks removed.
 CaptionForm rotatedCaptionForm(const QString &caption);
 
-// Replaces every "[n]" by field n of the record (blanks around n allowed). Each reference
-// is expanded once and the scan goes on after the inserted value, so brackets in a value
-// stay as they are. A reference whose number is not a whole number from 0 to 60, and a
-// "]" with no "[" before it, are kept literally.
-QString ExpandImportFields(const QString &text, const ImportFields &fields);
+// Replaces every "[n]" by field n of the record (blanks around n allowed), and "[Name]" by
+// the field that a header line names so (the same name first, else the same name in other
+// capitals). Each reference is expanded once and the scan goes on after the inserted value,
+// so brackets in a value stay as they are. A reference whose number is not a whole number
+// from 0 to 60 or whose name is no field's, and a "]" with no "[" before it, are kept
+// literally.
+QString ExpandImportFields(const QString &text, const ImportFields &fields,
+                           const QStringList &names = {});
+
+// The field a name refers to (1-based), or nothing when no header names it so.
+std::optional<int> namedField(QStringView name, const QStringList &names);
+
+// The references of an import text: field numbers and names, in the order they stand.
+struct FieldReference
+{
+    int number = 0; // 0 for a name
+    QString name;
+};
+QList<FieldReference> fieldReferences(const QString &text);
 
 // Collapses every run of CR LF pairs to one, so empty fields leave no empty lines.
 QString removeEmptyLines(const QString &text);
@@ -39,10 +54,12 @@ QString removeEmptyLines(const QString &text);
 // What a text, PostNET or bar code object prints at a label: fields expanded and empty
 // lines removed, the serial number for count, or the caption itself.
 QString textObjectPrintText(const QString &caption, const ImportFields &fields, qint64 count,
-                            const std::function<void()> &beep = {});
+                            const std::function<void()> &beep = {},
+                            const QStringList &names = {});
 
 // What a rotated text object prints at a label; its empty lines are kept.
 QString rotatedTextPrintText(const QString &caption, const ImportFields &fields, qint64 count,
-                             const std::function<void()> &beep = {});
+                             const std::function<void()> &beep = {},
+                             const QStringList &names = {});
 
 } // namespace vx

@@ -19,7 +19,7 @@ std::optional<QString> ReadImportRecord(LineReader &reader)
     return record;
 }
 
-ImportFields SplitImportRecord(const QString &record)
+ImportFields SplitImportRecord(const QString &record, int *count)
 {
     ImportFields fields;
     QStringView rest(record);
@@ -52,6 +52,8 @@ ImportFields SplitImportRecord(const QString &record)
         }
         fields[number] = field.toString();
     }
+    if (count)
+        *count = std::min(number, MaxImportField);
     return fields;
 }
 

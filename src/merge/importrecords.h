@@ -25,7 +25,8 @@ inline constexpr LineEnds ImportLineEnds = LineEnds::Any;
 // reader is already at the end.
 std::optional<QString> ReadImportRecord(LineReader &reader);
 
-// The fields of one record, numbered from 1.
-ImportFields SplitImportRecord(const QString &record);
+// The fields of one record, numbered from 1; count, when given, gets how many the record
+// holds (at most MaxImportField).
+ImportFields SplitImportRecord(const QString &record, int *count = nullptr);
 
 } // namespace vx

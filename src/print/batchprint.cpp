@@ -4,6 +4,7 @@
 #include "formfile/formfilereader.h"
 #include "objects/formdocument.h"
 #include "objects/textmeasure.h"
+#include "print/mergecheck.h"
 #include "print/pagetarget.h"
 #include "print/pdfpagetarget.h"
 #include "print/printjob.h"
@@ -39,7 +40,8 @@ bool isBatchCommandLine(const QStringList &arguments)
     for (const QString &a : arguments) {
         if (a == u"--")
             break;
-        if (a == u"--print" || a == u"--help" || a == u"-h" || a == u"--version")
+        if (a == u"--print" || a == u"--check" || a == u"--help" || a == u"-h"
+            || a == u"--version")
             return true;
     }
     return false;
@@ -108,6 +110,26 @@ BatchOptions parseBatchArguments(const QStringList &arguments)
         } else if (a == u"-i" || a == u"--import") {
             if (auto v = value())
                 o.importPath = *v;
+        } else if (a == u"--import-kind") {
+            if (auto v = value()) {
+                if (*v == u"auto")
+                    o.importKind = ImportFileKind::Automatic;
+                else if (*v == u"text")
+                    o.importKind = ImportFileKind::TextImport;
+                else if (*v == u"csv")
+                    o.importKind = ImportFileKind::Delimited;
+                else
+                    fail(QStringLiteral("--import-kind takes auto, text or csv, not '%1'").arg(*v));
+            }
+        } else if (a == u"--header") {
+            flag();
+            o.header = HeaderLine::Present;
+        } else if (a == u"--no-header") {
+            flag();
+            o.header = HeaderLine::Absent;
+        } else if (a == u"--check") {
+            flag();
+            o.check = true;
         } else if (a == u"-s" || a == u"--sheets") {
             if (auto v = value()) {
                 const std::optional<int> n = wholeNumber(*v);
@@ -153,8 +175,8 @@ BatchOptions parseBatchArguments(const QStringList &arguments)
 
     if (o.help || o.version)
         return o;
-    if (!print)
-        fail(QStringLiteral("--print is missing"));
+    if (!print && !o.check)
+        fail(QStringLiteral("--print or --check is missing"));
     if (forms.isEmpty())
         fail(QStringLiteral("no form file given"));
     else if (forms.size() > 1)
@@ -170,15 +192,23 @@ QString batchUsage()
 {
     return QStringLiteral(
         "Usage: vellumix --print FORM.frm [options]\n"
+        "       vellumix --check FORM.frm -i FILE [options]\n"
         "       vellumix [FORM.frm]\n"
         "\n"
-        "With --print, prints the form's labels into a PDF file without a window;\n"
+        "With --print, prints the form's labels into a PDF file without a window; with\n"
+        "--check, reports what the import file would print and what is wrong with it;\n"
         "otherwise opens the form in the window.\n"
         "\n"
         "Options:\n"
         "  -o, --output FILE.pdf  the PDF to write (default: the form's name with .pdf,\n"
         "                         in the current folder)\n"
-        "  -i, --import FILE      the text import file that fills the import fields\n"
+        "  -i, --import FILE      the import file that fills the import fields: a text\n"
+        "                         import file, or a spreadsheet's CSV or TSV file\n"
+        "      --import-kind KIND auto, text or csv (default: auto, CSV for the names\n"
+        "                         .csv and .tsv)\n"
+        "      --header           the CSV file's first line names its fields\n"
+        "      --no-header        the first line is a record (default: found from the file)\n"
+        "      --check            check the import file against the form, print nothing\n"
         "  -s, --sheets N|all     sheets to print, 1 to 9999, or all until the import file\n"
         "                         ends (default: 1, or all with an import file)\n"
         "  -f, --start-label N    the label position at which the first sheet starts\n"
@@ -190,7 +220,8 @@ QString batchUsage()
         "      --version          show the program's version\n"
         "\n"
         "Exit status: 0 the PDF was written, 1 the job refused its inputs or the PDF\n"
-        "could not be written, 2 the command line was wrong.\n");
+        "could not be written, 2 the command line was wrong. With --check: 0 when the\n"
+        "check found nothing, 1 otherwise.\n");
 }
 
 Prompts::Answer StreamPrompts::message(const QString &text, const QString &, Buttons buttons, Icon)
@@ -235,6 +266,21 @@ int runBatchPrint(const BatchOptions &options, const AppSettings &settings, QTex
         return BatchRefused;
     }
 
+    if (options.check) {
+        PrintControls controls;
+        controls.Filepanel = options.importPath;
+        controls.ImportKind = options.importKind;
+        controls.Header = options.header;
+        if (options.sheets)
+            controls.Sheets = QString::number(*options.sheets);
+        if (options.allSheets || (!options.sheets && !options.importPath.isEmpty()))
+            controls.Sheets = QStringLiteral("...");
+        controls.Startlabel = QString::number(options.startLabel);
+        const MergeReport report = checkMergeData(document, controls);
+        out << report.text << Qt::flush;
+        return report.clean() ? BatchWritten : BatchRefused;
+    }
+
     const QFileInfo form(options.formPath);
     const QString output =
         options.outputPath.isEmpty()
@@ -252,6 +298,8 @@ int runBatchPrint(const BatchOptions &options, const AppSettings &settings, QTex
         untilFileEnds ? QStringLiteral("...") : QString::number(options.sheets.value_or(1));
     controls.Startlabel = QString::number(options.startLabel);
     controls.CropMarks = options.cropMarks.value_or(document.CropMarks() == 1);
+    controls.ImportKind = options.importKind;
+    controls.Header = options.header;
 
     StreamPrompts prompts(err);
     PrintJob job(document, prompts);

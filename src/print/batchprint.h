@@ -4,6 +4,7 @@
 
 #include "app/appsettings.h"
 #include "common/prompts.h"
+#include "merge/importsource.h"
 
 #include <QStringList>
 #include <QTextStream>
@@ -13,8 +14,9 @@ namespace vx {
 
 // Exit statuses of a batch run.
 enum BatchExit : int {
-    BatchWritten = 0, // the PDF was written
-    BatchRefused = 1, // the form, the import file or the output was refused
+    BatchWritten = 0, // the PDF was written, or the data check found nothing
+    BatchRefused = 1, // the form, the import file or the output was refused, or the
+                      // data check found something
     BatchUsage = 2,   // the command line was wrong
 };
 
@@ -23,6 +25,9 @@ struct BatchOptions
     QString formPath;
     QString outputPath;  // empty: the form's base name + ".pdf" in the current folder
     QString importPath;
+    ImportFileKind importKind = ImportFileKind::Automatic;
+    HeaderLine header = HeaderLine::Detect;
+    bool check = false; // report on the merge data instead of printing
     std::optional<int> sheets; // nothing: 1, or all when there is an import file
     bool allSheets = false;
     int startLabel = 1;

@@ -2,6 +2,7 @@
 #include "print/importedpictures.h"
 
 #include "common/numbers.h"
+#include "merge/captionforms.h"
 
 namespace vx {
 
@@ -16,9 +17,15 @@ bool isImportReference(const QString &fileName)
 }
 
 const ImageComponent &ImportedPictures::picture(const QString &reference,
-                                                const ImportFields &fields)
+                                                const ImportFields &fields,
+                                                const QStringList &names)
 {
-    const double n = roundHalfEven(leadingNumber(QStringView(reference).mid(FieldNumberStart)));
+    const QStringView inside = QStringView(reference).mid(FieldNumberStart);
+    double n = roundHalfEven(leadingNumber(inside));
+    // A spreadsheet's header may name the field: "*Import*[Photo]".
+    if (const qsizetype close = inside.indexOf(u']'); !names.isEmpty() && close > 0)
+        if (const std::optional<int> named = namedField(inside.left(close), names))
+            n = *named;
     const QString path = (n >= 0 && n <= MaxImportField) ? fields[int(n)] : QString();
     auto found = m_loaded.find(path);
     if (found != m_loaded.end())

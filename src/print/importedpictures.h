@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 namespace vx {
 
@@ -17,7 +18,8 @@ class ImportedPictures
 public:
     // The picture the reference names in the record's fields: the field's file loaded,
     // or no picture when the field names nothing readable.
-    const ImageComponent &picture(const QString &reference, const ImportFields &fields);
+    const ImageComponent &picture(const QString &reference, const ImportFields &fields,
+                                  const QStringList &names = {});
 
 private:
     // Merge files name a handful of pictures again and again; a bound keeps memory flat

@@ -4,10 +4,14 @@
 #include "common/prompts.h"
 #include "objects/formdocument.h"
 #include "objects/textmeasure.h"
+#include "print/mergecheck.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,6 +20,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTimer>
 #include <cmath>
 
@@ -44,6 +49,13 @@ void setBackground(QWidget *widget, const QColor &colour)
     widget->setAutoFillBackground(true);
 }
 
+// The folder an import file was chosen from last in this run.
+QString &lastImportFolder()
+{
+    static QString folder;
+    return folder;
+}
+
 } // namespace
 
 Printing::Printing(FormDocument *document, const AppSettings &settings, Prompts *prompts,
@@ -53,7 +65,7 @@ Printing::Printing(FormDocument *document, const AppSettings &settings, Prompts 
 {
     setObjectName(QStringLiteral("Printing"));
     setWindowTitle(QStringLiteral("Print Control"));
-    setFixedSize(pixels(6990), pixels(2445));
+    setFixedSize(pixels(6990), pixels(2760));
     applyWindowLook(this);
     setBackground(this, Grey); // the fields share the window's grey
     buildControls();
@@ -127,6 +139,23 @@ void Printing::buildControls()
                     &Printing::requestStop);
     m_close = button("Closebutton", QStringLiteral("&Close"), twipsRect(5400, 1770, 1335, 405),
                      &Printing::closeWindow);
+    m_check = button("Checkbutton", QStringLiteral("&Check Data"), twipsRect(5400, 2220, 1335, 405),
+                     &Printing::checkData);
+
+    // How the import file is read: the order of the entries is that of ImportFileKind and
+    // HeaderLine.
+    label("Label1(13)", QStringLiteral("Import File Kind"), twipsRect(1850, 840, 2000, 252));
+    m_importKind = new QComboBox(this);
+    m_importKind->setObjectName(QStringLiteral("Importkind"));
+    m_importKind->addItems({QStringLiteral("Automatic"), QStringLiteral("Text import file"),
+                            QStringLiteral("Spreadsheet CSV")});
+    m_importKind->setGeometry(twipsRect(1850, 1080, 2000, 315));
+    label("Label1(14)", QStringLiteral("Header Line"), twipsRect(3900, 840, 1400, 252));
+    m_headerLine = new QComboBox(this);
+    m_headerLine->setObjectName(QStringLiteral("Headerline"));
+    m_headerLine->addItems({QStringLiteral("Automatic"), QStringLiteral("Field names"),
+                            QStringLiteral("A record")});
+    m_headerLine->setGeometry(twipsRect(3900, 1080, 1400, 315));
 }
 
 void Printing::buildMenus()
@@ -149,6 +178,8 @@ void Printing::buildMenus()
         QKeySequence(Qt::CTRL | Qt::Key_U), &Printing::printerSetup);
     add(m_fileMenu, "mnuPrintPreview", QStringLiteral("Print Pre&view"), QKeySequence(),
         &Printing::printPreview);
+    add(m_fileMenu, "mnuCheckData", QStringLiteral("&Check Data"), QKeySequence(),
+        &Printing::checkData);
     m_fileMenu->addSeparator();
     add(m_fileMenu, "mnuExit", QStringLiteral("E&xit"), QKeySequence(), &Printing::closeWindow);
 
@@ -190,9 +221,16 @@ void Printing::chooseImportFile()
     if (m_running)
         return;
     Prompts::FileRequest request;
-    request.filter = QStringLiteral("Text Import File (*.txt)|*.txt");
-    request.folder = m_settings.AppFolder;
+    request.filter =
+        QStringLiteral("Text and CSV files (*.txt *.csv *.tsv)|*.txt;*.csv;*.tsv|All files|*");
+    request.folder = lastImportFolder().isEmpty()
+        ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+        : lastImportFolder();
     if (const std::optional<QString> path = m_prompts->openFile(request)) {
+        lastImportFolder() = QFileInfo(*path).absolutePath();
+        // How a file is read belongs to that file: a new one starts from automatic.
+        m_importKind->setCurrentIndex(int(ImportFileKind::Automatic));
+        m_headerLine->setCurrentIndex(int(HeaderLine::Detect));
         m_filepanel->setText(*path);
         m_sheets->setText(m_filepanel->text().isEmpty() ? QStringLiteral("1")
                                                         : QStringLiteral("..."));
@@ -202,6 +240,17 @@ void Printing::chooseImportFile()
         if (m_sheets->text() == u"...")
             m_sheets->setText(QStringLiteral("1"));
     }
+}
+
+void Printing::checkData()
+{
+    if (m_running)
+        return;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const MergeReport report = checkMergeData(*m_document, controls());
+    QGuiApplication::restoreOverrideCursor();
+    m_prompts->message(report.text.trimmed(), QStringLiteral("Check Data"), Prompts::Buttons::Ok,
+                       report.clean() ? Prompts::Icon::Information : Prompts::Icon::Warning);
 }
 
 void Printing::requestStop()
@@ -227,15 +276,20 @@ PrintControls Printing::controls() const
     c.Sheets = m_sheets->text();
     c.Startlabel = m_startLabel->text();
     c.CropMarks = m_cropMarks->checkState() != Qt::Unchecked;
+    c.ImportKind = ImportFileKind(m_importKind->currentIndex());
+    c.Header = HeaderLine(m_headerLine->currentIndex());
     return c;
 }
 
 void Printing::setBusy(bool busy)
 {
     for (QWidget *w : {static_cast<QWidget *>(m_print), static_cast<QWidget *>(m_setup),
-                       static_cast<QWidget *>(m_close), static_cast<QWidget *>(m_browse)})
+                       static_cast<QWidget *>(m_close), static_cast<QWidget *>(m_browse),
+                       static_cast<QWidget *>(m_check), static_cast<QWidget *>(m_importKind),
+                       static_cast<QWidget *>(m_headerLine)})
         w->setEnabled(!busy);
-    for (const char *name : {"mnuPrint", "mnuPrinterSetup", "mnuPrintPreview", "mnuExit"})
+    for (const char *name :
+         {"mnuPrint", "mnuPrinterSetup", "mnuPrintPreview", "mnuCheckData", "mnuExit"})
         menuAction(name)->setEnabled(!busy);
     m_stop->setEnabled(busy);
     menuAction("mnuStopPrint")->setEnabled(busy);

@@ -12,6 +12,7 @@
 #include <memory>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -48,6 +49,8 @@ public:
     void printSheets();
     // "Printer Set&up".
     void printerSetup();
+    // "&Check Data": the report on the import file against the form, in a message box.
+    void checkData();
     // "Print Pre&view": the pages the job would print, in Qt's print preview.
     void printPreview();
     // "&STOP" and "&Stop Print".
@@ -109,6 +112,9 @@ private:
     QPushButton *m_setup = nullptr;
     QPushButton *m_stop = nullptr;
     QPushButton *m_close = nullptr;
+    QComboBox *m_importKind = nullptr;
+    QComboBox *m_headerLine = nullptr;
+    QPushButton *m_check = nullptr;
     QMenu *m_fileMenu = nullptr;
     QMenu *m_helpMenu = nullptr;
 };

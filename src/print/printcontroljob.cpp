@@ -7,6 +7,7 @@
 #include "print/pdfpagetarget.h"
 #include "print/printerpagetarget.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -144,6 +145,7 @@ void Printing::printSheets()
     const PrintOutcome outcome = runJob(*target, c, true);
     m_filepanel->setText(c.Filepanel);
     m_sheets->setText(c.Sheets);
+    m_importKind->setCurrentIndex(int(c.ImportKind)); // as the job's question settled it
     if (outcome == PrintOutcome::Printed && !pdfPath.isEmpty())
         setStatus(QStringLiteral("PDF written to\r\n") + QDir::toNativeSeparators(pdfPath));
     emit jobFinished(outcome);

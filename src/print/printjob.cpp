@@ -3,7 +3,6 @@
 
 #include "common/numbers.h"
 #include "common/prompts.h"
-#include "common/textfile.h"
 #include "objects/formdocument.h"
 #include "print/importedpictures.h"
 #include "print/labelpositions.h"
@@ -54,7 +53,7 @@ struct PrintJob::Checked
 {
     bool importSwitch = false;
     bool importedImages = false;
-    LineReader reader{ImportLineEnds};
+    ImportSource source;
 };
 
 PrintJob::PrintJob(FormDocument &document, Prompts &prompts)
@@ -85,6 +84,7 @@ bool PrintJob::check(PrintControls &controls, PageTarget &target, Checked &check
     m_state.ImportEnded = 0;
     m_state.LabelCounter = 0;
     m_state.ImportFields = {};
+    m_state.ImportFieldNames.clear();
 
     if (wholeSheets(controls.Sheets) < 1 && controls.Sheets != UntilFileEnds) {
         const std::optional<QString> answer = m_prompts.input(sheetsPrompt());
@@ -123,10 +123,21 @@ bool PrintJob::check(PrintControls &controls, PageTarget &target, Checked &check
         return false;
     }
     if (checked.importSwitch) {
-        if (!checked.reader.open(controls.Filepanel)) {
+        ImportFileKind kind = controls.ImportKind;
+        if (kind == ImportFileKind::Automatic && kindForName(controls.Filepanel)
+                == ImportFileKind::TextImport && oneRecordButDelimited(controls.Filepanel)) {
+            kind = m_prompts.message(oneRecordQuestion(), {}, Prompts::Buttons::YesNo,
+                                     Prompts::Icon::Question)
+                    == Prompts::Answer::Yes
+                ? ImportFileKind::Delimited
+                : ImportFileKind::TextImport;
+            controls.ImportKind = kind;
+        }
+        if (!checked.source.open(controls.Filepanel, kind, controls.Header)) {
             m_prompts.message(controls.Filepanel + importNotFoundSuffix());
             return false;
         }
+        m_state.ImportFieldNames = checked.source.fieldNames();
         if (controls.Sheets == UntilFileEnds)
             controls.Sheets = QString::number(MostSheets);
     }
@@ -231,11 +242,10 @@ bool PrintJob::printSheets(PrintControls &controls, PageTarget &target, Checked 
         for (int p = start; p <= positions; ++p) {
             m_state.LabelCounter += 1;
             if (checked.importSwitch) {
-                if (checked.reader.atEnd())
-                    m_state.ImportEnded = 1;
+                if (std::optional<ImportRecord> record = checked.source.next())
+                    m_state.ImportFields = std::move(record->fields);
                 else
-                    m_state.ImportFields =
-                        SplitImportRecord(ReadImportRecord(checked.reader).value_or(QString()));
+                    m_state.ImportEnded = 1;
             }
             doYield();
             if (m_state.StopRequested == 1 || m_state.ImportEnded == 1)
@@ -252,17 +262,19 @@ bool PrintJob::printSheets(PrintControls &controls, PageTarget &target, Checked 
         // Images go on after the sheet's other objects, each position with its own record,
         // and only where the first pass printed.
         for (int p = start; p <= lastPrinted; ++p) {
-            m_document.Graphicsbox().forEach(
-                m_document.ImageCount(), [&](qint16, const ImageObject &o) {
-                    const QString &name = o.Control.fileName();
-                    if (name.isEmpty())
-                        return;
-                    if (isImportReference(name))
-                        PrintImage(painter, o, pictures.picture(name, records[size_t(p - start)]),
-                                   p, m_state);
-                    else
-                        PrintImage(painter, o, o.Control, p, m_state);
-                });
+            m_document.Graphicsbox().forEach(m_document.ImageCount(), [&](qint16,
+                                                                          const ImageObject &o) {
+                const QString &name = o.Control.fileName();
+                if (name.isEmpty())
+                    return;
+                if (isImportReference(name))
+                    PrintImage(painter, o,
+                               pictures.picture(name, records[size_t(p - start)],
+                                                m_state.ImportFieldNames),
+                               p, m_state);
+                else
+                    PrintImage(painter, o, o.Control, p, m_state);
+            });
         }
 
         if (m_state.ImportEnded == 1 || m_state.StopRequested == 1) {

@@ -2,6 +2,7 @@
 // position of every sheet, with import records, numbering and crop marks.
 #pragma once
 
+#include "merge/importsource.h"
 #include "print/printjobstate.h"
 
 #include <QString>
@@ -22,6 +23,10 @@ struct PrintControls
     QString Sheets = QStringLiteral("1"); // number of sheets, or "..." until the file ends
     QString Startlabel = QStringLiteral("1");
     bool CropMarks = false; // "Crop Marks" checked (or greyed)
+    // How the import file is read; the job writes back the kind it was read as when it
+    // asked which one a file is.
+    ImportFileKind ImportKind = ImportFileKind::Automatic;
+    HeaderLine Header = HeaderLine::Detect;
 };
 
 enum class PrintOutcome {

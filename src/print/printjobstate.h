@@ -5,6 +5,7 @@
 #include "merge/importrecords.h"
 
 #include <QColor>
+#include <QStringList>
 #include <functional>
 
 namespace vx {
@@ -22,6 +23,8 @@ struct PrintJobState
     float LabelCounter = 0;
     qint16 PrintCropMarks = 0;
     vx::ImportFields ImportFields;
+    // The names a spreadsheet's header line gives its fields; empty without one.
+    QStringList ImportFieldNames;
 
     // What the renderers need to know about the page and the screen.
     double PageHeight = 15840;  // the paper's height, twips

@@ -81,7 +81,8 @@ void PrintTextObject(QPainter &painter, const TextLabel &object, int p, PrintJob
     const LabelPosition at = labelPosition(p, state);
     const QPointF origin(double(at.x0) + object.Left, double(at.y0) + object.Top);
     const QString text = textObjectPrintText(object.Caption, state.ImportFields,
-                                             state.serialCount(), state.Beep);
+                                             state.serialCount(), state.Beep,
+                                             state.ImportFieldNames);
     if (origin.y() > state.PageHeight - BottomGuard || text.isEmpty())
         return;
 
@@ -106,7 +107,8 @@ void PrintRotatedTextObject(QPainter &painter, const RotatedTextObject &object, 
 {
     const CaptionForm form = rotatedCaptionForm(object.Control.Caption);
     const QString text = rotatedTextPrintText(object.Control.Caption, state.ImportFields,
-                                              state.serialCount(), state.Beep);
+                                              state.serialCount(), state.Beep,
+                                              state.ImportFieldNames);
     if (isBlank(text))
         return;
 

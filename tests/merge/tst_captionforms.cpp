@@ -112,6 +112,43 @@ private slots:
         QCOMPARE(ExpandImportFields(text, record(values)), expected);
     }
 
+    void expandNamed_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("names and numbers side by side") << "[Name], [2]" << "Jane Doe, 12 Main St";
+        QTest::newRow("name in other capitals") << "[name] [CITY]" << "Jane Doe Springfield";
+        QTest::newRow("blanks around a name") << "[ City ]" << "Springfield";
+        QTest::newRow("name with a blank inside") << "[Zip Code]" << "62701";
+        QTest::newRow("unknown name prints literally") << "[Phone] [1]" << "[Phone] Jane Doe";
+        QTest::newRow("same name in its own capitals first") << "[Name][NAME]" << "Jane DoeX";
+        QTest::newRow("a number names no header") << "[3]" << "Springfield";
+        QTest::newRow("bracket opened twice") << "[x[City]" << "[xSpringfield";
+    }
+    void expandNamed()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        const QStringList names{"Name", "Street", "City", "Zip Code", "NAME"};
+        const ImportFields fields = record({"Jane Doe", "12 Main St", "Springfield", "62701", "X"});
+        QCOMPARE(ExpandImportFields(text, fields, names), expected);
+    }
+    void namesNeedAHeader()
+    {
+        // A text import file has no header: a name prints as it stands.
+        QCOMPARE(ExpandImportFields("[Name] [1]", record({"Jane"})), QStringLiteral("[Name] Jane"));
+    }
+
+    void references()
+    {
+        const QList<FieldReference> refs = fieldReferences("[1] [ Name ]\r\n[x[2]] [] [61] [3]");
+        QStringList seen;
+        for (const FieldReference &r : refs)
+            seen.append(r.number ? QString::number(r.number) : r.name);
+        // 61 is no field number, so it is taken as a name, as a header may call a field so.
+        QCOMPARE(seen, (QStringList{"1", "Name", "2", "61", "3"}));
+    }
+
     void emptyLines_data()
     {
         QTest::addColumn<QString>("text");

@@ -84,7 +84,7 @@ private slots:
         row("no form", {"--print"}, "no form file given");
         row("two forms", {"--print", "a.frm", "b.frm"},
             "more than one form file given: 'a.frm', 'b.frm'");
-        row("no --print", {"a.frm", "-o", "x.pdf"}, "--print is missing");
+        row("no --print", {"a.frm", "-o", "x.pdf"}, "--print or --check is missing");
         row("help needs nothing else", {"-h"}, {}, "||||1|-|");
     }
     void options()
@@ -103,6 +103,38 @@ private slots:
                               QString::number(o.startLabel), crop, o.paper})
                      .join(u'|'),
                  summary);
+    }
+
+    void importOptions_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("summary"); // kind, header, check
+        QTest::newRow("defaults") << QStringList{"--print", "a.frm"} << "" << "0|0|0";
+        QTest::newRow("csv with a header")
+            << QStringList{"--print", "a.frm", "--import-kind", "csv", "--header"} << "" << "2|1|0";
+        QTest::newRow("text, no header, as --name=value")
+            << QStringList{"--print", "a.frm", "--import-kind=text", "--no-header"} << ""
+            << "1|2|0";
+        QTest::newRow("check alone is enough") << QStringList{"--check", "a.frm"} << "" << "0|0|1";
+        QTest::newRow("unknown kind") << QStringList{"--print", "a.frm", "--import-kind", "xls"}
+                                      << "--import-kind takes auto, text or csv, not 'xls'" << "";
+        QTest::newRow("header takes no value")
+            << QStringList{"--print", "a.frm", "--header=yes"}
+            << "option '--header' takes no value" << "";
+    }
+    void importOptions()
+    {
+        QFETCH(QStringList, arguments);
+        const BatchOptions o = parseBatchArguments(arguments);
+        QTEST(o.error, "error");
+        if (o.error.isEmpty())
+            QTEST(QStringLiteral("%1|%2|%3")
+                      .arg(int(o.importKind))
+                      .arg(int(o.header))
+                      .arg(int(o.check)),
+                  "summary");
+        QCOMPARE(isBatchCommandLine(arguments), true);
     }
 
     void batchOrWindow_data()

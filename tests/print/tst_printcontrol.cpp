@@ -1,6 +1,7 @@
 // Print Control: its controls and menus, the status box, the file choice, the sheets
 // field's rules, the printer dialog's copies rule, and a job run from the window.
 #include "objects/formdocument.h"
+#include "merge/importsource.h"
 #include "print/printcontrol.h"
 #include "recordingtarget.h"
 #include "support/formbuilder.h"
@@ -9,12 +10,14 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -154,7 +157,8 @@ private slots:
             entries << (a->isSeparator() ? QStringLiteral("-")
                                          : a->text() + u' ' + a->shortcut().toString());
         QCOMPARE(entries, (QStringList{"&Print Ctrl+P", "&Stop Print Ctrl+S",
-                                       "Printer Set&up Ctrl+U", "Print Pre&view ", "-", "E&xit "}));
+                                       "Printer Set&up Ctrl+U", "Print Pre&view ",
+                                       "&Check Data ", "-", "E&xit "}));
         QCOMPARE(bar[1]->menu()->actions().value(0)->text(), QStringLiteral("Online &Help"));
     }
 
@@ -188,15 +192,54 @@ private slots:
         QTest::mouseClick(w.filepanel(), Qt::LeftButton);
         QCOMPARE(w.prompts.asked.value(0).kind, QStringLiteral("open"));
         QCOMPARE(w.prompts.asked.value(0).file.filter,
-                 QStringLiteral("Text Import File (*.txt)|*.txt"));
-        QCOMPARE(w.prompts.asked.value(0).file.folder, QStringLiteral("/opt/vellumix/"));
+                 QStringLiteral("Text and CSV files (*.txt *.csv *.tsv)|*.txt;*.csv;*.tsv|"
+                                "All files|*"));
+        // The first choice of the run starts in the user's documents.
+        QCOMPARE(w.prompts.asked.value(0).file.folder,
+                 QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+        QCOMPARE(Prompts::qtFilter(w.prompts.asked.value(0).file.filter),
+                 QStringLiteral("Text and CSV files (*.txt *.csv *.tsv);;All files (*)"));
         QCOMPARE(w.filepanel()->text(), QStringLiteral("/data/names.txt"));
         QCOMPARE(w.sheets()->text(), QStringLiteral("..."));
-        // Cancelling the next choice forgets the file and the "...".
+        // Cancelling the next choice forgets the file and the "..."; the dialog starts in
+        // the folder chosen from last.
         w.prompts.answerFile(std::nullopt);
         w.child<QPushButton>("Browsebutton")->click();
+        QCOMPARE(w.prompts.asked.value(1).file.folder, QStringLiteral("/data"));
         QCOMPARE(w.filepanel()->text(), QString());
         QCOMPARE(w.sheets()->text(), QStringLiteral("1"));
+    }
+
+    // A spreadsheet under a ".txt" name, printed with the kind left automatic: the job asks,
+    // and the answer stays chosen in "Import File Kind"; "Check Data" then reports on it.
+    void importFileKindAndCheckData()
+    {
+        Window w;
+        test::addText(w.document, QStringLiteral("*Import*[Name]"), 100, 100);
+        w.prompts.answerFile(QStringLiteral(VX_TEST_DATA "/merge/spreadsheet.txt"));
+        w.child<QPushButton>("Browsebutton")->click();
+        auto *kind = w.child<QComboBox>("Importkind");
+        QCOMPARE(kind->currentText(), QStringLiteral("Automatic"));
+        w.prompts.answer(Prompts::Answer::Yes);
+        w.child<QPushButton>("Printbutton")->click();
+        QCOMPARE(w.prompts.asked.value(1).text, oneRecordQuestion());
+        QCOMPARE(w.recording.texts(0), (QStringList{"Jane Doe", "John Roe"}));
+        QCOMPARE(kind->currentText(), QStringLiteral("Spreadsheet CSV"));
+
+        w.prompts.answerFile(QStringLiteral(VX_TEST_DATA "/merge/spreadsheet.txt"));
+        w.child<QPushButton>("Browsebutton")->click();
+        QCOMPARE(kind->currentText(), QStringLiteral("Automatic")); // a new choice of file
+        kind->setCurrentIndex(2);                                   // "Spreadsheet CSV"
+        w.child<QComboBox>("Headerline")->setCurrentIndex(2);       // "A record"
+        w.prompts.answer(Prompts::Answer::Ok);
+        w.child<QPushButton>("Checkbutton")->click();
+        const auto &asked = w.prompts.asked.last();
+        QCOMPARE(asked.title, QStringLiteral("Check Data"));
+        QCOMPARE(asked.icon, Prompts::Icon::Warning);
+        QVERIFY2(asked.text.contains(QStringLiteral("Records: 3, 3 fields each\n")),
+                 qPrintable(asked.text));
+        QVERIFY2(asked.text.contains(QStringLiteral("[Name] names a field, but the file has no header line")),
+                 qPrintable(asked.text));
     }
 
     void sheetsFieldTakesDigitsOnly()

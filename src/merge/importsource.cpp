@@ -1,0 +1,109 @@
+// Reading records from a text import file or from delimited text.
+#include "merge/importsource.h"
+
+#include "common/textcodec.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace vx {
+
+ImportFileKind kindForName(const QString &path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    return suffix == u"csv" || suffix == u"tsv" ? ImportFileKind::Delimited
+                                                : ImportFileKind::TextImport;
+}
+
+Result<void> ImportSource::open(const QString &path, ImportFileKind kind, HeaderLine header)
+{
+    m_kind = kind == ImportFileKind::Automatic ? kindForName(path) : kind;
+    if (m_kind == ImportFileKind::TextImport)
+        return m_lines.open(path);
+    const bool tabs =
+        QFileInfo(path).suffix().compare(QLatin1String("tsv"), Qt::CaseInsensitive) == 0;
+    return m_rows.open(path, header, tabs ? '\t' : 0);
+}
+
+bool ImportSource::atEnd()
+{
+    return m_kind == ImportFileKind::TextImport ? m_lines.atEnd() : m_rows.atEnd();
+}
+
+std::optional<ImportRecord> ImportSource::next()
+{
+    ImportRecord record;
+    if (m_kind == ImportFileKind::TextImport) {
+        const int line = m_lines.lineNumber() + 1;
+        const std::optional<QString> text = ReadImportRecord(m_lines);
+        if (!text)
+            return std::nullopt;
+        record.line = line;
+        record.fields = SplitImportRecord(*text, &record.fieldCount);
+        return record;
+    }
+    std::optional<QStringList> row = m_rows.readRow();
+    if (!row)
+        return std::nullopt;
+    record.line = m_rows.rowLine();
+    // As in a text import file, the fields after the 60th are dropped.
+    record.fieldCount = int(std::min<qsizetype>(row->size(), MaxImportField));
+    for (int i = 0; i < record.fieldCount; ++i)
+        record.fields[i + 1] = std::move((*row)[i]);
+    return record;
+}
+
+bool utf8WithoutMark(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.peek(3).startsWith(Utf8Bom))
+        return false;
+    bool beyondAscii = false;
+    while (!beyondAscii && !file.atEnd())
+        for (const char c : file.read(64 * 1024))
+            if (static_cast<unsigned char>(c) >= 0x80) {
+                beyondAscii = true;
+                break;
+            }
+    if (!beyondAscii || !file.seek(0))
+        return false;
+    return isValidUtf8(file);
+}
+
+bool oneRecordButDelimited(const QString &path)
+{
+    LineReader lines(ImportLineEnds);
+    if (!lines.open(path))
+        return false;
+    // The first record's lines: up to an empty line or one that ends in a quote.
+    int recordLines = 0;
+    bool ended = false;
+    while (const std::optional<QString> line = lines.readLine()) {
+        if (ended) {
+            if (!line->isEmpty())
+                return false; // a second record follows
+            continue;
+        }
+        if (line->isEmpty())
+            ended = true;
+        else
+            ++recordLines;
+        ended = ended || line->endsWith(u'"');
+    }
+    if (recordLines < 2)
+        return false;
+
+    DelimitedReader rows;
+    if (!rows.open(path, HeaderLine::Absent))
+        return false;
+    int several = 0;
+    while (several < 2) {
+        const std::optional<QStringList> row = rows.readRow();
+        if (!row || row->size() < 2)
+            break;
+        ++several;
+    }
+    return several >= 2;
+}
+
+} // namespace vx

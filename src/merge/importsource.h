@@ -1,0 +1,67 @@
+// Import files of both kinds behind one reader: the text import file as the Merge File
+// Editor writes it, and spreadsheet CSV or TSV with an optional header line.
+#pragma once
+
+#include "merge/delimitedtext.h"
+#include "merge/importrecords.h"
+
+namespace vx {
+
+enum class ImportFileKind {
+    Automatic,  // by the file's name: ".csv" and ".tsv" are delimited text
+    TextImport, // the text import file
+    Delimited,  // spreadsheet CSV or TSV
+};
+
+struct ImportRecord
+{
+    ImportFields fields;
+    // The fields the record holds, empty ones included, at most MaxImportField.
+    int fieldCount = 0;
+    int line = 0; // the line of the file on which the record begins
+};
+
+// The kind a file's name calls for: delimited text for ".csv" and ".tsv", whatever the case.
+ImportFileKind kindForName(const QString &path);
+
+class ImportSource
+{
+public:
+    // Opens the file as the given kind; Automatic goes by the name. The header choice
+    // counts for delimited text only.
+    Result<void> open(const QString &path, ImportFileKind kind, HeaderLine header = HeaderLine::Detect);
+
+    // TextImport or Delimited once open.
+    ImportFileKind kind() const { return m_kind; }
+    // The header's names, in field order; empty without a header line.
+    const QStringList &fieldNames() const { return m_rows.names(); }
+    const DelimitedFormat &delimitedFormat() const { return m_rows.format(); }
+
+    bool atEnd();
+    // The next record; nothing at the end of the file.
+    std::optional<ImportRecord> next();
+
+private:
+    ImportFileKind m_kind = ImportFileKind::TextImport;
+    LineReader m_lines{ImportLineEnds};
+    DelimitedReader m_rows;
+};
+
+// True when the file, read as a text import file, is one record of several lines (the
+// rows of a spreadsheet whose last fields are not quoted run on into each other) while
+// read as delimited text it gives several rows of more than one field.
+bool oneRecordButDelimited(const QString &path);
+
+// True when the file has letters beyond ASCII in valid UTF-8 but no byte-order mark: read as
+// a text import file, they would come out as Windows-1252.
+bool utf8WithoutMark(const QString &path);
+
+// The question asked before such a file is read as delimited text.
+inline QString oneRecordQuestion()
+{
+    return QStringLiteral(
+        "This file would print as one single label, but it reads as the rows of a "
+        "spreadsheet (CSV).  Read it as a spreadsheet's CSV file?");
+}
+
+} // namespace vx

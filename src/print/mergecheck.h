@@ -1,0 +1,29 @@
+// The check of the merge data before printing: what the import file will print, and the
+// records that will not print as the form expects.
+#pragma once
+
+#include "print/printjob.h"
+
+#include <QString>
+
+namespace vx {
+
+class FormDocument;
+
+struct MergeReport
+{
+    QString text;     // the report, lines ended by LF
+    int findings = 0; // problems found; 0 when the data is clean
+    qint64 records = 0;
+    qint64 labels = 0;
+    qint64 sheets = 0;
+    bool clean() const { return findings == 0; }
+};
+
+// Reads the whole import file named in the controls, as the job would, and checks it
+// against the form: the fields each record has, bar code and PostNET texts, texts wider
+// than the label, and a file that is one single record. Each finding lists its first
+// records with their line numbers.
+MergeReport checkMergeData(const FormDocument &document, const PrintControls &controls);
+
+} // namespace vx

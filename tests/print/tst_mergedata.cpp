@@ -1,0 +1,338 @@
+// Spreadsheet files in the print job and on the command line: named fields, the question
+// about a one-record file, Unicode read back from a real PDF, and the merge data check.
+#include "app/appsettings.h"
+#include "support/formbuilder.h"
+#include "formfile/formfilewriter.h"
+#include "print/batchprint.h"
+#include "print/mergecheck.h"
+#include "print/printjob.h"
+#include "recordingtarget.h"
+#include "support/scriptedprompts.h"
+#include "support/testrunner.h"
+
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace vx;
+
+namespace {
+
+QString mergeFile(const QString &name)
+{
+    return QStringLiteral(VX_TEST_DATA "/merge/") + name;
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// The texts of every label of the first page, in printing order.
+QStringList printedTexts(const QString &caption, const QString &file, ImportFileKind kind,
+                         HeaderLine header, test::ScriptedPrompts &prompts,
+                         ImportFileKind *settled = nullptr)
+{
+    FormDocument document;
+    document.setCurrentFormat(test::smallLabels());
+    test::addText(document, caption, 100, 100);
+    test::RecordingTarget target;
+    PrintControls controls;
+    controls.Filepanel = file;
+    controls.Sheets = QStringLiteral("...");
+    controls.ImportKind = kind;
+    controls.Header = header;
+    PrintJob job(document, prompts);
+    if (job.run(controls, target) != PrintOutcome::Printed)
+        return {QStringLiteral("not printed")};
+    if (settled)
+        *settled = controls.ImportKind;
+    return target.texts(0);
+}
+
+QString pdfText(const QString &pdf)
+{
+    QProcess text;
+    text.start(QStandardPaths::findExecutable("pdftotext"), {"-layout", pdf, "-"});
+    text.waitForFinished(30000);
+    return QString::fromUtf8(text.readAllStandardOutput());
+}
+
+struct BatchRun
+{
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+BatchRun runBatch(const QStringList &arguments)
+{
+    BatchRun run;
+    QTextStream out(&run.out);
+    QTextStream err(&run.err);
+    run.status = runBatchPrint(parseBatchArguments(arguments), AppSettings{}, out, err, false);
+    out.flush();
+    err.flush();
+    return run;
+}
+
+} // namespace
+
+class MergeData : public QObject
+{
+    Q_OBJECT
+private slots:
+    void namedAndNumberedFields_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("header");
+        QTest::addColumn<QStringList>("texts");
+        const int detect = int(HeaderLine::Detect);
+        QTest::newRow("names from the header line")
+            << "*Import*[Name]\r\n[Zip] [City]"
+            << "csv/header.csv" << detect
+            << QStringList{"Jane Doe", "62701 Springfield", "John Roe", "62565 Shelbyville"};
+        QTest::newRow("numbers work beside names")
+            << "*Import*[1], [City]"
+            << "csv/header.csv" << detect
+            << QStringList{"Jane Doe, Springfield", "John Roe, Shelbyville"};
+        QTest::newRow("unknown name prints as it stands")
+            << "*Import*[Phone] [1]"
+            << "csv/header.csv" << detect << QStringList{"[Phone] Jane Doe", "[Phone] John Roe"};
+        QTest::newRow("no header line: the names' line is a label, names print as they stand")
+            << "*Import*[1] [City]"
+            << "csv/header.csv" << int(HeaderLine::Absent)
+            << QStringList{"Name [City]", "Jane Doe [City]", "John Roe [City]"};
+        QTest::newRow("a multi-line field keeps its lines")
+            << "*Import*[1]"
+            << "csv/linebreak.csv" << detect << QStringList{"12 Main St", "Apt 4", "x", "y"};
+    }
+    void namedAndNumberedFields()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, file);
+        QFETCH(int, header);
+        test::ScriptedPrompts prompts;
+        QTEST(printedTexts(caption, mergeFile(file), ImportFileKind::Automatic, HeaderLine(header),
+                           prompts),
+              "texts");
+        QVERIFY(prompts.asked.isEmpty());
+    }
+
+    void picturesByName()
+    {
+        QTemporaryDir dir;
+        for (const char *colour : {"red", "blue"}) {
+            QImage image(4, 4, QImage::Format_RGB32);
+            image.fill(QColor(colour));
+            QVERIFY(image.save(dir.filePath(QStringLiteral("%1.png").arg(colour))));
+        }
+        const QString file = dir.filePath("photos.csv");
+        writeBytes(file, "Name;Photo\nAnn 1;" + dir.filePath("red.png").toUtf8() + "\nBob 2;"
+                             + dir.filePath("blue.png").toUtf8() + "\n");
+        FormDocument document;
+        document.setCurrentFormat(test::smallLabels());
+        test::addImage(document, QStringLiteral("*Import*[Photo]"), 0, 0, 720, 720);
+        test::ScriptedPrompts prompts;
+        test::RecordingTarget target;
+        PrintControls controls;
+        controls.Filepanel = file;
+        controls.Sheets = QStringLiteral("...");
+        PrintJob job(document, prompts);
+        QCOMPARE(job.run(controls, target), PrintOutcome::Printed);
+        const QList<test::DrawnOp> drawn = target.ofKind(0, test::DrawnOp::Image);
+        QCOMPARE(drawn.size(), 2);
+        QCOMPARE(drawn[0].image.pixelColor(0, 0), QColor(Qt::red));
+        QCOMPARE(drawn[1].image.pixelColor(0, 0), QColor(Qt::blue));
+    }
+
+    // A spreadsheet saved as ".txt" reads as one record; the job offers to read it as CSV.
+    void oneRecordFileIsOfferedAsCsv_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("settled");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("yes: one label per row")
+            << int(Prompts::Answer::Yes) << int(ImportFileKind::Delimited)
+            << QStringList{"Jane Doe", "John Roe"};
+        QTest::newRow("no: the file as it stands")
+            << int(Prompts::Answer::No) << int(ImportFileKind::TextImport) << QStringList{"Name"};
+    }
+    void oneRecordFileIsOfferedAsCsv()
+    {
+        QFETCH(int, answer);
+        test::ScriptedPrompts prompts;
+        prompts.answer(Prompts::Answer(answer));
+        ImportFileKind settled = ImportFileKind::Automatic;
+        const QStringList texts =
+            printedTexts("*Import*[1]", mergeFile("spreadsheet.txt"), ImportFileKind::Automatic,
+                         HeaderLine::Detect, prompts, &settled);
+        QCOMPARE(prompts.asked.size(), 1);
+        QCOMPARE(prompts.asked[0].text, oneRecordQuestion());
+        QTEST(int(settled), "settled");
+        QTEST(texts, "texts");
+    }
+
+    // The program itself, as a user runs it: a LibreOffice-style ';' UTF-8 file and an
+    // Excel-style "CSV UTF-8" file (byte-order mark, CR LF), each with a header line,
+    // printed into a PDF whose text is read back.
+    void printsUnicodeFromSpreadsheets_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("LibreOffice ';' UTF-8")
+            << QByteArray("Name;Street;ZIP;City\n"
+                          "\xc5\x81ukasz W\xc4\x85sowski;ul. D\xc5\x82uga 3;00-238;Warszawa\n"
+                          "Zo\xc3\xab M\xc3\xbcller;Hauptstra\xc3\x9f"
+                          "e 5;10115;Berlin\n")
+            << "libreoffice.csv"
+            << QStringList{QStringLiteral("Łukasz Wąsowski"), "00-238 Warszawa",
+                           QStringLiteral("Zoë Müller"), "10115 Berlin"};
+        QTest::newRow("Excel CSV UTF-8")
+            << QByteArray("\xef\xbb\xbfName,ZIP,City\r\n"
+                          "\xce\x9d\xce\xaf\xce\xba\xce\xbf\xcf\x82,10431,"
+                          "\xce\x91\xce\xb8\xce\xae\xce\xbd\xce\xb1\r\n"
+                          "\xd0\x98\xd0\xb2\xd0\xb0\xd0\xbd,101000,"
+                          "\xd0\x9c\xd0\xbe\xd1\x81\xd0\xba\xd0\xb2\xd0\xb0\r\n")
+            << "excel.csv"
+            << QStringList{QStringLiteral("Νίκος"), QStringLiteral("10431 Αθήνα"),
+                           QStringLiteral("Иван"), QStringLiteral("101000 Москва")};
+    }
+    void printsUnicodeFromSpreadsheets()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, name);
+        QFETCH(QStringList, lines);
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+            QSKIP("pdftotext is needed (poppler-utils)");
+        QTemporaryDir dir;
+        FormDocument document;
+        document.setCurrentFormat(test::smallLabels());
+        test::addText(document, "*Import*[Name]\r\n[ZIP] [City]", 100, 100);
+        const QString form = dir.filePath("names.frm");
+        QVERIFY(WriteFormFile(document, form));
+        writeBytes(dir.filePath(name), bytes);
+
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("DISPLAY");
+        environment.remove("QT_QPA_PLATFORM");
+        program.setProcessEnvironment(environment);
+        program.start(VX_VELLUMIX_EXECUTABLE,
+                      {"--print", form, "-i", dir.filePath(name), "-o", dir.filePath("out.pdf"),
+                       "--paper", "letter"});
+        QVERIFY(program.waitForFinished(60000));
+        QCOMPARE(program.readAllStandardError(), QByteArray());
+        QCOMPARE(program.exitCode(), 0);
+        const QString text = pdfText(dir.filePath("out.pdf"));
+        QStringList found =
+            text.split(QRegularExpression("\\s*\\n\\s*|\\s{3,}"), Qt::SkipEmptyParts);
+        for (QString &line : found)
+            line = line.trimmed();
+        found.removeAll(QString());
+        // Labels stand side by side, so the lines come row by row across them.
+        found.sort();
+        lines.sort();
+        QCOMPARE(found, lines); // and no label for the header line
+    }
+
+    void checkReport()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("codes.csv");
+        // A bar code field with small letters and a letter Code 39 lacks, a ZIP of 4 digits,
+        // a name too wide for its label, and a row without the code field.
+        writeBytes(file,
+                   "Name,Code,Zip\n"
+                   "Jane Doe,ABC-1,62701\n"
+                   "Jos\xc3\xa9,caf\xc3\xa9,1234\n"
+                   "Maximiliane Wilhelmine von Hohenzollern-Sigmaringen und Mecklenburg,X1,62565\n"
+                   "Ann\n");
+        FormDocument document;
+        document.setCurrentFormat(test::smallLabels());
+        test::addText(document, "*Import*[Name]", 100, 100);
+        test::addText(document, "*Import*[Code]", 100, 500, QStringLiteral("barcode"));
+        test::addText(document, "*Import*[3]", 100, 1000, QStringLiteral("postnet"));
+        test::addText(document, "*Import*[Phone]", 2000, 100);
+        PrintControls controls;
+        controls.Filepanel = file;
+        controls.Sheets = QStringLiteral("...");
+        controls.Startlabel = QStringLiteral("29");
+        const MergeReport report = checkMergeData(document, controls);
+        QCOMPARE(
+            report.text,
+            QStringLiteral(
+                "Import file: codes.csv\n"
+                "Read as: spreadsheet CSV, ',' between fields, UTF-8, header line: Name, Code, "
+                "Zip\n"
+                "Records: 4, 1 to 3 fields\n"
+                "Labels: 4 on 2 sheets (30 labels a sheet, starting at label 29)\n"
+                "Fields the form uses: [Name], [Code], [3], [Phone]\n"
+                "Problems found:\n"
+                "- [Phone] is no field's name in the file's header line; it prints as it stands\n"
+                "- Bar code texts with characters Code 39 cannot encode (1 record)\n"
+                "    record 2 (line 3): \"café\", cannot encode \"É\"\n"
+                "- Bar code texts in small letters, encoded in capitals (1 record)\n"
+                "    record 2 (line 3): \"café\"\n"
+                "- PostNET texts without 5, 9 or 11 digits (no bars print) (2 records)\n"
+                "    record 2 (line 3): \"1234\"\n"
+                "    record 4 (line 5): \"\"\n"
+                "- Texts wider than their label (1 record)\n"
+                "    record 3 (line 4): \"Maximiliane Wilhelmine von Hohenzollern…\"\n"
+                "- Records without the field [Code] (1 record)\n"
+                "    record 4 (line 5)\n"
+                "- Records without the field [3] (1 record)\n"
+                "    record 4 (line 5)\n"));
+        QCOMPARE(report.findings, 7);
+    }
+
+    void checkOnTheCommandLine_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("finding");
+        QTest::newRow("clean") << "csv/header.csv" << QStringList{} << 0 << "No problems found.";
+        QTest::newRow("no header line: names are unknown")
+            << "csv/header.csv" << QStringList{"--no-header"} << 1 << "[City] names a field, but the file has no header line";
+        QTest::newRow("one record file")
+            << "spreadsheet.txt" << QStringList{} << 1 << "The whole file is one record";
+        QTest::newRow("UTF-8 in a text import file")
+            << "quoted-utf8.txt" << QStringList{} << 1 << "UTF-8 without a byte-order mark";
+        QTest::newRow("UTF-8 quoted throughout, read as CSV")
+            << "quoted-utf8.txt" << QStringList{"--import-kind", "csv", "--header"} << 0
+            << "No problems found.";
+        QTest::newRow("one record file read as CSV")
+            << "spreadsheet.txt" << QStringList{"--import-kind", "csv"} << 0
+            << "No problems found.";
+    }
+    void checkOnTheCommandLine()
+    {
+        QFETCH(QString, file);
+        QFETCH(QStringList, options);
+        QTemporaryDir dir;
+        FormDocument document;
+        document.setCurrentFormat(test::smallLabels());
+        test::addText(document, "*Import*[1], [City]", 100, 100);
+        const QString form = dir.filePath("names.frm");
+        QVERIFY(WriteFormFile(document, form));
+        const BatchRun run =
+            runBatch(QStringList{"--check", form, "-i", mergeFile(file)} + options);
+        QTEST(run.status, "status");
+        QFETCH(QString, finding);
+        QVERIFY2(run.out.contains(finding), qPrintable(run.out));
+        QCOMPARE(run.err, QString());
+        QVERIFY(QDir(dir.path()).entryList({"*.pdf"}).isEmpty()); // a check prints nothing
+    }
+};
+
+VX_TEST(MergeData)
+#include "tst_mergedata.moc"
