@@ -3,18 +3,44 @@
 #include "objects/formdocument.h"
 #include "objects/objectoperations.h"
 #include "objects/recordedit.h"
+#include "support/filebytes.h"
 #include "support/formbuilder.h"
 #include "support/testrunner.h"
 
+#include <QBuffer>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace vx;
 using namespace vx::test;
+using vx::test::writeRaw;
 
 Q_DECLARE_METATYPE(vx::Arrow)
 
 namespace {
 constexpr double Tpp = 15; // twips per pixel at 96 dpi
+
+// A picture file of the size; perMetre 0 writes a format that states no resolution.
+QString pictureFile(const QTemporaryDir &dir, QSize pixels, int perMetre)
+{
+    QImage image(pixels, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (perMetre > 0) {
+        image.setDotsPerMeterX(perMetre);
+        image.setDotsPerMeterY(perMetre);
+        image.save(&buffer, "PNG");
+        return writeRaw(dir, "stated.png", bytes);
+    }
+    image.save(&buffer, "PPM");
+    return writeRaw(dir, "plain.ppm", bytes);
+}
+
+const QByteArray Svg = "<svg xmlns='http://www.w3.org/2000/svg' width='400' height='100'>"
+                       "<rect width='400' height='100' fill='#0000ff'/></svg>";
 
 QRectF box(const FormDocument &doc, ObjectRef ref)
 {
@@ -63,6 +89,86 @@ private slots:
         QVERIFY(!refused);
         QCOMPARE(refused.error().message, QStringLiteral("Overflow"));
         QVERIFY(full.StackingOrder().isEmpty());
+    }
+
+    void drawnObjectsTakeTheirStartProperties()
+    {
+        // On an empty form: a rectangle takes 1, an image 1 of its own set, a line 2.
+        FormDocument doc;
+        const ObjectRef rectangle = *createObject(doc, ObjectKind::Rectangle);
+        const ObjectRef image = *createObject(doc, ObjectKind::Image);
+        const ObjectRef line = *createObject(doc, ObjectKind::Line);
+        const ObjectRef oval = *createObject(doc, ObjectKind::Oval);
+        QCOMPARE(rectangle, (ObjectRef{ObjectSet::Textbox, 1}));
+        QCOMPARE(image, (ObjectRef{ObjectSet::Graphicsbox, 1}));
+        QCOMPARE(line, (ObjectRef{ObjectSet::Textbox, 2}));
+        QCOMPARE(box(doc, image), QRectF(100, 100, 720, 720));
+
+        QCOMPARE(lineOf(doc, 2), QLineF(200, 200, 1280, 200));
+        QCOMPARE(box(doc, line), QRectF(200, 100, 1080, 200));
+        QCOMPARE(doc.Textbox().at(2)->Tag, QStringLiteral("line"));
+
+        const ShapeObject &circle = *doc.Shapebox().at(oval.index);
+        QCOMPARE(shapeBox(doc, oval.index), QRectF(300, 100, 720, 720));
+        QCOMPARE(box(doc, oval), QRectF(300, 100, 720, 720));
+        QCOMPARE(circle.Shape, qint16(2));
+        QCOMPARE(circle.FillStyle, qint16(1)); // transparent
+        QCOMPARE(circle.BorderStyle, qint16(1));
+        QCOMPARE(circle.BorderWidth, qint16(1));
+        QCOMPARE(circle.BorderColor, 0u);
+        QCOMPARE(circle.FillColor, 0xFFFFFFu);
+        QCOMPARE(doc.Shapebox().at(rectangle.index)->Shape, qint16(0));
+        for (const ObjectRef proxy : {rectangle, line, oval}) {
+            QCOMPARE(doc.Textbox().at(proxy.index)->DragMode, DragAutomatic);
+            QVERIFY(doc.Textbox().at(proxy.index)->Caption.isEmpty());
+            QVERIFY(doc.stackingOrder(proxy) > doc.stackingOrder(*doc.drawnElement(proxy.index)));
+        }
+    }
+
+    void imagesTakeTheirPicturesSize_data()
+    {
+        QTest::addColumn<int>("perMetre");
+        QTest::addColumn<QSizeF>("size");
+        // 300 x 150 pixels: at 300 dots per inch 1440 x 720; stating none, 400 dpi.
+        QTest::newRow("300 dpi") << 11811 << QSizeF(1440, 720);
+        QTest::newRow("no resolution stated") << 0 << QSizeF(1080, 540);
+    }
+    void imagesTakeTheirPicturesSize()
+    {
+        QFETCH(int, perMetre);
+        QFETCH(QSizeF, size);
+        QTemporaryDir dir;
+        ImageObject image;
+        QVERIFY(image.Control.load(pictureFile(dir, QSize(300, 150), perMetre)));
+        fitImageToPicture(image);
+        QCOMPARE(QSizeF(image.Width, image.Height), size);
+        QCOMPARE(image.Tag, image.Control.fileName());
+
+        // A vector picture is half an inch wide, in its own proportions.
+        ImageObject drawing;
+        QVERIFY(drawing.Control.load(writeRaw(dir, "wide.svg", Svg)));
+        fitImageToPicture(drawing);
+        QCOMPARE(QSizeF(drawing.Width, drawing.Height), QSizeF(720, 180));
+    }
+
+    void reproportionAndRotate()
+    {
+        QTemporaryDir dir;
+        FormDocument doc;
+        const qint16 i = addImage(doc, pictureFile(dir, QSize(300, 150), 11811), 0, 0, 1440, 1440);
+        QVERIFY(reproportionImage(doc, i));
+        QCOMPARE(box(doc, {ObjectSet::Graphicsbox, i}), QRectF(0, 0, 1440, 720));
+        QVERIFY(rotateImage(doc, i));
+        QCOMPARE(box(doc, {ObjectSet::Graphicsbox, i}), QRectF(0, 0, 720, 1440));
+        QCOMPARE(doc.Graphicsbox().at(i)->Control.pixelWidth(), 150);
+
+        // A vector picture is not turned; a picture without size is not reproportioned.
+        const qint16 drawing = addImage(doc, writeRaw(dir, "d.svg", Svg), 0, 0, 720, 180);
+        QVERIFY(!rotateImage(doc, drawing));
+        QCOMPARE(box(doc, {ObjectSet::Graphicsbox, drawing}), QRectF(0, 0, 720, 180));
+        const qint16 missing = addImage(doc, dir.filePath("gone.png"), 0, 0, 500, 500);
+        QVERIFY(!reproportionImage(doc, missing));
+        QCOMPARE(box(doc, {ObjectSet::Graphicsbox, missing}), QRectF(0, 0, 500, 500));
     }
 
     void dropMovesTheDrawnPartWithItsProxy()

@@ -127,6 +127,7 @@ inline qint16 addImage(FormDocument &doc, const QString &fileName, float left, f
     g.Top = top;
     g.Width = width;
     g.Height = height;
+    g.DragMode = DragAutomatic;
     g.Visible = true;
     doc.setImage(i, g);
     return i;
