@@ -24,6 +24,8 @@ class DragDrop;
 class EditMenu;
 class FileCommands;
 class HandleResizing;
+class KeyboardCommands;
+class RemovingCommand;
 class MarkerDragging;
 class FormDocument;
 class FormatCommands;
@@ -79,6 +81,7 @@ public:
     PropertyPanels *panels() const { return m_panels; }
     EditMenu *editMenu() const { return m_editMenu; }
     CreatingCommands *commands() const { return m_commands; }
+    RemovingCommand *removing() const { return m_removing; }
     DragDrop *dragDrop() const { return m_drag; }
     ObjectLayer *objectLayer() const { return m_layer; }
     FileCommands *fileCommands() const { return m_files; }
@@ -173,6 +176,8 @@ private:
     DragDrop *m_drag = nullptr;
     HandleResizing *m_resizing = nullptr;
     MarkerDragging *m_markers = nullptr;
+    RemovingCommand *m_removing = nullptr;
+    KeyboardCommands *m_keys = nullptr;
     FileCommands *m_files = nullptr;
     FormatCommands *m_formats = nullptr;
     QPointer<Printing> m_printing;

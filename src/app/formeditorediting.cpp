@@ -5,6 +5,7 @@
 #include "editing/dragdrop.h"
 #include "editing/editmenu.h"
 #include "editing/handleresizing.h"
+#include "editing/keyboardcommands.h"
 #include "editing/markerdragging.h"
 #include "format/designsurface.h"
 #include "format/formatcommands.h"
@@ -13,6 +14,7 @@
 #include "objects/formdocument.h"
 #include "objects/objectlayer.h"
 #include "objects/objectoperations.h"
+#include "objects/removingcommand.h"
 #include "objects/selection.h"
 #include "panels/propertypanels.h"
 #include "panels/textpanelcontroller.h"
@@ -32,13 +34,17 @@ void FormEditor::buildEditing()
     const int left = m_screen.screenPixels.width() - m_screen.frameWidth - px(2835 + 240);
     const QRect panelPlace(left, px(636), px(2835), px(5295));
     m_dialogs = std::make_unique<DialogMemory>();
-    const PanelContext context{m_document, m_selection, m_prompts, m_utility, m_dialogs.get()};
+    const PanelContext context{m_document, m_selection, m_prompts, m_utility, m_dialogs.get(),
+                               &m_gridSize};
     m_panels = new PropertyPanels(context, this, panelPlace, m_basePanel);
-    m_editMenu = new EditMenu(m_document, m_selection, this);
+    m_editMenu = new EditMenu(m_document, m_selection, m_prompts, this);
     m_commands = new CreatingCommands(m_document, m_selection, m_panels, m_prompts, this);
     m_drag = new DragDrop(m_document, m_selection, m_panels, scene, m_utility, this);
     m_resizing = new HandleResizing(m_document, m_selection, scene, this);
     m_markers = new MarkerDragging(m_document, m_selection, this);
+    m_removing = new RemovingCommand(m_document, m_selection, m_panels, m_prompts, this);
+    connect(m_removing, &RemovingCommand::selectionDropped, m_editMenu, &EditMenu::objectRemoved);
+    m_keys = new KeyboardCommands(m_document, m_selection, m_removing, &m_gridSize, this);
     m_files = new FileCommands(m_document, m_selection, m_prompts, m_settings, this, this);
     m_formats = new FormatCommands(m_document, m_prompts, m_settings, this, tpp, this);
     connect(m_formats, &FormatCommands::windowRequested, this, &FormEditor::childWindowRequested);
@@ -47,11 +53,18 @@ void FormEditor::buildEditing()
             [this](ObjectRef ref, QPointF inObject, QPointF) {
                 if (canDrag(*m_document, ref))
                     m_drag->press(ref, inObject);
+                else
+                    m_editMenu->offerUnlock(ref);
             });
     connect(m_layer, &ObjectLayer::pointerMoved, m_drag, &DragDrop::move);
     connect(m_layer, &ObjectLayer::pointerReleased, this, [this](QPointF scenePos) {
         const QPoint inView = m_surface->mapFromScene(scenePos);
         m_drag->release(scenePos, m_surface->viewport()->rect().contains(inView));
+    });
+
+    connect(m_surface, &DesignSurface::emptyPressed, this, [this] {
+        hidePropertyPanels();
+        m_selection->clear();
     });
 
     connect(m_document, &FormDocument::changed, this, [this](const DocumentChange &change) {
@@ -67,6 +80,7 @@ void FormEditor::buildEditing()
 FormEditor::~FormEditor()
 {
     // The editing parts hold items of the surface's scene: they go before the surface.
+    delete m_keys;
     delete m_drag;
     delete m_resizing;
     delete m_commands;

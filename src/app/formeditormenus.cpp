@@ -7,6 +7,7 @@
 #include "format/standardformats.h"
 #include "formfile/filecommands.h"
 #include "objects/creatingcommands.h"
+#include "objects/removingcommand.h"
 #include "objects/toolbar.h"
 
 #include <QMenu>
@@ -132,6 +133,7 @@ void FormEditor::connectMenus()
     connect(a.line, &QAction::triggered, m_commands, &CreatingCommands::Line);
     connect(a.square, &QAction::triggered, m_commands, &CreatingCommands::SquareOrRectangle);
     connect(a.circle, &QAction::triggered, m_commands, &CreatingCommands::CircleOrOval);
+    connect(a.remove, &QAction::triggered, m_removing, &RemovingCommand::RemoveObject);
     // The tool bar's buttons run the Objects menu's commands.
     connect(m_toolBar, &ToolBarRow::commandRequested, this, [this](ToolKind kind) {
         static constexpr std::pair<ToolKind, ObjectKind> kinds[] = {

@@ -1,6 +1,7 @@
 // The design surface: the card at real size with its grid and ruler numbers.
 #include "format/designsurface.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace vx {
@@ -98,6 +99,17 @@ void DesignSurface::updateView()
     const QSizeF visible = visibleSize();
     setSceneRect(QRectF(m_origin, visible));
     resetCachedContent();
+}
+
+void DesignSurface::mousePressEvent(QMouseEvent *event)
+{
+    bool taken = false;
+    for (const QGraphicsItem *item : items(event->pos()))
+        if (item->isVisible() && (item->acceptedMouseButtons() & event->button()))
+            taken = true;
+    QGraphicsView::mousePressEvent(event);
+    if (!taken && event->button() == Qt::LeftButton)
+        emit emptyPressed();
 }
 
 } // namespace vx

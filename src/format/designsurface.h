@@ -37,7 +37,13 @@ public:
     void redrawGrid();
     const GridDrawing &grid() const { return m_grid; }
 
+signals:
+    // The left button went down where no object takes it (the card, its outline, a drawn
+    // line or shape, the grey beyond).
+    void emptyPressed();
+
 protected:
+    void mousePressEvent(QMouseEvent *event) override;
     void drawBackground(QPainter *painter, const QRectF &rect) override;
     void resizeEvent(QResizeEvent *event) override;
 

@@ -424,6 +424,45 @@ bool applyOutline(FormDocument &d, ObjectRef ref, Outline o, double tppX, double
     return applied;
 }
 
+std::optional<QString> removalQuestion(const FormDocument &d, ObjectRef ref)
+{
+    const QString ask = QStringLiteral("Are you sure you want to delete this %1?");
+    if (ref.set == ObjectSet::Graphicsbox) {
+        const ImageObject *image = d.Graphicsbox().at(ref.index);
+        if (!image)
+            return std::nullopt;
+        return ask.arg(QStringLiteral("graphics object (%1)").arg(image->Tag));
+    }
+    const QString tag = tagOf(d, ref);
+    if (tag == TagText) {
+        const QString caption = d.Textbox().at(ref.index)->Caption;
+        const QString shown = isPlaceholderCaption(caption) ? QString() : caption;
+        return ask.arg(QStringLiteral("text object (%1)")
+                           .arg(shown.isEmpty() ? QStringLiteral("empty") : shown));
+    }
+    if (tag == TagBarCode)
+        return ask.arg(QStringLiteral("bar code object"));
+    if (tag == TagPostNet)
+        return ask.arg(QStringLiteral("Postnet object"));
+    if (tag == TagCircle)
+        return ask.arg(QStringLiteral("Circle/Oval object"));
+    if (tag == TagSquare)
+        return ask.arg(QStringLiteral("Square/Rectangle object"));
+    if (tag == TagLine)
+        return ask.arg(QStringLiteral("Line object"));
+    if (tag == TagRotate)
+        return ask.arg(QStringLiteral("Rotatable Text object"));
+    return std::nullopt;
+}
+
+bool removeObject(FormDocument &d, ObjectRef ref)
+{
+    if (ref.set == ObjectSet::Textbox)
+        if (const auto drawn = d.drawnElement(ref.index))
+            d.destroyElement(*drawn);
+    return d.destroyElement(ref);
+}
+
 void snapObject(FormDocument &d, ObjectRef ref, qint16 gridSize)
 {
     const double g = gridSize;

@@ -75,6 +75,12 @@ Outline outlineForHandle(const Outline &current, int handle, QPointF pointer, co
 bool applyOutline(FormDocument &document, ObjectRef ref, Outline outline, double twipsPerPixelX,
                   double twipsPerPixelY);
 
+// The question asked before the element is removed, naming its kind (and a text's text or
+// an image's file name); nothing for an element of no known kind.
+std::optional<QString> removalQuestion(const FormDocument &document, ObjectRef ref);
+// Removes the element, and for a line or shape its drawn part first; the index stays a hole.
+bool removeObject(FormDocument &document, ObjectRef ref);
+
 // Snap-to-grid: Left and Top of the element move back to the grid line at or before them
 // when beyond the first one; a shape's proxy snaps its size too and the shape follows.
 void snapObject(FormDocument &document, ObjectRef ref, qint16 gridSize);

@@ -19,6 +19,7 @@ GraphicsPanelController::GraphicsPanelController(const PanelContext &context, QW
     connect(m_panel, &GraphicsPanel::fileNameClicked, this,
             &GraphicsPanelController::onFileNameClicked);
     connect(m_panel->Rotatebutton, &QPushButton::clicked, this, &GraphicsPanelController::onRotate);
+    connect(m_panel->Snapbutton3, &QPushButton::clicked, this, [this] { m_context.snapCurrent(); });
     connect(m_panel->Reproportionbutton, &QPushButton::clicked, this,
             &GraphicsPanelController::onReproportion);
 }

@@ -18,6 +18,7 @@ LinePanelController::LinePanelController(const PanelContext &context, QWidget *p
     connect(m_panel->Linestylelist, &QListWidget::currentRowChanged, this,
             &LinePanelController::onStyle);
     connect(m_panel->Colorbutton2, &QPushButton::clicked, this, &LinePanelController::onColour);
+    connect(m_panel->Snapbutton, &QPushButton::clicked, this, [this] { m_context.snapCurrent(); });
 }
 
 QWidget *LinePanelController::widget() const

@@ -2,6 +2,7 @@
 #include "panels/panelcontext.h"
 
 #include "objects/formdocument.h"
+#include "objects/objectoperations.h"
 #include "objects/selection.h"
 
 #include <QWidget>
@@ -36,6 +37,23 @@ std::optional<Prompts::FontChoice> PanelContext::askObjectFont() const
         return std::nullopt;
     }
     return prompts->chooseFont(initial);
+}
+
+void PanelContext::snapCurrent() const
+{
+    focusObject();
+    const auto cur = selection->CurrentObject();
+    if (!cur || !document->contains(*cur))
+        return;
+    if (cur->set == ObjectSet::Textbox && tagOf(*document, *cur) == TagLine) {
+        snapLine(*document, cur->index, *gridSize);
+        selection->placeMarkers(cur->index);
+        selection->showMarkers();
+        return;
+    }
+    snapObject(*document, *cur, *gridSize);
+    selection->SyncOutline();
+    selection->PlaceHandles(*cur);
 }
 
 std::optional<quint32> PanelContext::askColour() const

@@ -30,6 +30,7 @@ struct PanelContext
     Prompts *prompts = nullptr;
     QWidget *focusSink = nullptr;
     DialogMemory *dialogs = nullptr;
+    const qint16 *gridSize = nullptr; // the editor's GridSize
 
     // The index of the current object when it is an element of the set.
     std::optional<qint16> currentIn(ObjectSet set) const;
@@ -40,6 +41,9 @@ struct PanelContext
     std::optional<Prompts::FontChoice> askObjectFont() const;
     // The colour dialog from the last colour chosen; remembers the answer.
     std::optional<quint32> askColour() const;
+    // Snap-to-Grid for the current object: a line's ends, anything else its corner (a
+    // shape its size too); then its handles or markers are placed again.
+    void snapCurrent() const;
 };
 
 } // namespace vx

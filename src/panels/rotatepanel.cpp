@@ -34,6 +34,7 @@ RotatePanel::RotatePanel(QWidget *parent) : QGroupBox(QStringLiteral("Rotated Te
     grid->addWidget(namedLabel(QStringLiteral("Text Edit"), QStringLiteral("Thelabel(2)"), this), 0, 0, 1, 2);
     Field = new QLineEdit(this);
     Field->setObjectName(QStringLiteral("Field(1)"));
+    Field->setProperty("tag", QStringLiteral("input"));
     Field->setProperty("Tag", QStringLiteral("input"));
     leaveSaveAsToMenu(Field);
     setHint(Field, QStringLiteral("Type the text for the text object. "));

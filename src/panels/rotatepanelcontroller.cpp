@@ -24,6 +24,7 @@ RotatePanelController::RotatePanelController(const PanelContext &context, QWidge
                 [this, n](bool on) { onStyle(n, on); });
     connect(rp->Fontbutton2, &QPushButton::clicked, this, &RotatePanelController::onFontButton);
     connect(rp->Command2, &QPushButton::clicked, this, &RotatePanelController::onColour);
+    connect(rp->Command3, &QPushButton::clicked, this, [this] { m_context.snapCurrent(); });
     connect(rp->Rotatelist, &QComboBox::currentIndexChanged, this,
             &RotatePanelController::onRotation);
 }

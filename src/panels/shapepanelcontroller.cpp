@@ -29,6 +29,7 @@ ShapePanelController::ShapePanelController(const PanelContext &context, QWidget 
             &ShapePanelController::onFillStyle);
     connect(sp->Colorbutton3, &QPushButton::clicked, this, &ShapePanelController::onBorderColour);
     connect(sp->Colorbutton4, &QPushButton::clicked, this, &ShapePanelController::onFillColour);
+    connect(sp->Snapbutton2, &QPushButton::clicked, this, [this] { m_context.snapCurrent(); });
 }
 
 QWidget *ShapePanelController::widget() const

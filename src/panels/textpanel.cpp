@@ -20,6 +20,7 @@ TextPanel::TextPanel(QWidget *parent) : QGroupBox(QStringLiteral("Text Panel"), 
     grid->addWidget(namedLabel(QStringLiteral("Text Edit"), QStringLiteral("Thelabel(0)"), this), 0, 0, 1, 2);
     Field = new QPlainTextEdit(this);
     Field->setObjectName(QStringLiteral("Field(0)"));
+    Field->setProperty("tag", QStringLiteral("input"));
     Field->setProperty("Tag", QStringLiteral("input"));
     Field->setLineWrapMode(QPlainTextEdit::NoWrap);
     Field->setTabChangesFocus(true);

@@ -38,6 +38,7 @@ TextPanelController::TextPanelController(const PanelContext &context, QWidget *p
     }
     connect(tp->Fontbutton, &QPushButton::clicked, this, &TextPanelController::onFontButton);
     connect(tp->Colorbutton, &QPushButton::clicked, this, &TextPanelController::onColour);
+    connect(tp->Snapbutton4, &QPushButton::clicked, this, [this] { m_context.snapCurrent(); });
 }
 
 QWidget *TextPanelController::widget() const

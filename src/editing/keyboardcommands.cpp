@@ -1,0 +1,94 @@
+// Keys on the Form Editor.
+#include "editing/keyboardcommands.h"
+
+#include "objects/formdocument.h"
+#include "objects/objectoperations.h"
+#include "objects/removingcommand.h"
+#include "objects/selection.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace vx {
+
+namespace {
+constexpr qint16 SmallStep = 12;
+
+// The text of a text field, or nothing for any other control.
+std::optional<QString> fieldText(const QWidget *widget)
+{
+    if (const auto *line = qobject_cast<const QLineEdit *>(widget))
+        return line->text();
+    if (const auto *plain = qobject_cast<const QPlainTextEdit *>(widget))
+        return plain->toPlainText();
+    return std::nullopt;
+}
+
+std::optional<Arrow> arrowOf(int key)
+{
+    switch (key) {
+    case Qt::Key_Left: return Arrow::Left;
+    case Qt::Key_Right: return Arrow::Right;
+    case Qt::Key_Up: return Arrow::Up;
+    case Qt::Key_Down: return Arrow::Down;
+    default: return std::nullopt;
+    }
+}
+} // namespace
+
+bool isInputField(const QWidget *widget)
+{
+    return widget && widget->property("tag").toString() == QLatin1String("input");
+}
+
+KeyboardCommands::KeyboardCommands(FormDocument *document, Selection *selection,
+                                   RemovingCommand *removing, const qint16 *gridSize,
+                                   QWidget *window)
+    : QObject(window), m_document(document), m_selection(selection), m_removing(removing),
+      m_gridSize(gridSize), m_window(window)
+{
+    qApp->installEventFilter(this);
+}
+
+bool KeyboardCommands::eventFilter(QObject *watched, QEvent *event)
+{
+    // Each release is seen once, at the widget it was sent to, inside this window.
+    if (event->type() == QEvent::KeyRelease && watched->isWidgetType()) {
+        auto *widget = static_cast<QWidget *>(watched);
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (!key->isAutoRepeat() && widget == QApplication::focusWidget() &&
+            (widget == m_window || m_window->isAncestorOf(widget)))
+            keyReleased(key->key(), key->modifiers(), widget);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void KeyboardCommands::keyReleased(int key, Qt::KeyboardModifiers modifiers, QWidget *focus)
+{
+    const std::optional<QString> text = fieldText(focus);
+    if (key == Qt::Key_Delete && (!text || text->isEmpty())) {
+        m_removing->RemoveObject();
+        return;
+    }
+    if (isInputField(focus))
+        return; // keys typed there edit the text
+    const qint16 step =
+        modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier) ? *m_gridSize
+                                                                                 : SmallStep;
+    const auto cur = m_selection->CurrentObject();
+    const auto arrow = arrowOf(key);
+    if (!cur || !arrow || !m_document->contains(*cur))
+        return;
+    nudgeObject(*m_document, *cur, *arrow, step);
+    if (cur->set == ObjectSet::Textbox && tagOf(*m_document, *cur) == TagLine) {
+        m_selection->placeMarkers(cur->index);
+        m_selection->showMarkers();
+        return;
+    }
+    m_selection->SyncOutline();
+    m_selection->PlaceHandles(*cur);
+}
+
+} // namespace vx

@@ -1,0 +1,41 @@
+// Keys on the Form Editor: the window sees every key release before its controls. Delete
+// removes the current object unless a text field with text has the focus; the arrows move
+// the current object by 12 twips, or by the grid with Shift, Ctrl or Alt.
+#pragma once
+
+#include <QObject>
+
+class QKeyEvent;
+class QWidget;
+
+namespace vx {
+
+class FormDocument;
+class RemovingCommand;
+class Selection;
+
+// A panel text field that edits an object's text carries this tag; keys there edit text.
+bool isInputField(const QWidget *widget);
+
+class KeyboardCommands : public QObject
+{
+    Q_OBJECT
+public:
+    KeyboardCommands(FormDocument *document, Selection *selection, RemovingCommand *removing,
+                     const qint16 *gridSize, QWidget *window);
+
+    // The reaction to a released key with the focus on the widget.
+    void keyReleased(int key, Qt::KeyboardModifiers modifiers, QWidget *focus);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    FormDocument *m_document;
+    Selection *m_selection;
+    RemovingCommand *m_removing;
+    const qint16 *m_gridSize;
+    QWidget *m_window;
+};
+
+} // namespace vx
