@@ -25,8 +25,9 @@ AppSettings AppSettings::forExecutable(const QString &executablePath)
 
 qint16 readBarcodeSize(const QString &iniPath)
 {
-    const QString stored = readProfileString(iniPath, QStringLiteral("Settings"),
-                                             QStringLiteral("BarcodeSize"), QStringLiteral("100"), 5);
+    const QString stored =
+        readProfileString(iniPath, QStringLiteral("Settings"), QStringLiteral("BarcodeSize"),
+                          QStringLiteral("100"), 5);
     // Four characters hold at most 9999, so the value always fits.
     return toInt16(leadingNumber(stored)).value_or(0);
 }

@@ -34,8 +34,8 @@ void FormEditor::buildEditing()
     const int left = m_screen.screenPixels.width() - m_screen.frameWidth - px(2835 + 240);
     const QRect panelPlace(left, px(636), px(2835), px(5295));
     m_dialogs = std::make_unique<DialogMemory>();
-    const PanelContext context{m_document, m_selection, m_prompts, m_utility, m_dialogs.get(),
-                               &m_gridSize};
+    const PanelContext context{m_document, m_selection,     m_prompts,
+                               m_utility,  m_dialogs.get(), &m_gridSize};
     m_panels = new PropertyPanels(context, this, panelPlace, m_basePanel);
     m_editMenu = new EditMenu(m_document, m_selection, m_prompts, this);
     m_commands = new CreatingCommands(m_document, m_selection, m_panels, m_prompts, this);

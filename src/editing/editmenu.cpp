@@ -24,10 +24,10 @@ QAction *addEntry(QMenu *menu, const char *caption, const char *name, QKeySequen
     return action;
 }
 
-// The panel text field that has the focus, if any.
-QWidget *focusedField()
+// The panel text field that has the window's focus, if any.
+QWidget *focusedField(const QWidget *window)
 {
-    QWidget *focus = QApplication::focusWidget();
+    QWidget *focus = window->focusWidget();
     return isInputField(focus) ? focus : nullptr;
 }
 
@@ -51,9 +51,9 @@ bool canUndo(QWidget *field)
 
 // Runs the field's own edit command: cut, copy, paste or undo.
 template <typename LineCall, typename PlainCall>
-void onField(LineCall line, PlainCall plain)
+void onField(const QWidget *window, LineCall line, PlainCall plain)
 {
-    QWidget *field = focusedField();
+    QWidget *field = focusedField(window);
     if (auto *l = qobject_cast<QLineEdit *>(field))
         (l->*line)();
     else if (auto *p = qobject_cast<QPlainTextEdit *>(field))
@@ -63,7 +63,8 @@ void onField(LineCall line, PlainCall plain)
 
 EditMenu::EditMenu(FormDocument *document, Selection *selection, Prompts *prompts,
                    QWidget *parentWindow)
-    : QObject(parentWindow), m_document(document), m_selection(selection), m_prompts(prompts)
+    : QObject(parentWindow), m_document(document), m_selection(selection), m_prompts(prompts),
+      m_window(parentWindow)
 {
     m_menu = new QMenu(QStringLiteral("&Edit"), parentWindow);
     m_menu->setObjectName(QStringLiteral("mnuEdit"));
@@ -77,11 +78,14 @@ EditMenu::EditMenu(FormDocument *document, Selection *selection, Prompts *prompt
     for (QAction *item : {m_undo, m_cut, m_copy, m_paste, m_ascii})
         item->setEnabled(false);
     connect(m_menu, &QMenu::aboutToShow, this, &EditMenu::refreshItems);
-    connect(m_cut, &QAction::triggered, this, [] { onField(&QLineEdit::cut, &QPlainTextEdit::cut); });
-    connect(m_copy, &QAction::triggered, this, [] { onField(&QLineEdit::copy, &QPlainTextEdit::copy); });
+    connect(m_cut, &QAction::triggered, this,
+            [this] { onField(m_window, &QLineEdit::cut, &QPlainTextEdit::cut); });
+    connect(m_copy, &QAction::triggered, this,
+            [this] { onField(m_window, &QLineEdit::copy, &QPlainTextEdit::copy); });
     connect(m_paste, &QAction::triggered, this,
-            [] { onField(&QLineEdit::paste, &QPlainTextEdit::paste); });
-    connect(m_undo, &QAction::triggered, this, [] { onField(&QLineEdit::undo, &QPlainTextEdit::undo); });
+            [this] { onField(m_window, &QLineEdit::paste, &QPlainTextEdit::paste); });
+    connect(m_undo, &QAction::triggered, this,
+            [this] { onField(m_window, &QLineEdit::undo, &QPlainTextEdit::undo); });
 
     m_locked = new QAction(QStringLiteral("&Locked"), parentWindow);
     m_locked->setObjectName(QStringLiteral("mnuLocked"));
@@ -96,7 +100,7 @@ void EditMenu::refreshItems()
 {
     for (QAction *item : {m_copy, m_cut, m_paste, m_undo, m_ascii})
         item->setEnabled(false);
-    QWidget *field = focusedField();
+    QWidget *field = focusedField(m_window);
     if (!field)
         return;
     m_ascii->setEnabled(true);
@@ -120,7 +124,10 @@ void EditMenu::followSelection(const std::optional<ObjectRef> &current)
     m_menu->setEnabled(textual);
 }
 
-void EditMenu::objectRemoved() { m_menu->setEnabled(false); }
+void EditMenu::objectRemoved()
+{
+    m_menu->setEnabled(false);
+}
 
 void EditMenu::setLock(ObjectRef ref, qint16 dragMode)
 {

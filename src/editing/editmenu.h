@@ -48,6 +48,7 @@ private:
     FormDocument *m_document;
     Selection *m_selection;
     Prompts *m_prompts;
+    QWidget *m_window;
     QMenu *m_menu;
     QAction *m_undo;
     QAction *m_cut;

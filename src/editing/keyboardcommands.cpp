@@ -29,11 +29,16 @@ std::optional<QString> fieldText(const QWidget *widget)
 std::optional<Arrow> arrowOf(int key)
 {
     switch (key) {
-    case Qt::Key_Left: return Arrow::Left;
-    case Qt::Key_Right: return Arrow::Right;
-    case Qt::Key_Up: return Arrow::Up;
-    case Qt::Key_Down: return Arrow::Down;
-    default: return std::nullopt;
+    case Qt::Key_Left:
+        return Arrow::Left;
+    case Qt::Key_Right:
+        return Arrow::Right;
+    case Qt::Key_Up:
+        return Arrow::Up;
+    case Qt::Key_Down:
+        return Arrow::Down;
+    default:
+        return std::nullopt;
     }
 }
 } // namespace
@@ -54,12 +59,14 @@ KeyboardCommands::KeyboardCommands(FormDocument *document, Selection *selection,
 
 bool KeyboardCommands::eventFilter(QObject *watched, QEvent *event)
 {
-    // Each release is seen once, at the widget it was sent to, inside this window.
+    // Each release is taken once, at the window's focused control; an ignored release
+    // that travels on to the parents is not taken again.
     if (event->type() == QEvent::KeyRelease && watched->isWidgetType()) {
         auto *widget = static_cast<QWidget *>(watched);
         auto *key = static_cast<QKeyEvent *>(event);
-        if (!key->isAutoRepeat() && widget == QApplication::focusWidget() &&
-            (widget == m_window || m_window->isAncestorOf(widget)))
+        const QWidget *focus = m_window->focusWidget();
+        const bool atFocus = focus ? widget == focus : widget == m_window;
+        if (atFocus && !key->isAutoRepeat() && m_window->isVisible())
             keyReleased(key->key(), key->modifiers(), widget);
     }
     return QObject::eventFilter(watched, event);
@@ -74,9 +81,9 @@ void KeyboardCommands::keyReleased(int key, Qt::KeyboardModifiers modifiers, QWi
     }
     if (isInputField(focus))
         return; // keys typed there edit the text
-    const qint16 step =
-        modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier) ? *m_gridSize
-                                                                                 : SmallStep;
+    const qint16 step = modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)
+                            ? *m_gridSize
+                            : SmallStep;
     const auto cur = m_selection->CurrentObject();
     const auto arrow = arrowOf(key);
     if (!cur || !arrow || !m_document->contains(*cur))

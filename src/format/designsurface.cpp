@@ -47,9 +47,15 @@ void DesignSurface::setTwipsPerPixel(double x, double y)
     updateView();
 }
 
-void DesignSurface::setCardSize(double width, double height) { m_card = QSizeF(width, height); }
+void DesignSurface::setCardSize(double width, double height)
+{
+    m_card = QSizeF(width, height);
+}
 
-void DesignSurface::setGridSize(qint16 gridSize) { m_gridSize = gridSize; }
+void DesignSurface::setGridSize(qint16 gridSize)
+{
+    m_gridSize = gridSize;
+}
 
 void DesignSurface::setOrigin(double left, double top)
 {
