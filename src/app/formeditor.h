@@ -18,7 +18,9 @@ class QScrollBar;
 
 namespace vx {
 
+class AsciiPicker;
 class CreatingCommands;
+class HintLine;
 class DesignSurface;
 class DragDrop;
 class EditMenu;
@@ -82,6 +84,7 @@ public:
     EditMenu *editMenu() const { return m_editMenu; }
     CreatingCommands *commands() const { return m_commands; }
     RemovingCommand *removing() const { return m_removing; }
+    AsciiPicker *asciiPicker() const { return m_picker; }
     DragDrop *dragDrop() const { return m_drag; }
     ObjectLayer *objectLayer() const { return m_layer; }
     FileCommands *fileCommands() const { return m_files; }
@@ -178,6 +181,8 @@ private:
     MarkerDragging *m_markers = nullptr;
     RemovingCommand *m_removing = nullptr;
     KeyboardCommands *m_keys = nullptr;
+    AsciiPicker *m_picker = nullptr;
+    HintLine *m_hints = nullptr;
     FileCommands *m_files = nullptr;
     FormatCommands *m_formats = nullptr;
     QPointer<Printing> m_printing;

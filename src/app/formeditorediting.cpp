@@ -16,7 +16,14 @@
 #include "objects/objectoperations.h"
 #include "objects/removingcommand.h"
 #include "objects/selection.h"
+#include "objects/toolbar.h"
+#include "panels/asciipicker.h"
+#include "panels/graphicspanelcontroller.h"
+#include "panels/hintline.h"
+#include "panels/linepanelcontroller.h"
 #include "panels/propertypanels.h"
+#include "panels/rotatepanelcontroller.h"
+#include "panels/shapepanelcontroller.h"
 #include "panels/textpanelcontroller.h"
 #include "print/printcontrol.h"
 
@@ -61,6 +68,18 @@ void FormEditor::buildEditing()
         const QPoint inView = m_surface->mapFromScene(scenePos);
         m_drag->release(scenePos, m_surface->viewport()->rect().contains(inView));
     });
+
+    m_picker = new AsciiPicker(tpp, this);
+    connect(m_panels->text(), &TextPanelController::asciiRequested, m_picker, &AsciiPicker::toggle);
+    connect(m_panels->rotated(), &RotatePanelController::asciiRequested, m_picker,
+            &AsciiPicker::toggle);
+    connect(m_editMenu->asciiChar(), &QAction::triggered, m_picker, &AsciiPicker::toggle);
+    connect(m_picker, &AsciiPicker::picked, m_panels, &PropertyPanels::insertPicked);
+    m_hints = new HintLine(m_commentBox, this, m_surface->viewport(), m_basePanel,
+                           {m_panels->text()->widget(), m_panels->rotated()->widget(),
+                            m_panels->graphics()->widget(), m_panels->shape()->widget(),
+                            m_panels->line()->widget()});
+    connect(m_hints, &HintLine::backgroundEntered, m_toolBar, &ToolBarRow::hideTip);
 
     connect(m_surface, &DesignSurface::emptyPressed, this, [this] {
         hidePropertyPanels();

@@ -68,10 +68,19 @@ public:
 };
 } // namespace
 
-void leaveSaveAsToMenu(QWidget *field) { field->installEventFilter(new SaveAsShortcut(field)); }
+void leaveSaveAsToMenu(QWidget *field)
+{
+    field->installEventFilter(new SaveAsShortcut(field));
+}
 
-void setHint(QWidget *control, const QString &hint) { control->setProperty("hint", hint); }
+void setHint(QWidget *control, const QString &hint)
+{
+    control->setProperty("hint", hint);
+}
 
-QString hintOf(const QWidget *control) { return control->property("hint").toString(); }
+QString hintOf(const QWidget *control)
+{
+    return control->property("hint").toString();
+}
 
 } // namespace vx

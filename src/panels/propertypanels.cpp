@@ -99,6 +99,15 @@ void PropertyPanels::prepareForNew(ObjectKind kind)
         m_rotated->resetRotation();
 }
 
+void PropertyPanels::insertPicked(QChar character)
+{
+    const auto shown = [](QWidget *panel) { return panel->isVisibleTo(panel->parentWidget()); };
+    if (shown(m_text->widget()))
+        m_text->insertIntoField(character);
+    else if (shown(m_rotated->widget()))
+        m_rotated->insertIntoField(character);
+}
+
 void PropertyPanels::focusField(ObjectKind kind)
 {
     if (kind == ObjectKind::RotatedText)

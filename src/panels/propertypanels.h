@@ -43,6 +43,9 @@ public:
     // Prepares the panels for an object of the kind that was just created and shows its
     // panel.
     void prepareForNew(ObjectKind kind);
+    // The picked character goes into the text field of the Text or Rotated Text panel,
+    // whichever is shown; with neither shown nothing happens.
+    void insertPicked(QChar character);
     // The text field of the kind's panel, if it has one, takes the focus.
     void focusField(ObjectKind kind);
 

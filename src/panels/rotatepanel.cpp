@@ -31,7 +31,8 @@ RotatePanel::RotatePanel(QWidget *parent) : QGroupBox(QStringLiteral("Rotated Te
     grid->setContentsMargins(4, 4, 4, 4);
     grid->setSpacing(3);
 
-    grid->addWidget(namedLabel(QStringLiteral("Text Edit"), QStringLiteral("Thelabel(2)"), this), 0, 0, 1, 2);
+    grid->addWidget(namedLabel(QStringLiteral("Text Edit"), QStringLiteral("Thelabel(2)"), this), 0,
+                    0, 1, 2);
     Field = new QLineEdit(this);
     Field->setObjectName(QStringLiteral("Field(1)"));
     Field->setProperty("tag", QStringLiteral("input"));
@@ -74,9 +75,12 @@ RotatePanel::RotatePanel(QWidget *parent) : QGroupBox(QStringLiteral("Rotated Te
     Command3 = namedButton(QStringLiteral("Snap-to-&Grid"), QStringLiteral("Command3"), this);
     setHint(Command3, QStringLiteral("Snap-to-Grid"));
     Ansibutton2 = namedButton(QStringLiteral("&ASCII Char"), QStringLiteral("Ansibutton2"), this);
-    setHint(Ansibutton2, QStringLiteral("Press this button for a selection of ASCII characters and symbols."));
-    Numberingbutton2 = namedButton(QStringLiteral("&Numbering"), QStringLiteral("Numberingbutton2"), this);
-    setHint(Numberingbutton2, QStringLiteral("Press this button for auto-incrementing serial numbers."));
+    setHint(Ansibutton2,
+            QStringLiteral("Press this button for a selection of ASCII characters and symbols."));
+    Numberingbutton2 =
+        namedButton(QStringLiteral("&Numbering"), QStringLiteral("Numberingbutton2"), this);
+    setHint(Numberingbutton2,
+            QStringLiteral("Press this button for auto-incrementing serial numbers."));
     Importbutton3 = namedButton(QStringLiteral("&Import "), QStringLiteral("Importbutton3"), this);
     setHint(Importbutton3, QStringLiteral("Select the field from the text import file."));
     grid->addWidget(Command3, 4, 0);

@@ -23,8 +23,8 @@ public:
     QCheckBox *Fontprop2[3] = {};
     QLabel *Label6 = nullptr;
     QComboBox *Rotatelist = nullptr;
-    QPushButton *Command2 = nullptr;     // colour
-    QPushButton *Command3 = nullptr;     // snap to grid
+    QPushButton *Command2 = nullptr; // colour
+    QPushButton *Command3 = nullptr; // snap to grid
     QPushButton *Ansibutton2 = nullptr;
     QPushButton *Numberingbutton2 = nullptr;
     QPushButton *Importbutton3 = nullptr;

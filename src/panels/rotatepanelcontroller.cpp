@@ -25,6 +25,7 @@ RotatePanelController::RotatePanelController(const PanelContext &context, QWidge
     connect(rp->Fontbutton2, &QPushButton::clicked, this, &RotatePanelController::onFontButton);
     connect(rp->Command2, &QPushButton::clicked, this, &RotatePanelController::onColour);
     connect(rp->Command3, &QPushButton::clicked, this, [this] { m_context.snapCurrent(); });
+    connect(rp->Ansibutton2, &QPushButton::clicked, this, &RotatePanelController::asciiRequested);
     connect(rp->Rotatelist, &QComboBox::currentIndexChanged, this,
             &RotatePanelController::onRotation);
 }
@@ -80,6 +81,12 @@ void RotatePanelController::setField(const QString &text)
 
 void RotatePanelController::focusField()
 {
+    m_panel->Field->setFocus();
+}
+
+void RotatePanelController::insertIntoField(const QString &text)
+{
+    m_panel->Field->insert(text);
     m_panel->Field->setFocus();
 }
 

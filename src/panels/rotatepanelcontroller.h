@@ -31,6 +31,11 @@ public:
     // The object's box from its caption, by the angle the rotation list shows.
     void fitBox();
     void focusField();
+    // Puts the text into the field in place of its selection and gives it the focus.
+    void insertIntoField(const QString &text);
+
+signals:
+    void asciiRequested();
 
 private:
     void onField();

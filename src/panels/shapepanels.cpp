@@ -15,7 +15,8 @@ GraphicsPanel::GraphicsPanel(QWidget *parent) : QGroupBox(QStringLiteral("Graphi
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(4, 4, 4, 4);
     grid->setSpacing(3);
-    Thelabel1 = namedLabel(QStringLiteral("Graphics File Name"), QStringLiteral("Thelabel(1)"), this);
+    Thelabel1 =
+        namedLabel(QStringLiteral("Graphics File Name"), QStringLiteral("Thelabel(1)"), this);
     Picturefile = namedLabel(QString(), QStringLiteral("Picturefile"), this);
     Picturefile->setFrameShape(QFrame::Box);
     Picturefile->setWordWrap(true);
@@ -32,10 +33,13 @@ GraphicsPanel::GraphicsPanel(QWidget *parent) : QGroupBox(QStringLiteral("Graphi
     setHint(Importbutton2, QStringLiteral("Select the field from the text import file."));
     Snapbutton3 = namedButton(QStringLiteral("Snap-to-&Grid"), QStringLiteral("Snapbutton3"), this);
     setHint(Snapbutton3, QStringLiteral("Snap-to-Grid"));
-    Reproportionbutton = namedButton(QStringLiteral("Re&proportion"), QStringLiteral("Reproportionbutton"), this);
-    setHint(Reproportionbutton, QStringLiteral("Click this button to re-adjust the image to its proper proportions."));
+    Reproportionbutton =
+        namedButton(QStringLiteral("Re&proportion"), QStringLiteral("Reproportionbutton"), this);
+    setHint(Reproportionbutton,
+            QStringLiteral("Click this button to re-adjust the image to its proper proportions."));
     Rotatebutton = namedButton(QStringLiteral("R&otate"), QStringLiteral("Rotatebutton"), this);
-    setHint(Rotatebutton, QStringLiteral("Press this button to rotate a raster type image by 90 degrees."));
+    setHint(Rotatebutton,
+            QStringLiteral("Press this button to rotate a raster type image by 90 degrees."));
     grid->addWidget(Snapbutton3, 2, 0);
     grid->addWidget(Reproportionbutton, 2, 1);
     grid->addWidget(Rotatebutton, 3, 0);
@@ -62,25 +66,33 @@ ShapePanel::ShapePanel(QWidget *parent) : QGroupBox(QStringLiteral("Shape Panel"
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(4, 4, 4, 4);
     grid->setSpacing(3);
-    grid->addWidget(namedLabel(QStringLiteral("Border Width and Style"), QStringLiteral("Label1"), this), 0, 0, 1, 2);
-    Thicknesslist = namedList({"1", "2", "3", "5", "7", "10", "15", "20"}, QStringLiteral("Thicknesslist"), this);
+    grid->addWidget(
+        namedLabel(QStringLiteral("Border Width and Style"), QStringLiteral("Label1"), this), 0, 0,
+        1, 2);
+    Thicknesslist = namedList({"1", "2", "3", "5", "7", "10", "15", "20"},
+                              QStringLiteral("Thicknesslist"), this);
     setHint(Thicknesslist, QStringLiteral("Select the thickness of the border."));
-    Borderstylelist = namedList({"Solid", "Dash", "Dot", "Dash-Dot", "Dash-Dot-Dot", "None", "Inside"},
-                                QStringLiteral("Borderstylelist"), this);
+    Borderstylelist =
+        namedList({"Solid", "Dash", "Dot", "Dash-Dot", "Dash-Dot-Dot", "None", "Inside"},
+                  QStringLiteral("Borderstylelist"), this);
     Borderstylelist->setCurrentRow(0);
-    setHint(Borderstylelist, QStringLiteral("Select the line style of the border.  This option is available only for thin borders."));
+    setHint(Borderstylelist, QStringLiteral("Select the line style of the border.  This option is "
+                                            "available only for thin borders."));
     Thicknesslist->setMaximumWidth(40);
     grid->addWidget(Thicknesslist, 1, 0);
     grid->addWidget(Borderstylelist, 1, 1);
-    grid->addWidget(namedLabel(QStringLiteral("Fill Pattern"), QStringLiteral("Label2"), this), 2, 0, 1, 2);
+    grid->addWidget(namedLabel(QStringLiteral("Fill Pattern"), QStringLiteral("Label2"), this), 2,
+                    0, 1, 2);
     Fillstylelist = namedList({"Solid", "Transparent", "Horizontal Lines", "Vertical Lines",
                                "Upward Diagonal", "Downward Diagonal", "Cross", "Diagonal Cross"},
                               QStringLiteral("Fillstylelist"), this);
-    setHint(Fillstylelist, QStringLiteral("Select the fill pattern.  Choose 'Solid' for plain color."));
+    setHint(Fillstylelist,
+            QStringLiteral("Select the fill pattern.  Choose 'Solid' for plain color."));
     grid->addWidget(Fillstylelist, 3, 0, 1, 2);
     Snapbutton2 = namedButton(QStringLiteral("Snap-to-&Grid"), QStringLiteral("Snapbutton2"), this);
     setHint(Snapbutton2, QStringLiteral("Snap the object UP and LEFT to the nearest grid line."));
-    Colorbutton3 = namedButton(QStringLiteral("&Border Color"), QStringLiteral("Colorbutton3"), this);
+    Colorbutton3 =
+        namedButton(QStringLiteral("&Border Color"), QStringLiteral("Colorbutton3"), this);
     setHint(Colorbutton3, QStringLiteral("Select a BORDER color."));
     Colorbutton4 = namedButton(QStringLiteral("&Fill Color"), QStringLiteral("Colorbutton4"), this);
     setHint(Colorbutton4, QStringLiteral("Select a FILLER color.  Set the Fill Pattern to Solid."));
@@ -95,8 +107,11 @@ LinePanel::LinePanel(QWidget *parent) : QGroupBox(QStringLiteral("Line Panel"), 
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(4, 4, 4, 4);
     grid->setSpacing(3);
-    grid->addWidget(namedLabel(QStringLiteral("Line Width and Style"), QStringLiteral("Label3"), this), 0, 0, 1, 2);
-    Linewidthlist = namedList({"1", "2", "3", "4", "5", "6"}, QStringLiteral("Linewidthlist"), this);
+    grid->addWidget(
+        namedLabel(QStringLiteral("Line Width and Style"), QStringLiteral("Label3"), this), 0, 0, 1,
+        2);
+    Linewidthlist =
+        namedList({"1", "2", "3", "4", "5", "6"}, QStringLiteral("Linewidthlist"), this);
     setHint(Linewidthlist, QStringLiteral("Select the width of the line."));
     Linewidthlist->setMaximumWidth(40);
     Linestylelist = namedList({"Solid", "Dash", "Dot", "Dash-Dot", "Dash-Dot-Dot"},
@@ -106,7 +121,9 @@ LinePanel::LinePanel(QWidget *parent) : QGroupBox(QStringLiteral("Line Panel"), 
     grid->addWidget(Linewidthlist, 1, 0);
     grid->addWidget(Linestylelist, 1, 1);
     Snapbutton = namedButton(QStringLiteral("Snap-to-&Grid"), QStringLiteral("Snapbutton"), this);
-    setHint(Snapbutton, QStringLiteral("Press this button to stretch the line to the next grid line at both ends."));
+    setHint(Snapbutton,
+            QStringLiteral(
+                "Press this button to stretch the line to the next grid line at both ends."));
     Colorbutton2 = namedButton(QStringLiteral("&Color"), QStringLiteral("Colorbutton2"), this);
     setHint(Colorbutton2, QStringLiteral("Click this box to select a color."));
     grid->addWidget(Colorbutton2, 2, 0, 1, 2);

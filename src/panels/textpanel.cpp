@@ -17,7 +17,8 @@ TextPanel::TextPanel(QWidget *parent) : QGroupBox(QStringLiteral("Text Panel"), 
     grid->setContentsMargins(4, 4, 4, 4);
     grid->setSpacing(3);
 
-    grid->addWidget(namedLabel(QStringLiteral("Text Edit"), QStringLiteral("Thelabel(0)"), this), 0, 0, 1, 2);
+    grid->addWidget(namedLabel(QStringLiteral("Text Edit"), QStringLiteral("Thelabel(0)"), this), 0,
+                    0, 1, 2);
     Field = new QPlainTextEdit(this);
     Field->setObjectName(QStringLiteral("Field(0)"));
     Field->setProperty("tag", QStringLiteral("input"));
@@ -48,11 +49,13 @@ TextPanel::TextPanel(QWidget *parent) : QGroupBox(QStringLiteral("Text Panel"), 
 
     Alignmentpanel = new QGroupBox(QStringLiteral("Alignment"), this);
     Alignmentpanel->setObjectName(QStringLiteral("Alignmentpanel"));
-    setHint(Alignmentpanel, QStringLiteral("For multi-line text object, select the alignment method."));
+    setHint(Alignmentpanel,
+            QStringLiteral("For multi-line text object, select the alignment method."));
     auto *alignBox = new QVBoxLayout(Alignmentpanel);
     alignBox->setContentsMargins(3, 0, 3, 0);
     alignBox->setSpacing(0);
-    const QString aligns[3] = {QStringLiteral("Left"), QStringLiteral("Right"), QStringLiteral("Center")};
+    const QString aligns[3] = {QStringLiteral("Left"), QStringLiteral("Right"),
+                               QStringLiteral("Center")};
     for (int i = 0; i < 3; ++i) {
         Aligncheck[i] = new QRadioButton(aligns[i], Alignmentpanel);
         Aligncheck[i]->setObjectName(QStringLiteral("Aligncheck(%1)").arg(i));
@@ -64,9 +67,12 @@ TextPanel::TextPanel(QWidget *parent) : QGroupBox(QStringLiteral("Text Panel"), 
     Snapbutton4 = namedButton(QStringLiteral("Snap-to-&Grid"), QStringLiteral("Snapbutton4"), this);
     setHint(Snapbutton4, QStringLiteral("Snap-to-Grid"));
     Ansibutton = namedButton(QStringLiteral("&ASCII Char"), QStringLiteral("Ansibutton"), this);
-    setHint(Ansibutton, QStringLiteral("Press this button for a selection of ASCII characters and symbols."));
-    Numberingbutton = namedButton(QStringLiteral("&Numbering"), QStringLiteral("Numberingbutton"), this);
-    setHint(Numberingbutton, QStringLiteral("Press this button for auto-incrementing serial numbers."));
+    setHint(Ansibutton,
+            QStringLiteral("Press this button for a selection of ASCII characters and symbols."));
+    Numberingbutton =
+        namedButton(QStringLiteral("&Numbering"), QStringLiteral("Numberingbutton"), this);
+    setHint(Numberingbutton,
+            QStringLiteral("Press this button for auto-incrementing serial numbers."));
     Importbutton = namedButton(QStringLiteral("&Import "), QStringLiteral("Importbutton"), this);
     setHint(Importbutton, QStringLiteral("Select the field from the text import file."));
     grid->addWidget(Snapbutton4, 4, 0);

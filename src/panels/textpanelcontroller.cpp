@@ -38,6 +38,7 @@ TextPanelController::TextPanelController(const PanelContext &context, QWidget *p
     }
     connect(tp->Fontbutton, &QPushButton::clicked, this, &TextPanelController::onFontButton);
     connect(tp->Colorbutton, &QPushButton::clicked, this, &TextPanelController::onColour);
+    connect(tp->Ansibutton, &QPushButton::clicked, this, &TextPanelController::asciiRequested);
     connect(tp->Snapbutton4, &QPushButton::clicked, this, [this] { m_context.snapCurrent(); });
 }
 
@@ -116,6 +117,12 @@ void TextPanelController::setField(const QString &caption)
 
 void TextPanelController::focusField()
 {
+    m_panel->Field->setFocus();
+}
+
+void TextPanelController::insertIntoField(const QString &text)
+{
+    m_panel->Field->insertPlainText(text);
     m_panel->Field->setFocus();
 }
 

@@ -35,6 +35,11 @@ public:
     // Sets the text field from code; its reaction runs only when the text really changes.
     void setField(const QString &caption);
     void focusField();
+    // Puts the text into the field in place of its selection and gives it the focus.
+    void insertIntoField(const QString &text);
+
+signals:
+    void asciiRequested();
 
 private:
     void onField();
