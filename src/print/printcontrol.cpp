@@ -149,6 +149,10 @@ void Printing::buildMenus()
         QKeySequence(Qt::CTRL | Qt::Key_U), &Printing::printerSetup);
     add(m_fileMenu, "mnuPrintPreview", QStringLiteral("Print Pre&view"), QKeySequence(),
         &Printing::printPreview);
+    add(m_fileMenu, "mnuPrintToPdf", QStringLiteral("Print to P&DF..."), QKeySequence(),
+        &Printing::printToPdf);
+    add(m_fileMenu, "mnuPrinterCalibration", QStringLiteral("Printer &Calibration..."),
+        QKeySequence(), &Printing::printerCalibration);
     m_fileMenu->addSeparator();
     add(m_fileMenu, "mnuExit", QStringLiteral("E&xit"), QKeySequence(), &Printing::closeWindow);
 
@@ -241,7 +245,9 @@ void Printing::setBusy(bool busy)
     for (QWidget *w : {static_cast<QWidget *>(m_print), static_cast<QWidget *>(m_setup),
                        static_cast<QWidget *>(m_close), static_cast<QWidget *>(m_browse)})
         w->setEnabled(!busy);
-    for (const char *name : {"mnuPrint", "mnuPrinterSetup", "mnuPrintPreview", "mnuExit"})
+    for (const char *name :
+         {"mnuPrint", "mnuPrinterSetup", "mnuPrintPreview", "mnuPrintToPdf",
+          "mnuPrinterCalibration", "mnuExit"})
         menuAction(name)->setEnabled(!busy);
     m_stop->setEnabled(busy);
     menuAction("mnuStopPrint")->setEnabled(busy);
