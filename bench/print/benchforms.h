@@ -18,7 +18,8 @@ inline SheetFormat smallLabels()
     return f;
 }
 
-inline void addText(FormDocument &doc, const QString &caption, float left, float top, const QString &tag)
+inline void addText(FormDocument &doc, const QString &caption, float left, float top,
+                    const QString &tag)
 {
     const qint16 i = *doc.allocateIndex(ObjectSet::Textbox);
     doc.createElement({ObjectSet::Textbox, i});

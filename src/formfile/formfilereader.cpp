@@ -54,7 +54,8 @@ Status ReadFormFile(FormDocument &document, const QString &path)
     // Forms are small: the whole file is read first, to see which line ends it uses.
     QFile file(path);
     if (QFileInfo(path).isDir())
-        return Error{Error::Kind::Open, formUnreadableMessage(path, QStringLiteral("it is a folder")), 0};
+        return Error{Error::Kind::Open,
+                     formUnreadableMessage(path, QStringLiteral("it is a folder")), 0};
     if (!file.open(QIODevice::ReadOnly))
         return Error{Error::Kind::Open, formUnreadableMessage(path, file.errorString()), 0};
     QByteArray bytes = file.readAll();

@@ -24,9 +24,10 @@ QString formUnreadableMessage(const QString &path, const QString &reason);
 // when its first line is not "FORMAT2" in any letter case, or it ends inside its 13
 // header lines, it is refused with "Incompatible format.". Either way the document is
 // left exactly as it was. Lines end in CR LF or a lone CR, and an LF alone stays inside
-// its line; a file with no CR at all (as Unix editors write it) has its lines end in LF. Once accepted, the form is cleared and rebuilt; a line that its rule
-// cannot use leaves its field as it was, and a section whose index is below 1 or above
-// 32767 is skipped. Dirty is not touched.
+// its line; a file with no CR at all (as Unix editors write it) has its lines end in LF.
+// Once accepted, the form is cleared and rebuilt; a line that its rule cannot use leaves
+// its field as it was, and a section whose index is below 1 or above 32767 is skipped.
+// Dirty is not touched.
 Status ReadFormFile(FormDocument &document, const QString &path);
 
 } // namespace vx

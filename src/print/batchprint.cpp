@@ -308,8 +308,8 @@ int runBatchPrint(const BatchOptions &options, const AppSettings &settings, QTex
 
     const QFileInfo form(options.formPath);
     // --paper, else the format's own; else a printer's default or the locale's.
-    const QPageSize paper =
-        options.paper.isEmpty() ? formatPaper(document.CurrentFormat()) : paperByName(options.paper);
+    const QPageSize paper = options.paper.isEmpty() ? formatPaper(document.CurrentFormat())
+                                                    : paperByName(options.paper);
     QString output;
     std::unique_ptr<PageTarget> target;
     if (options.printer) {
@@ -328,7 +328,8 @@ int runBatchPrint(const BatchOptions &options, const AppSettings &settings, QTex
         output = options.outputPath.isEmpty()
             ? QDir::current().filePath(form.completeBaseName() + QStringLiteral(".pdf"))
             : options.outputPath;
-        auto pdf = std::make_unique<PdfPageTarget>(output, paper.isValid() ? paper : defaultPaper());
+        auto pdf =
+            std::make_unique<PdfPageTarget>(output, paper.isValid() ? paper : defaultPaper());
         pdf->setTitle(form.completeBaseName());
         target = std::move(pdf);
     }

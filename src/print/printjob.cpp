@@ -63,10 +63,14 @@ QString PrintJob::borderWarning(const QList<BorderCut> &cuts, bool millimetres)
 {
     QStringList parts;
     for (const BorderCut &cut : cuts) {
-        const QString amount = millimetres
-            ? QStringLiteral("%1 mm").arg(formatDouble(std::round(cut.twips / TwipsPerMillimetre * 10) / 10))
-            : QStringLiteral("%1 in").arg(formatDouble(std::round(cut.twips / TwipsPerInch * 100) / 100));
-        parts << QStringLiteral("%1 (%2 twips) at the %3").arg(amount).arg(cut.twips).arg(sideName(cut.side));
+        const QString amount =
+            millimetres
+            ? formatDouble(std::round(cut.twips / TwipsPerMillimetre * 10) / 10) + " mm"
+            : formatDouble(std::round(cut.twips / TwipsPerInch * 100) / 100) + " in";
+        parts << QStringLiteral("%1 (%2 twips) at the %3")
+                     .arg(amount)
+                     .arg(cut.twips)
+                     .arg(sideName(cut.side));
     }
     QString list = parts.value(0);
     for (qsizetype i = 1; i < parts.size(); ++i)

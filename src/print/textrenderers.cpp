@@ -155,8 +155,8 @@ void PrintRotatedTextObject(QPainter &painter, const RotatedTextObject &object, 
     // box starts at the box's start along the reading direction and is cut at its end.
     painter.save();
     painter.setClipRect(box, Qt::IntersectClip);
-    printed.Control.draw(painter, startAligned(box, measureCaption(text, printed.Control.font()).width(),
-                                               printed.Control.Angle));
+    const double length = measureCaption(text, printed.Control.font()).width();
+    printed.Control.draw(painter, startAligned(box, length, printed.Control.Angle));
     painter.restore();
 }
 

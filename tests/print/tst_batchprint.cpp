@@ -229,7 +229,8 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("errorStart");
         QTest::newRow("unknown option")
-            << QStringList{"--frobnicate"} << 2 << "vellumix: unknown option '--frobnicate'\n\nUsage:";
+            << QStringList{"--frobnicate"} << 2
+            << "vellumix: unknown option '--frobnicate'\n\nUsage:";
         QTest::newRow("no such printer")
             << QStringList{"--print", dataFile("labels.frm"), "--printer", "no-such-queue"} << 1
             << "vellumix: there is no printer named 'no-such-queue'";

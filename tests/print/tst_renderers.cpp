@@ -230,8 +230,10 @@ private slots:
         QTest::addColumn<QString>("encoded");
         QTest::addColumn<int>("bars"); // five to a character, the start character included
         QTest::newRow("small letters") << "ab-12" << "AB-12" << 35;
-        QTest::newRow("sharp s ends after STRA") << QString::fromUtf8("Straße") << QString::fromUtf8("STRAßE") << 25;
-        QTest::newRow("accented capital") << QString::fromUtf8("été") << QString::fromUtf8("ÉTÉ") << 5;
+        QTest::newRow("sharp s ends after STRA")
+            << QString::fromUtf8("Straße") << QString::fromUtf8("STRAßE") << 25;
+        QTest::newRow("accented capital")
+            << QString::fromUtf8("été") << QString::fromUtf8("ÉTÉ") << 5;
     }
     void barCodeInCapitalsAtTheObjectsCorner()
     {
