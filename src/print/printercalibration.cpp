@@ -6,8 +6,10 @@
 #include "print/pagetarget.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QSettings>
+#include <algorithm>
 #include <cmath>
 
 namespace vx {
@@ -136,6 +138,14 @@ void drawCalibrationSheet(QPainter &painter, const SheetFormat &format, const QS
     font.setPixelSize(200); // 10 points
     painter.setFont(font);
     QPointF line = cross + QPointF(1080, -300);
+    // On white, so the outlines behind the note do not cross its words.
+    const QFontMetricsF metrics(font);
+    qreal widest = 0;
+    for (const QString &text : note)
+        widest = std::max(widest, metrics.horizontalAdvance(text));
+    painter.fillRect(QRectF(line.x() - 60, line.y() - metrics.ascent() - 60, widest + 120,
+                            300 * note.size() + 60),
+                     Qt::white);
     for (const QString &text : note) {
         painter.drawText(line, text);
         line.ry() += 300;

@@ -60,7 +60,7 @@ private slots:
         QList<QRectF> outlines;
         QList<QLineF> lines;
         for (const DrawnOp &op : ops) {
-            if (op.kind == DrawnOp::Rect)
+            if (op.kind == DrawnOp::Rect && op.brush.style() == Qt::NoBrush)
                 outlines << op.rect;
             if (op.kind == DrawnOp::Line)
                 lines << op.line;

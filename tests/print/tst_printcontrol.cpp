@@ -303,23 +303,6 @@ private slots:
         }
     }
 
-    void printToPdfWhateverThePrinters()
-    {
-        QTemporaryDir dir;
-        Window w;
-        w.window->setTargetFactory({});
-        test::addText(w.document, QStringLiteral("x"), 0, 0);
-        const QString chosen = dir.filePath("labels.pdf");
-        w.prompts.answerFile(chosen);
-        w.window->menuAction("mnuPrintToPdf")->trigger();
-        QCOMPARE(w.prompts.asked.value(0).kind, QStringLiteral("save"));
-        QFile pdf(chosen);
-        QVERIFY(pdf.open(QIODevice::ReadOnly));
-        const QByteArray bytes = pdf.readAll();
-        QVERIFY(bytes.startsWith("%PDF"));
-        QVERIFY(bytes.contains("/MediaBox [0 0 612.000000 792.000000]")); // Small Labels: Letter
-    }
-
     // The calibration dialog shows the shift in the format's units and prints its sheet
     // with the shift its fields hold; the sheet moves as a whole.
     void calibrationDialog_data()
@@ -359,7 +342,7 @@ private slots:
         QCOMPARE(moved.pages.size(), 1);
         const QList<DrawnOp> a = still.ofKind(0, DrawnOp::Rect);
         const QList<DrawnOp> b = moved.ofKind(0, DrawnOp::Rect);
-        QCOMPARE(b.size(), 30);
+        QCOMPARE(b.size(), 31); // the outlines and the note's white ground
         for (int i = 0; i < a.size(); ++i)
             QCOMPARE(b[i].rect, a[i].rect.translated(144, -72));
     }
@@ -390,6 +373,24 @@ private slots:
         QCOMPARE(w.prompts.asked.value(1).file.fileName, QStringLiteral("sheet.pdf"));
         QCOMPARE(w.prompts.asked.value(1).file.folder, dir.path());
         QCOMPARE(w.prompts.asked.size(), 2);
+    }
+
+    // Last: the test above wants no PDF name given yet in this run.
+    void printToPdfWhateverThePrinters()
+    {
+        QTemporaryDir dir;
+        Window w;
+        w.window->setTargetFactory({});
+        test::addText(w.document, QStringLiteral("x"), 0, 0);
+        const QString chosen = dir.filePath("labels.pdf");
+        w.prompts.answerFile(chosen);
+        w.window->menuAction("mnuPrintToPdf")->trigger();
+        QCOMPARE(w.prompts.asked.value(0).kind, QStringLiteral("save"));
+        QFile pdf(chosen);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        const QByteArray bytes = pdf.readAll();
+        QVERIFY(bytes.startsWith("%PDF"));
+        QVERIFY(bytes.contains("/MediaBox [0 0 612.000000 792.000000]")); // Small Labels: Letter
     }
 };
 
