@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace vx {
 
@@ -20,6 +21,9 @@ AppSettings AppSettings::forExecutable(const QString &executablePath)
     s.IniPath = folder + info.completeBaseName() + QStringLiteral(".ini");
     s.HelpFile = folder + info.completeBaseName() + QStringLiteral(".hlp");
     s.BarcodeSize = readBarcodeSize(s.IniPath);
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    if (!config.isEmpty())
+        s.CalibrationFile = config + QStringLiteral("/printers.ini");
     return s;
 }
 

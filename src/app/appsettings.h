@@ -15,6 +15,8 @@ struct AppSettings
     QString IniPath;
     QString HelpFile;
     qint16 BarcodeSize = 100;
+    // Per-printer calibration shifts, in the user's settings folder; empty keeps none.
+    QString CalibrationFile;
 
     // Values for a program whose executable is at executablePath; reads the settings file.
     static AppSettings forExecutable(const QString &executablePath);

@@ -1,10 +1,12 @@
 // The program: the frame window with the Form Editor, or with --print the batch command
-// line that prints a form into a PDF file with no window and no display.
+// line that prints a form into a PDF file or to a printer with no window and no display.
 #include "app/appsettings.h"
 #include "app/formeditor.h"
 #include "app/mainframe.h"
 #include "common/qtprompts.h"
 #include "print/batchprint.h"
+#include "print/printercalibration.h"
+#include "print/printerpagetarget.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -37,7 +39,16 @@ int runBatch(int argc, char **argv)
     QGuiApplication::setApplicationName(vx::applicationTitle());
     const vx::AppSettings settings =
         vx::AppSettings::forExecutable(QCoreApplication::applicationFilePath());
-    return vx::runBatchCommandLine(argumentsOf(argc, argv), settings);
+    // A queue's sheet moves by its calibration, unless --offset gives another shift.
+    auto openPrinter = [&settings](const QString &queue, const QPageSize &paper,
+                                   QString *error) -> std::unique_ptr<vx::PageTarget> {
+        auto target = vx::PrinterPageTarget::forQueue(queue, paper, error);
+        if (target)
+            target->setShift(
+                vx::PrinterCalibrations(settings.CalibrationFile).shift(target->printerName()));
+        return target;
+    };
+    return vx::runBatchCommandLine(argumentsOf(argc, argv), settings, openPrinter);
 }
 
 } // namespace

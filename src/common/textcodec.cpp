@@ -68,4 +68,16 @@ QString decodeFileText(QByteArrayView bytes)
     return decodeWindows1252(bytes);
 }
 
+QString upperCaseWindows1252(QStringView text)
+{
+    QString upper;
+    upper.reserve(text.size());
+    for (QChar c : text) {
+        // QChar's capital is the one-to-one mapping: ß has none and does not grow into SS.
+        const QChar capital = c.toUpper();
+        upper += fitsWindows1252(QStringView(&capital, 1)) ? capital : c;
+    }
+    return upper;
+}
+
 } // namespace vx

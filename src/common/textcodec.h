@@ -13,6 +13,10 @@ QString decodeWindows1252(QByteArrayView bytes);
 // True when every character of the text has a Windows-1252 byte.
 bool fitsWindows1252(QStringView text);
 
+// Capitals character by character, as the 8-bit code page makes them: a letter whose
+// capital the code page lacks, or that has none of its own (ß), stays as it is.
+QString upperCaseWindows1252(QStringView text);
+
 // Text to bytes: Windows-1252 when it fits, otherwise a UTF-8 byte-order mark and UTF-8.
 QByteArray encodeFileText(QStringView text);
 

@@ -6,6 +6,10 @@
 #include "formfile/formsections.h"
 #include "objects/formdocument.h"
 
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <array>
 
 namespace vx {
@@ -39,11 +43,29 @@ void applyHeader(SheetFormat &format, const std::array<QString, HeaderLines + 1>
 
 } // namespace
 
+QString formUnreadableMessage(const QString &path, const QString &reason)
+{
+    return QStringLiteral("Cannot open the form \"%1\": %2.")
+        .arg(QDir::toNativeSeparators(path), reason);
+}
+
 Result<void> ReadFormFile(FormDocument &document, const QString &path)
 {
-    LineReader reader(LineEnds::CrOrCrLf);
-    if (!reader.open(path))
-        return refused(Error::Kind::Open, 0);
+    // Forms are small: the whole file is read first, to see which line ends it uses.
+    QFile file(path);
+    if (QFileInfo(path).isDir())
+        return Error{Error::Kind::Open,
+                     formUnreadableMessage(path, QStringLiteral("it is a folder")), 0};
+    if (!file.open(QIODevice::ReadOnly))
+        return Error{Error::Kind::Open, formUnreadableMessage(path, file.errorString()), 0};
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return Error{Error::Kind::Read, formUnreadableMessage(path, file.errorString()), 0};
+    file.close();
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    LineReader reader(bytes.contains('\r') ? LineEnds::CrOrCrLf : LineEnds::Any);
+    reader.setDevice(&buffer);
 
     // The whole header is read and checked before the layout is touched, so a refused
     // file leaves the form as it was.

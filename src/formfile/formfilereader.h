@@ -15,12 +15,19 @@ inline QString incompatibleFormatMessage()
     return QStringLiteral("Incompatible format.");
 }
 
+// The message of a form file that cannot be opened or read: the file and the system's
+// reason.
+QString formUnreadableMessage(const QString &path, const QString &reason);
+
 // Replaces the document's layout by the form file. The file is checked first: when it
-// cannot be opened, its first line is not "FORMAT2" in any letter case, or it ends inside
-// its 13 header lines, it is refused with "Incompatible format." and the document is left
-// exactly as it was. Once accepted, the form is cleared and rebuilt; a line that its rule
-// cannot use leaves its field as it was, and a section whose index is below 1 or above
-// 32767 is skipped. Dirty is not touched.
+// cannot be opened or read it is refused with the file's name and the system's reason;
+// when its first line is not "FORMAT2" in any letter case, or it ends inside its 13
+// header lines, it is refused with "Incompatible format.". Either way the document is
+// left exactly as it was. Lines end in CR LF or a lone CR, and an LF alone stays inside
+// its line; a file with no CR at all (as Unix editors write it) has its lines end in LF.
+// Once accepted, the form is cleared and rebuilt; a line that its rule cannot use leaves
+// its field as it was, and a section whose index is below 1 or above 32767 is skipped.
+// Dirty is not touched.
 Result<void> ReadFormFile(FormDocument &document, const QString &path);
 
 } // namespace vx

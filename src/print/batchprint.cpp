@@ -26,6 +26,41 @@ bool isOption(const QString &argument)
     return argument.startsWith(u'-') && argument.size() > 1;
 }
 
+// The options Qt takes for the window itself ("-style fusion", "--reverse"); any other
+// option asks for the command line, which refuses the ones it does not know.
+bool isWindowOption(const QString &argument)
+{
+    static const QStringList options{
+        "platform", "platformpluginpath", "platformtheme", "plugin",  "qwindowgeometry",
+        "qwindowicon", "qwindowtitle", "style", "stylesheet", "session", "display",
+        "geometry", "title", "name", "reverse", "widgetcount", "nograb", "dograb", "sync",
+        "visual", "ncols", "cmap", "qmljsdebugger"};
+    QString name = argument.mid(argument.startsWith(u"--") ? 2 : 1);
+    name = name.left(name.indexOf(u'='));
+    return options.contains(name);
+}
+
+// One length of a shift: twips, or millimetres or inches with their unit after it.
+std::optional<double> shiftLength(QString text)
+{
+    text = text.trimmed();
+    double factor = 1;
+    if (text.endsWith(QLatin1String("mm"), Qt::CaseInsensitive)) {
+        factor = TwipsPerMillimetre;
+        text.chop(2);
+    } else if (text.endsWith(QLatin1String("in"), Qt::CaseInsensitive)) {
+        factor = TwipsPerInch;
+        text.chop(2);
+    } else if (text.endsWith(QLatin1String("tw"), Qt::CaseInsensitive)) {
+        text.chop(2);
+    }
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(value) || std::abs(value * factor) > 14400)
+        return std::nullopt; // more than ten inches is no calibration
+    return value * factor;
+}
+
 std::optional<int> wholeNumber(const QString &text)
 {
     bool ok = false;
@@ -35,13 +70,24 @@ std::optional<int> wholeNumber(const QString &text)
 
 } // namespace
 
+std::optional<QPointF> parseShift(const QString &text)
+{
+    const QStringList parts = text.split(u',');
+    if (parts.size() != 2)
+        return std::nullopt;
+    const std::optional<double> x = shiftLength(parts[0]);
+    const std::optional<double> y = shiftLength(parts[1]);
+    if (!x || !y)
+        return std::nullopt;
+    return QPointF(*x, *y);
+}
+
 bool isBatchCommandLine(const QStringList &arguments)
 {
     for (const QString &a : arguments) {
         if (a == u"--")
             break;
-        if (a == u"--print" || a == u"--check" || a == u"--help" || a == u"-h"
-            || a == u"--version")
+        if (isOption(a) && !isWindowOption(a))
             return true;
     }
     return false;
@@ -162,6 +208,24 @@ BatchOptions parseBatchArguments(const QStringList &arguments)
                 else
                     fail(QStringLiteral("unknown paper '%1'").arg(*v));
             }
+        } else if (a == u"--printer") {
+            // The name is optional: a following form file or option is not one.
+            if (inlineValue)
+                o.printer = *inlineValue;
+            else if (i + 1 < arguments.size() && !isOption(arguments[i + 1])
+                     && !arguments[i + 1].endsWith(QLatin1String(".frm"), Qt::CaseInsensitive))
+                o.printer = arguments[++i];
+            else
+                o.printer = QString();
+        } else if (a == u"--offset") {
+            if (auto v = value()) {
+                if (const std::optional<QPointF> shift = parseShift(*v))
+                    o.offset = shift;
+                else
+                    fail(QStringLiteral("--offset takes X,Y in twips, or with mm or in after "
+                                        "each, not '%1'")
+                             .arg(*v));
+            }
         } else if (a == u"-h" || a == u"--help") {
             flag();
             o.help = true;
@@ -185,6 +249,8 @@ BatchOptions parseBatchArguments(const QStringList &arguments)
         o.formPath = forms.first();
     if (o.allSheets && o.importPath.isEmpty())
         fail(QStringLiteral("--sheets all needs an import file (--import)"));
+    if (o.printer && !o.outputPath.isEmpty())
+        fail(QStringLiteral("--output and --printer cannot be given together"));
     return o;
 }
 
@@ -195,9 +261,9 @@ QString batchUsage()
         "       vellumix --check FORM.frm -i FILE [options]\n"
         "       vellumix [FORM.frm]\n"
         "\n"
-        "With --print, prints the form's labels into a PDF file without a window; with\n"
-        "--check, reports what the import file would print and what is wrong with it;\n"
-        "otherwise opens the form in the window.\n"
+        "With --print, prints the form's labels into a PDF file, or to a printer,\n"
+        "without a window; with --check, reports what the import file would print and\n"
+        "what is wrong with it; otherwise opens the form in the window.\n"
         "\n"
         "Options:\n"
         "  -o, --output FILE.pdf  the PDF to write (default: the form's name with .pdf,\n"
@@ -215,13 +281,21 @@ QString batchUsage()
         "                         (default: 1)\n"
         "  -C, --crop-marks       print crop marks around every label\n"
         "      --no-crop-marks    print none (default: as the form says)\n"
-        "      --paper NAME       letter, legal, a4, executive, ... (default: the locale's)\n"
+        "      --paper NAME       letter, legal, a4, executive, ... (default: the sheet\n"
+        "                         format's own; for another format the printer's default\n"
+        "                         paper, or the locale's for a PDF)\n"
+        "      --printer [NAME]   print to the printer queue NAME, or to the default\n"
+        "                         printer when no name follows\n"
+        "      --offset X,Y       move the whole sheet right by X and down by Y: twips,\n"
+        "                         or mm or in after each number (default: the printer's\n"
+        "                         calibration, none for a PDF)\n"
         "  -h, --help             show this help\n"
         "      --version          show the program's version\n"
         "\n"
-        "Exit status: 0 the PDF was written, 1 the job refused its inputs or the PDF\n"
-        "could not be written, 2 the command line was wrong. With --check: 0 when the\n"
-        "check found nothing, 1 otherwise.\n");
+        "Exit status: 0 the PDF was written or the job sent to the printer, 1 the job\n"
+        "refused its inputs, the printer does not exist or the PDF could not be\n"
+        "written, 2 the command line was wrong. With --check: 0 when the check found\n"
+        "nothing, 1 otherwise.\n");
 }
 
 Prompts::Answer StreamPrompts::message(const QString &text, const QString &, Buttons buttons, Icon)
@@ -245,10 +319,10 @@ std::optional<QString> StreamPrompts::input(const QString &prompt, const QString
 }
 
 int runBatchPrint(const BatchOptions &options, const AppSettings &settings, QTextStream &out,
-                  QTextStream &err, bool showProgress)
+                  QTextStream &err, bool showProgress, const PrinterOpener &openPrinter)
 {
     if (!options.error.isEmpty()) {
-        err << "vellumix: " << options.error << Qt::endl << "Try 'vellumix --help'." << Qt::endl;
+        err << "vellumix: " << options.error << Qt::endl << Qt::endl << batchUsage() << Qt::flush;
         return BatchUsage;
     }
     if (options.help) {
@@ -282,13 +356,34 @@ int runBatchPrint(const BatchOptions &options, const AppSettings &settings, QTex
     }
 
     const QFileInfo form(options.formPath);
-    const QString output =
-        options.outputPath.isEmpty()
+    // --paper, else the format's own; else a printer's default or the locale's.
+    const QPageSize paper = options.paper.isEmpty() ? formatPaper(document.CurrentFormat())
+                                                    : paperByName(options.paper);
+    QString output;
+    std::unique_ptr<PageTarget> target;
+    if (options.printer) {
+        QString why;
+        if (openPrinter)
+            target = openPrinter(*options.printer, paper, &why);
+        else
+            why = QStringLiteral("printing to a printer is not available here");
+        if (!target) {
+            err << "vellumix: " << why << Qt::endl;
+            return BatchRefused;
+        }
+        output = options.printer->isEmpty() ? QStringLiteral("the default printer")
+                                            : QStringLiteral("printer ") + *options.printer;
+    } else {
+        output = options.outputPath.isEmpty()
             ? QDir::current().filePath(form.completeBaseName() + QStringLiteral(".pdf"))
             : options.outputPath;
-    PdfPageTarget target(output,
-                         options.paper.isEmpty() ? defaultPaper() : paperByName(options.paper));
-    target.setTitle(form.completeBaseName());
+        auto pdf =
+            std::make_unique<PdfPageTarget>(output, paper.isValid() ? paper : defaultPaper());
+        pdf->setTitle(form.completeBaseName());
+        target = std::move(pdf);
+    }
+    if (options.offset)
+        target->setShift(*options.offset);
 
     PrintControls controls;
     controls.Filepanel = options.importPath;
@@ -315,7 +410,7 @@ int runBatchPrint(const BatchOptions &options, const AppSettings &settings, QTex
             progressShown = true;
         };
     }
-    const PrintOutcome outcome = job.run(controls, target);
+    const PrintOutcome outcome = job.run(controls, *target);
     if (progressShown)
         err << Qt::endl;
     if (outcome != PrintOutcome::Printed)
@@ -326,12 +421,14 @@ int runBatchPrint(const BatchOptions &options, const AppSettings &settings, QTex
     return BatchWritten;
 }
 
-int runBatchCommandLine(const QStringList &arguments, const AppSettings &settings)
+int runBatchCommandLine(const QStringList &arguments, const AppSettings &settings,
+                        const PrinterOpener &openPrinter)
 {
     QTextStream out(stdout);
     QTextStream err(stderr);
     const bool terminal = isatty(fileno(stderr)) == 1;
-    return runBatchPrint(parseBatchArguments(arguments), settings, out, err, terminal);
+    return runBatchPrint(parseBatchArguments(arguments), settings, out, err, terminal,
+                         openPrinter);
 }
 
 } // namespace vx

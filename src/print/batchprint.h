@@ -6,17 +6,24 @@
 #include "common/prompts.h"
 #include "merge/importsource.h"
 
+#include <QPageSize>
+#include <QPointF>
 #include <QStringList>
 #include <QTextStream>
+#include <functional>
+#include <memory>
 #include <optional>
 
 namespace vx {
 
+class PageTarget;
+
 // Exit statuses of a batch run.
 enum BatchExit : int {
-    BatchWritten = 0, // the PDF was written, or the data check found nothing
-    BatchRefused = 1, // the form, the import file or the output was refused, or the
-                      // data check found something
+    BatchWritten = 0, // the PDF was written, the job sent to the printer, or the data
+                      // check found nothing
+    BatchRefused = 1, // the form, the import file, the printer or the output was refused,
+                      // or the data check found something
     BatchUsage = 2,   // the command line was wrong
 };
 
@@ -32,7 +39,9 @@ struct BatchOptions
     bool allSheets = false;
     int startLabel = 1;
     std::optional<bool> cropMarks; // nothing: the form's own setting
-    QString paper;                 // empty: the locale's paper
+    QString paper;                 // empty: the format's own, else the locale's or printer's
+    std::optional<QString> printer; // print to this queue (empty: the default printer)
+    std::optional<QPointF> offset;  // calibration shift, twips; nothing: the printer's own
     bool help = false;
     bool version = false;
     QString error; // a usage error; empty when the line was understood
@@ -69,12 +78,24 @@ private:
     QTextStream &m_stream;
 };
 
-// Runs the batch: prints the form as the options say. Help and version go to out,
-// messages and progress (when asked for) to err. Returns the exit status.
+// Opens a printer queue by name (empty: the default printer) with a paper (invalid: the
+// printer's default paper), its calibration shift already set; null with the reason when
+// there is no such printer.
+using PrinterOpener = std::function<std::unique_ptr<PageTarget>(
+    const QString &queue, const QPageSize &paper, QString *error)>;
+
+// A calibration shift as the command line gives it, "X,Y": numbers in twips, or each with
+// "mm" or "in" after it; nothing when the text is no such pair.
+std::optional<QPointF> parseShift(const QString &text);
+
+// Runs the batch: prints the form as the options say, into a PDF or, with a printer
+// opener, a printer. Help and version go to out, messages and progress (when asked for)
+// to err. Returns the exit status.
 int runBatchPrint(const BatchOptions &options, const AppSettings &settings, QTextStream &out,
-                  QTextStream &err, bool showProgress);
+                  QTextStream &err, bool showProgress, const PrinterOpener &openPrinter = {});
 
 // Parses the arguments and runs; progress appears when standard error is a terminal.
-int runBatchCommandLine(const QStringList &arguments, const AppSettings &settings);
+int runBatchCommandLine(const QStringList &arguments, const AppSettings &settings,
+                        const PrinterOpener &openPrinter = {});
 
 } // namespace vx

@@ -4,6 +4,7 @@
 #include "print/printjobstate.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vx {
 
@@ -37,6 +38,29 @@ bool labelsFitHorizontally(const SheetFormat &f, double paperWidth)
     const double right =
         double(f.LeftMargin) + f.Columns * double(f.ColumnPitch()) - f.ColumnGap + 180;
     return !(right > paperWidth + 180);
+}
+
+QList<BorderCut> borderCuts(const SheetFormat &f, const QPointF &origin, const QSizeF &paper,
+                            const QMarginsF &border)
+{
+    const double left = origin.x() + f.LeftMargin;
+    const double top = origin.y() + f.TopMargin;
+    const double right = left + f.Columns * double(f.ColumnPitch()) - f.ColumnGap;
+    const double bottom = top + f.Rows * double(f.RowPitch()) - f.RowGap;
+    QList<BorderCut> cuts;
+    // Labels that run off the paper are the fit test's matter: the border takes at most
+    // its own width of them.
+    auto cut = [&cuts](BorderCut::Side side, double border, double margin) {
+        // Whole twips: a border a rounding error wider than the margin cuts nothing.
+        const double twips = std::round(border - std::max(margin, 0.0));
+        if (twips > 0)
+            cuts.append({side, twips});
+    };
+    cut(BorderCut::Left, border.left(), left);
+    cut(BorderCut::Top, border.top(), top);
+    cut(BorderCut::Right, border.right(), paper.width() - right);
+    cut(BorderCut::Bottom, border.bottom(), paper.height() - bottom);
+    return cuts;
 }
 
 SheetFormat jobFormat(const SheetFormat &format, const QPointF &printableOffset)

@@ -3,7 +3,10 @@
 
 #include "format/sheetformat.h"
 
+#include <QList>
+#include <QMarginsF>
 #include <QPointF>
+#include <QSizeF>
 
 namespace vx {
 
@@ -27,6 +30,20 @@ LabelPosition labelPosition(int p, const PrintJobState &state);
 // the paper (twips); the format's own margins.
 bool labelsFitVertically(const SheetFormat &format, double paperHeight);
 bool labelsFitHorizontally(const SheetFormat &format, double paperWidth);
+
+// How far a device's unprintable border reaches into the labels on one side, twips.
+struct BorderCut
+{
+    enum Side { Left, Top, Right, Bottom };
+    Side side = Left;
+    double twips = 0;
+    bool operator==(const BorderCut &) const = default;
+};
+
+// The sides where the border is wider than the margin the labels leave on the paper. The
+// format is the one the job prints with; origin is where its (0, 0) lies on the paper.
+QList<BorderCut> borderCuts(const SheetFormat &jobFormat, const QPointF &origin,
+                            const QSizeF &paper, const QMarginsF &border);
 
 // The format the job prints with: margins lowered by the printable area's offset from
 // the paper's corner, never below 0, and Rows and Columns of 0 taken as 1.

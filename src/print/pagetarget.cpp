@@ -1,6 +1,8 @@
 // Paper sizes and the twips transform shared by every page target.
 #include "print/pagetarget.h"
 
+#include "format/standardformats.h"
+
 #include <QLocale>
 #include <QPainter>
 
@@ -18,6 +20,12 @@ QPageSize defaultPaper()
     return QPageSize(QLocale::system().measurementSystem() == QLocale::ImperialUSSystem
                          ? QPageSize::Letter
                          : QPageSize::A4);
+}
+
+QPageSize formatPaper(const SheetFormat &format)
+{
+    const StandardFormat *standard = standardFormatOf(format);
+    return standard ? QPageSize(standard->paper) : QPageSize();
 }
 
 QPageSize paperByName(const QString &name)

@@ -1,6 +1,7 @@
 // Where a print job's pages go: a printer, a PDF file or pictures, all seen the same way.
 #pragma once
 
+#include <QMarginsF>
 #include <QPageSize>
 #include <QPointF>
 #include <QSizeF>
@@ -11,15 +12,23 @@ class QPaintDevice;
 
 namespace vx {
 
+struct SheetFormat;
+
 class PageTarget
 {
 public:
+    // Every target puts the printable origin this far inside the paper's top and left
+    // edges, so a label lands on the paper where its format says, whatever the device.
+    static constexpr double PrintableOffset = 360;
+
     virtual ~PageTarget() = default;
 
     // The paper's width and height, twips.
     virtual QSizeF pageSize() const = 0;
     // Where the printable area begins, twips from the paper's top-left corner.
-    virtual QPointF printableOffset() const = 0;
+    virtual QPointF printableOffset() const { return {PrintableOffset, PrintableOffset}; }
+    // The edges of the paper the device cannot print on, twips; none for a file.
+    virtual QMarginsF unprintableBorder() const { return {}; }
     // The device's dots per inch: line widths are counted in its dots.
     virtual double dotsPerInch() const = 0;
 
@@ -36,6 +45,15 @@ public:
     virtual QPainter *painter() = 0;
 
     virtual QString errorString() const { return {}; }
+
+    // A calibration shift that moves the whole sheet, twips (right and down positive).
+    void setShift(const QPointF &twips) { m_shift = twips; }
+    const QPointF &shift() const { return m_shift; }
+    // Where the painter's origin lies on the paper: the printable offset, shifted.
+    QPointF origin() const { return printableOffset() + m_shift; }
+
+private:
+    QPointF m_shift;
 };
 
 // Sets the painter to twips from the printable area's corner on its device, whose own
@@ -44,6 +62,10 @@ void setTwipsTransform(QPainter &painter, double dotsPerInch, const QPointF &off
 
 // The paper a fresh machine uses: Letter where US measures are used, A4 elsewhere.
 QPageSize defaultPaper();
+// The paper a sheet format is printed on: a standard format's own (Letter for every label
+// and card format); an invalid size for a private format, which takes the printer's
+// default paper, or the locale's for a file.
+QPageSize formatPaper(const SheetFormat &format);
 // A paper by its name ("letter", "a4", "legal", ...), letter case ignored; an invalid
 // size when the name is unknown.
 QPageSize paperByName(const QString &name);

@@ -25,11 +25,6 @@ void PdfPageTarget::setPathChooser(std::function<std::optional<QString>()> choos
 
 QSizeF PdfPageTarget::pageSize() const { return paperTwips(m_paper); }
 
-QPointF PdfPageTarget::printableOffset() const
-{
-    return {PrintableOffset, PrintableOffset};
-}
-
 bool PdfPageTarget::begin()
 {
     m_error.clear();
@@ -59,7 +54,7 @@ bool PdfPageTarget::begin()
         m_file.reset();
         return false;
     }
-    setTwipsTransform(m_painter, m_dpi, printableOffset());
+    setTwipsTransform(m_painter, m_dpi, origin());
     m_pages = 1;
     return true;
 }
@@ -68,7 +63,7 @@ bool PdfPageTarget::newPage()
 {
     if (!m_writer || !m_writer->newPage())
         return false;
-    setTwipsTransform(m_painter, m_dpi, printableOffset());
+    setTwipsTransform(m_painter, m_dpi, origin());
     ++m_pages;
     return m_file->error() == QFileDevice::NoError;
 }

@@ -16,8 +16,6 @@ namespace vx {
 class PdfPageTarget : public PageTarget
 {
 public:
-    // The printable area starts this far inside the paper's top and left edges.
-    static constexpr double PrintableOffset = 360;
     // A laser printer's dots: line widths in dots come out as on such a printer.
     static constexpr int DefaultResolution = 600;
 
@@ -32,7 +30,6 @@ public:
     int pageCount() const { return m_pages; }
 
     QSizeF pageSize() const override;
-    QPointF printableOffset() const override;
     double dotsPerInch() const override { return m_dpi; }
     bool begin() override;
     bool newPage() override;

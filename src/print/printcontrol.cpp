@@ -178,6 +178,10 @@ void Printing::buildMenus()
         QKeySequence(Qt::CTRL | Qt::Key_U), &Printing::printerSetup);
     add(m_fileMenu, "mnuPrintPreview", QStringLiteral("Print Pre&view"), QKeySequence(),
         &Printing::printPreview);
+    add(m_fileMenu, "mnuPrintToPdf", QStringLiteral("Print to P&DF..."), QKeySequence(),
+        &Printing::printToPdf);
+    add(m_fileMenu, "mnuPrinterCalibration", QStringLiteral("Printer &Calibration..."),
+        QKeySequence(), &Printing::printerCalibration);
     add(m_fileMenu, "mnuCheckData", QStringLiteral("&Check Data"), QKeySequence(),
         &Printing::checkData);
     m_fileMenu->addSeparator();
@@ -289,7 +293,8 @@ void Printing::setBusy(bool busy)
                        static_cast<QWidget *>(m_headerLine)})
         w->setEnabled(!busy);
     for (const char *name :
-         {"mnuPrint", "mnuPrinterSetup", "mnuPrintPreview", "mnuCheckData", "mnuExit"})
+         {"mnuPrint", "mnuPrinterSetup", "mnuPrintPreview", "mnuPrintToPdf",
+          "mnuPrinterCalibration", "mnuCheckData", "mnuExit"})
         menuAction(name)->setEnabled(!busy);
     m_stop->setEnabled(busy);
     menuAction("mnuStopPrint")->setEnabled(busy);

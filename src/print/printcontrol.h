@@ -45,14 +45,22 @@ public:
     void activate();
     // "&Browse" or a click on the file name.
     void chooseImportFile();
-    // "&Print": runs the job; refused while one runs.
+    // "&Print": runs the job into the printer (a PDF file when the machine has none);
+    // refused while a job runs.
     void printSheets();
+    // "Print to P&DF...": runs the job into a PDF file chosen in a save dialog.
+    void printToPdf();
     // "Printer Set&up".
     void printerSetup();
     // "&Check Data": the report on the import file against the form, in a message box.
     void checkData();
     // "Print Pre&view": the pages the job would print, in Qt's print preview.
     void printPreview();
+    // "Printer &Calibration...": the shift of the chosen printer's sheet, in a dialog that
+    // also prints the calibration sheet.
+    void printerCalibration();
+    // The calibration sheet of the current format into a target; false when it failed.
+    bool printCalibrationSheet(PageTarget &target);
     // "&STOP" and "&Stop Print".
     void requestStop();
     // "&Close" and "E&xit"; refused while a job runs.
@@ -60,6 +68,9 @@ public:
 
     bool isPrinting() const { return m_running; }
     QPrinter *printer() { return &m_printer; }
+    // The paper the next job prints on: the one chosen in the printer dialog, else the
+    // sheet format's own, else the printer's default (a file: the locale's).
+    QPageSize jobPaper(bool toPrinter) const;
     void setFormFileName(const QString &name) { m_formFileName = name; }
     // The status box's text as the job wrote it (lines end in CR LF).
     const QString &statusText() const { return m_statusText; }
@@ -85,7 +96,9 @@ private:
     void setStatus(const QString &text);
     void setBusy(bool busy);
     PrintControls controls() const;
-    std::unique_ptr<PageTarget> makeTarget(QString *pdfPath);
+    std::unique_ptr<PageTarget> makeTarget(bool toPrinter, QString *pdfPath);
+    void runIntoTarget(bool toPrinter);
+    void applyJobPaper();
     std::optional<QString> choosePdfName();
     PrintOutcome runJob(PageTarget &target, PrintControls &controls, bool interactive,
                         int *pages = nullptr);
@@ -95,7 +108,8 @@ private:
     Prompts *m_prompts;
     QString m_formFileName;
     QPrinter m_printer;
-    bool m_setUp = false; // the print dialog chose the paper
+    bool m_setUp = false;       // the printer dialog has been shown and accepted
+    bool m_paperChosen = false; // and the user changed the paper it started on
     bool m_running = false;
     bool m_placed = false;
     PrintJob *m_job = nullptr;

@@ -4,7 +4,10 @@
 
 #include "common/prompts.h"
 #include "objects/textmeasure.h"
+#include "objects/formdocument.h"
+#include "print/calibrationdialog.h"
 #include "print/pdfpagetarget.h"
+#include "print/printercalibration.h"
 #include "print/printerpagetarget.h"
 
 #include <QComboBox>
@@ -32,15 +35,44 @@ QString &lastPdfName()
 
 bool printerInstalled() { return !QPrinterInfo::availablePrinters().isEmpty(); }
 
+// Progress and pending events at most this often while a job runs, milliseconds.
+constexpr int YieldInterval = 50;
+
 } // namespace
+
+QPageSize Printing::jobPaper(bool toPrinter) const
+{
+    if (m_paperChosen)
+        return m_printer.pageLayout().pageSize();
+    const QPageSize own = formatPaper(m_document->CurrentFormat());
+    if (own.isValid())
+        return own;
+    if (toPrinter) {
+        const QPageSize printers = QPrinterInfo(m_printer).defaultPageSize();
+        if (printers.isValid())
+            return printers;
+    }
+    return defaultPaper();
+}
+
+void Printing::applyJobPaper()
+{
+    if (!m_paperChosen)
+        m_printer.setPageSize(jobPaper(true));
+}
 
 void Printing::printerSetup()
 {
     if (m_running)
         return;
+    // The dialog starts on the paper the job would take.
+    applyJobPaper();
+    const QPageSize proposed = m_printer.pageLayout().pageSize();
     if (!m_prompts->printSetup(&m_printer))
         return; // a cancelled dialog changes nothing
     m_setUp = true;
+    if (!m_printer.pageLayout().pageSize().isEquivalentTo(proposed))
+        m_paperChosen = true;
     // Copies are made by printing more sheets.
     if (m_printer.copyCount() >= 2) {
         m_printer.setCopyCount(1);
@@ -78,15 +110,18 @@ std::optional<QString> Printing::choosePdfName()
     return path;
 }
 
-std::unique_ptr<PageTarget> Printing::makeTarget(QString *pdfPath)
+std::unique_ptr<PageTarget> Printing::makeTarget(bool toPrinter, QString *pdfPath)
 {
     if (m_targetFactory)
         return m_targetFactory();
-    if (printerInstalled())
-        return std::make_unique<PrinterPageTarget>(&m_printer);
-    // No printer: a PDF file on the paper chosen in the print dialog, or the locale's.
-    const QPageSize paper = m_setUp ? m_printer.pageLayout().pageSize() : defaultPaper();
-    auto pdf = std::make_unique<PdfPageTarget>(QString(), paper);
+    if (toPrinter) {
+        applyJobPaper();
+        auto target = std::make_unique<PrinterPageTarget>(&m_printer);
+        target->setShift(PrinterCalibrations(m_settings.CalibrationFile)
+                             .shift(m_printer.printerName()));
+        return target;
+    }
+    auto pdf = std::make_unique<PdfPageTarget>(QString(), jobPaper(false));
     pdf->setTitle(QFileInfo(m_formFileName).completeBaseName());
     pdf->setPathChooser([this, pdfPath]() {
         std::optional<QString> path = choosePdfName();
@@ -107,6 +142,7 @@ PrintOutcome Printing::runJob(PageTarget &target, PrintControls &controls, bool 
         frame->installEventFilter(this);
 
     PrintJob job(*m_document, *m_prompts);
+    job.setYieldInterval(YieldInterval);
     job.setBarcodeSize(m_settings.BarcodeSize);
     job.setTwipsPerPixel(int(std::lround(twipsPerPixelX())));
     bool waiting = false;
@@ -135,12 +171,16 @@ PrintOutcome Printing::runJob(PageTarget &target, PrintControls &controls, bool 
     return outcome;
 }
 
-void Printing::printSheets()
+void Printing::printSheets() { runIntoTarget(printerInstalled()); }
+
+void Printing::printToPdf() { runIntoTarget(false); }
+
+void Printing::runIntoTarget(bool toPrinter)
 {
     if (m_running)
         return; // one job at a time
     QString pdfPath;
-    std::unique_ptr<PageTarget> target = makeTarget(&pdfPath);
+    std::unique_ptr<PageTarget> target = makeTarget(toPrinter, &pdfPath);
     PrintControls c = controls();
     const PrintOutcome outcome = runJob(*target, c, true);
     m_filepanel->setText(c.Filepanel);
@@ -155,13 +195,9 @@ void Printing::printPreview()
 {
     if (m_running)
         return;
-    if (!printerInstalled() && !m_setUp) {
-        // What the PDF file would hold: its paper and its printable area.
-        m_printer.setOutputFormat(QPrinter::PdfFormat);
-        m_printer.setPageSize(defaultPaper());
-        const double border = PdfPageTarget::PrintableOffset / 20.0;
-        m_printer.setPageMargins(QMarginsF(border, border, border, border), QPageLayout::Point);
-    }
+    if (!printerInstalled() && !m_setUp)
+        m_printer.setOutputFormat(QPrinter::PdfFormat); // what the PDF file would hold
+    applyJobPaper();
     QPrintPreviewDialog dialog(&m_printer, this);
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [&](QPrinter *printer) {
         PrinterPageTarget target(printer);
@@ -177,6 +213,43 @@ void Printing::printPreview()
                                          : QStringLiteral("Print Preview: %1 pages").arg(pages));
     });
     dialog.exec();
+}
+
+bool Printing::printCalibrationSheet(PageTarget &target)
+{
+    if (!target.begin())
+        return false;
+    drawCalibrationSheet(*target.painter(), m_document->CurrentFormat(), target.pageSize(),
+                         target.shift());
+    return target.end();
+}
+
+void Printing::printerCalibration()
+{
+    if (m_running)
+        return;
+    const QString name = m_printer.printerName();
+    if (name.isEmpty() || !printerInstalled()) {
+        m_prompts->message(QStringLiteral("No printer is installed: calibration moves the sheet "
+                                          "on a printer."));
+        return;
+    }
+    PrinterCalibrations calibrations(m_settings.CalibrationFile);
+    CalibrationDialog dialog(name, calibrations.shift(name),
+                             m_document->CurrentFormat().UnitMillimetres,
+                             [this](const QPointF &shift) {
+                                 applyJobPaper();
+                                 PrinterPageTarget target(&m_printer);
+                                 target.setShift(shift);
+                                 if (!printCalibrationSheet(target))
+                                     m_prompts->message(target.errorString());
+                             },
+                             this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (!calibrations.setShift(name, dialog.shift()))
+        m_prompts->message(QStringLiteral("The calibration could not be kept in ")
+                           + QDir::toNativeSeparators(m_settings.CalibrationFile));
 }
 
 } // namespace vx

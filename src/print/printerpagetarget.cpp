@@ -2,25 +2,62 @@
 #include "print/printerpagetarget.h"
 
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <algorithm>
 
 namespace vx {
 
 PrinterPageTarget::PrinterPageTarget(QPrinter *printer) : m_printer(printer)
 {
-    // The painter starts at the printable area, whose offset the job takes from us.
-    m_printer->setFullPage(false);
+    // The painter starts at the paper's corner; the printable offset is ours.
+    m_printer->setFullPage(true);
 }
+
+PrinterPageTarget::~PrinterPageTarget()
+{
+    if (m_painter.isActive())
+        m_painter.end();
+}
+
+std::unique_ptr<PrinterPageTarget> PrinterPageTarget::forQueue(const QString &queue,
+                                                               const QPageSize &paper,
+                                                               QString *error)
+{
+    const QPrinterInfo info =
+        queue.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(queue);
+    if (info.isNull()) {
+        const QStringList names = QPrinterInfo::availablePrinterNames();
+        QString why = queue.isEmpty() ? QStringLiteral("there is no default printer")
+                                      : QStringLiteral("there is no printer named '%1'").arg(queue);
+        why += names.isEmpty() ? QStringLiteral(" (no printer is installed)")
+                               : QStringLiteral(" (printers: %1)").arg(names.join(u", "));
+        if (error)
+            *error = why;
+        return nullptr;
+    }
+    auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    printer->setPageSize(paper.isValid() ? paper : info.defaultPageSize());
+    auto target = std::make_unique<PrinterPageTarget>(printer.get());
+    target->m_owned = std::move(printer);
+    return target;
+}
+
+QString PrinterPageTarget::printerName() const { return m_printer->printerName(); }
 
 QSizeF PrinterPageTarget::pageSize() const
 {
-    return m_printer->pageLayout().fullRect(QPageLayout::Inch).size() * 1440.0;
+    return m_printer->pageLayout().fullRect(QPageLayout::Point).size() * 20.0;
 }
 
-QPointF PrinterPageTarget::printableOffset() const
+QMarginsF PrinterPageTarget::unprintableBorder() const
 {
-    const QPointF corner = m_printer->pageLayout().paintRect(QPageLayout::Inch).topLeft() * 1440.0;
-    return {std::max(0.0, corner.x()), std::max(0.0, corner.y())};
+    QPageLayout layout = m_printer->pageLayout();
+    layout.setUnits(QPageLayout::Point); // converts the margins too
+    // The margins set for the page are only a wish; the minimum ones are what the
+    // printer cannot reach.
+    const QMarginsF least = layout.minimumMargins() * 20.0;
+    return {std::max(0.0, least.left()), std::max(0.0, least.top()), std::max(0.0, least.right()),
+            std::max(0.0, least.bottom())};
 }
 
 double PrinterPageTarget::dotsPerInch() const { return std::max(1, m_printer->resolution()); }
@@ -32,7 +69,7 @@ bool PrinterPageTarget::begin()
         m_error = QStringLiteral("The printer could not be started.");
         return false;
     }
-    setTwipsTransform(m_painter, dotsPerInch());
+    setTwipsTransform(m_painter, dotsPerInch(), origin());
     return true;
 }
 
@@ -40,7 +77,7 @@ bool PrinterPageTarget::newPage()
 {
     if (!m_printer->newPage())
         return false;
-    setTwipsTransform(m_painter, dotsPerInch());
+    setTwipsTransform(m_painter, dotsPerInch(), origin());
     return true;
 }
 

@@ -4,20 +4,32 @@
 #include "print/pagetarget.h"
 
 #include <QPainter>
+#include <memory>
 
 class QPrinter;
 
 namespace vx {
 
+// Draws in paper coordinates (the printer's full page), with the printable origin a
+// quarter inch inside the paper as on every target: the printer's own border decides
+// only what it can reach, never where a label lands.
 class PrinterPageTarget : public PageTarget
 {
 public:
     explicit PrinterPageTarget(QPrinter *printer);
+    ~PrinterPageTarget() override;
 
+    // A target with a printer of its own: the queue by its name (empty: the default
+    // printer) on the paper (invalid: the printer's default paper). Null, with the
+    // reason, when there is no such printer.
+    static std::unique_ptr<PrinterPageTarget> forQueue(const QString &queue,
+                                                       const QPageSize &paper, QString *error);
+
+    QString printerName() const;
     // The paper as the printer's page layout gives it, turned as it is set.
     QSizeF pageSize() const override;
-    // The printer's own unprintable border, never below 0.
-    QPointF printableOffset() const override;
+    // The printer's hardware margins: the least margins its page layout allows.
+    QMarginsF unprintableBorder() const override;
     double dotsPerInch() const override;
     bool begin() override;
     bool newPage() override;
@@ -27,6 +39,7 @@ public:
     QString errorString() const override { return m_error; }
 
 private:
+    std::unique_ptr<QPrinter> m_owned;
     QPrinter *m_printer;
     QPainter m_painter;
     QString m_error;

@@ -12,6 +12,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace vx {
@@ -47,7 +48,39 @@ QString statusText(int sheet, int position)
     return QStringLiteral("Now printing\r\nSheet %1\r\nLabel %2").arg(sheet).arg(position);
 }
 
+QString sideName(BorderCut::Side side)
+{
+    switch (side) {
+    case BorderCut::Left: return QStringLiteral("left");
+    case BorderCut::Top: return QStringLiteral("top");
+    case BorderCut::Right: return QStringLiteral("right");
+    case BorderCut::Bottom: return QStringLiteral("bottom");
+    }
+    return {};
+}
+
 } // namespace
+
+QString PrintJob::borderWarning(const QList<BorderCut> &cuts, bool millimetres)
+{
+    QStringList parts;
+    for (const BorderCut &cut : cuts) {
+        const QString amount =
+            millimetres
+            ? formatDouble(std::round(cut.twips / TwipsPerMillimetre * 10) / 10) + " mm"
+            : formatDouble(std::round(cut.twips / TwipsPerInch * 100) / 100) + " in";
+        parts << QStringLiteral("%1 (%2 twips) at the %3")
+                     .arg(amount)
+                     .arg(cut.twips)
+                     .arg(sideName(cut.side));
+    }
+    QString list = parts.value(0);
+    for (qsizetype i = 1; i < parts.size(); ++i)
+        list += (i + 1 == parts.size() ? QStringLiteral(" and ") : QStringLiteral(", ")) + parts[i];
+    return QStringLiteral("Warning! The printer cannot print near the paper's edge: %1 of the "
+                          "labels will be missing.  OK to proceed?")
+        .arg(list);
+}
 
 struct PrintJob::Checked
 {
@@ -63,8 +96,34 @@ PrintJob::PrintJob(FormDocument &document, Prompts &prompts)
 
 void PrintJob::doYield()
 {
+    if (m_yieldInterval > 0) {
+        // Events and repaints cost more than a label: a window that yields per label
+        // prints several times slower than the command line.
+        if (m_sinceYield.isValid() && m_sinceYield.elapsed() < m_yieldInterval)
+            return;
+        m_sinceYield.start();
+        flushProgress();
+    }
     if (yield)
         yield();
+}
+
+void PrintJob::showProgress(int sheet, int position)
+{
+    m_progressSheet = sheet;
+    m_progressLabel = position;
+    m_progressShown = false;
+    if (m_yieldInterval <= 0)
+        flushProgress();
+}
+
+void PrintJob::flushProgress()
+{
+    if (m_progressShown)
+        return;
+    m_progressShown = true;
+    if (status)
+        status(statusText(m_progressSheet, m_progressLabel));
 }
 
 bool PrintJob::check(PrintControls &controls, PageTarget &target, Checked &checked)
@@ -158,6 +217,14 @@ bool PrintJob::check(PrintControls &controls, PageTarget &target, Checked &check
         return false;
 
     m_state.Format = jobFormat(format, target.printableOffset());
+    const QList<BorderCut> cuts =
+        borderCuts(m_state.Format, target.origin(), paper, target.unprintableBorder());
+    if (!cuts.isEmpty()
+        && m_prompts.message(borderWarning(cuts, format.UnitMillimetres),
+                             QStringLiteral("Warning"), Prompts::Buttons::OkCancel,
+                             Prompts::Icon::Warning)
+            != Prompts::Answer::Ok)
+        return false;
     m_state.PageHeight = paper.height();
     m_state.TwipsPerDot = 1440.0 / std::max(1.0, target.dotsPerInch());
     m_state.DrawColor = Qt::black;
@@ -173,6 +240,8 @@ PrintOutcome PrintJob::run(PrintControls &controls, PageTarget &target)
     m_labelsPrinted = 0;
     m_pages = 0;
     m_error.clear();
+    m_sinceYield.invalidate();
+    m_progressShown = true;
     struct Running
     {
         bool &flag;
@@ -250,8 +319,7 @@ bool PrintJob::printSheets(PrintControls &controls, PageTarget &target, Checked 
             doYield();
             if (m_state.StopRequested == 1 || m_state.ImportEnded == 1)
                 break;
-            if (status)
-                status(statusText(sheet, p));
+            showProgress(sheet, p);
             if (checked.importedImages)
                 records.push_back(m_state.ImportFields);
             renderLabel(painter, p);
@@ -284,6 +352,7 @@ bool PrintJob::printSheets(PrintControls &controls, PageTarget &target, Checked 
         }
         doYield();
     }
+    flushProgress(); // the last label printed stays in view
     return true;
 }
 

@@ -3,8 +3,10 @@
 #pragma once
 
 #include "merge/importsource.h"
+#include "print/labelpositions.h"
 #include "print/printjobstate.h"
 
+#include <QElapsedTimer>
 #include <QString>
 #include <functional>
 
@@ -58,6 +60,10 @@ public:
         return QStringLiteral("Warning! Labels may not fit on page (horizontal).  OK to proceed?");
     }
 
+    // The printer cannot reach part of the labels: each side with the amount cut off, in
+    // the format's units and in twips.
+    static QString borderWarning(const QList<BorderCut> &cuts, bool millimetres);
+
     PrintJob(FormDocument &document, Prompts &prompts);
 
     // Called between sheets and labels, so a window can take a STOP; nothing in a batch.
@@ -67,6 +73,9 @@ public:
     // A sheet begins: its number and how many are asked for.
     std::function<void(int sheet, int sheets)> sheetStarted;
 
+    // Yield and show progress at most once in this many milliseconds; 0 (the default)
+    // yields at every label, as a job that must be stoppable label by label.
+    void setYieldInterval(int milliseconds) { m_yieldInterval = milliseconds; }
     void setBarcodeSize(qint16 size) { m_state.BarcodeSize = size; }
     // The screen's twips per pixel, rounded; line widths count in screen pixels.
     void setTwipsPerPixel(int twips) { m_state.TwipsPerPixel = twips; }
@@ -89,6 +98,8 @@ private:
     bool printSheets(PrintControls &controls, PageTarget &target, Checked &checked);
     void renderLabel(QPainter &painter, int p);
     void doYield();
+    void showProgress(int sheet, int position);
+    void flushProgress();
 
     FormDocument &m_document;
     Prompts &m_prompts;
@@ -97,6 +108,11 @@ private:
     int m_labelsPrinted = 0;
     int m_pages = 0;
     QString m_error;
+    int m_yieldInterval = 0;
+    QElapsedTimer m_sinceYield;
+    int m_progressSheet = 0;
+    int m_progressLabel = 0;
+    bool m_progressShown = true;
 };
 
 } // namespace vx

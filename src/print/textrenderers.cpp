@@ -2,6 +2,7 @@
 #include "print/textrenderers.h"
 
 #include "common/prompts.h"
+#include "common/textcodec.h"
 #include "merge/captionforms.h"
 #include "objects/objectrecords.h"
 #include "objects/textmeasure.h"
@@ -62,6 +63,24 @@ void drawLines(QPainter &painter, const QString &text, qint16 alignment, const Q
     }
 }
 
+// The box a centred text of this length fills from the box's start: the left edge for
+// text that reads left to right, the bottom for text that reads upwards, and so on. A
+// text that fits keeps the box.
+QRectF startAligned(const QRectF &box, double length, qint32 angle)
+{
+    const int turn = ((angle % 360) + 360) % 360;
+    if (turn == 90 || turn == 270) {
+        if (length <= box.height())
+            return box;
+        return turn == 90 ? QRectF(box.left(), box.bottom() - length, box.width(), length)
+                          : QRectF(box.left(), box.top(), box.width(), length);
+    }
+    if (length <= box.width())
+        return box;
+    return turn == 180 ? QRectF(box.right() - length, box.top(), length, box.height())
+                       : QRectF(box.left(), box.top(), length, box.height());
+}
+
 } // namespace
 
 QFont printerFont(const QFont &font, const QPaintDevice *device)
@@ -87,7 +106,8 @@ void PrintTextObject(QPainter &painter, const TextLabel &object, int p, PrintJob
         return;
 
     if (object.Tag == TagBarCode) {
-        const Code39Bars code = code39Bars(text.toUpper(), Code39Table::forRun(state.BarcodeSize));
+        const Code39Bars code =
+            code39Bars(upperCaseWindows1252(text), Code39Table::forRun(state.BarcodeSize));
         paintBars(painter, code.bars, origin, state.DrawColor);
     } else if (object.Tag == TagPostNet) {
         paintBars(painter, postnetBars(text), origin, state.DrawColor);
@@ -133,7 +153,13 @@ void PrintRotatedTextObject(QPainter &painter, const RotatedTextObject &object, 
     const LabelPosition at = labelPosition(p, state);
     const QRectF box(double(at.x0) + printed.Left, double(at.y0) + printed.Top, printed.Width,
                      printed.Height);
-    printed.Control.draw(painter, box);
+    // The text stays inside its box, as cut at the label's pitch. A text longer than the
+    // box starts at the box's start along the reading direction and is cut at its end.
+    painter.save();
+    painter.setClipRect(box, Qt::IntersectClip);
+    const double length = measureCaption(text, printed.Control.font()).width();
+    printed.Control.draw(painter, startAligned(box, length, printed.Control.Angle));
+    painter.restore();
 }
 
 } // namespace vx

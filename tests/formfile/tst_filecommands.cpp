@@ -409,8 +409,11 @@ private slots:
         QCOMPARE(start.document.TextCount(), qint16(2));
         QCOMPARE(start.files().FormFileName(), path);
         QVERIFY(start.editor->basePanel()->isHidden());
-        QVERIFY(!start.files().openForm(start.path(QStringLiteral("missing.frm"))));
-        QCOMPARE(start.prompts.asked.last().text, QStringLiteral("Incompatible format."));
+        const QString missing = start.path(QStringLiteral("missing.frm"));
+        QVERIFY(!start.files().openForm(missing));
+        QCOMPARE(start.prompts.asked.last().text,
+                 QStringLiteral("Cannot open the form \"%1\": No such file or directory.")
+                     .arg(QDir::toNativeSeparators(missing)));
         QCOMPARE(start.document.TextCount(), qint16(2));
     }
 };

@@ -128,6 +128,29 @@ private slots:
         QCOMPARE(doc.Textbox().at(1)->Caption, caption);
     }
 
+    // A form whose lines end in LF alone (a Unix editor, a version control checkout) reads
+    // as its CR LF twin: every object, caption lines included.
+    void lfOnlyFormReadsLikeItsTwin()
+    {
+        FormDocument written;
+        fillEveryKind(written, "*Import*[1]"); // text 1's caption has three lines
+        QTemporaryDir dir;
+        const QString path = dir.filePath("form.frm");
+        QVERIFY(WriteFormFile(written, path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QByteArray bytes = file.readAll();
+        QVERIFY(bytes.contains("\r\n"));
+
+        FormDocument twin;
+        QVERIFY(!readBytes(twin, bytes));
+        FormDocument unix;
+        QVERIFY(!readBytes(unix, bytes.replace("\r\n", "\n")));
+        QCOMPARE(formFileLines(unix), formFileLines(twin));
+        QCOMPARE(unix.CurrentFormat(), twin.CurrentFormat());
+        QCOMPARE(unix.Textbox().at(1)->Caption, written.Textbox().at(1)->Caption);
+    }
+
     void captionLineThatIsAMarker()
     {
         FormDocument doc;
@@ -370,7 +393,11 @@ private slots:
         const Result<void> status = ReadFormFile(doc, path);
         QVERIFY(!status.ok());
         QCOMPARE(int(status.error().kind), kind);
-        QCOMPARE(status.error().message, QString("Incompatible format."));
+        QCOMPARE(status.error().message,
+                 bytes.isNull() ? QStringLiteral("Cannot open the form \"%1\": No such file or "
+                                                 "directory.")
+                                      .arg(QDir::toNativeSeparators(path))
+                                : QStringLiteral("Incompatible format."));
         QCOMPARE(changes, 0);
         QCOMPARE(formFileLines(doc), before);
         QCOMPARE(doc.TextCount(), qint16(7));
@@ -381,7 +408,9 @@ private slots:
     {
         QTemporaryDir dir;
         FormDocument doc;
-        QCOMPARE(ReadFormFile(doc, dir.path()).error().message, QString("Incompatible format."));
+        QCOMPARE(ReadFormFile(doc, dir.path()).error().message,
+                 QStringLiteral("Cannot open the form \"%1\": it is a folder.")
+                     .arg(QDir::toNativeSeparators(dir.path())));
     }
 };
 

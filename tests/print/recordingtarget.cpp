@@ -152,8 +152,9 @@ private:
     mutable RecordingEngine m_engine;
 };
 
-RecordingTarget::RecordingTarget(const QSizeF &paper, const QPointF &printableOffset)
-    : m_paper(paper), m_offset(printableOffset)
+RecordingTarget::RecordingTarget(const QSizeF &paper, const QPointF &printableOffset,
+                                 const QMarginsF &border)
+    : m_paper(paper), m_offset(printableOffset), m_border(border)
 {
 }
 
@@ -197,7 +198,7 @@ bool RecordingTarget::startPage()
         m_device = std::make_unique<RecordingDevice>(&m_current);
     if (!m_painter.begin(m_device.get()))
         return false;
-    setTwipsTransform(m_painter, 1440);
+    setTwipsTransform(m_painter, 1440, shift());
     return true;
 }
 

@@ -34,8 +34,11 @@ class RecordingDevice;
 class RecordingTarget : public PageTarget
 {
 public:
+    // Records twips from the printable area's corner (moved by a calibration shift); a
+    // border stands for a printer that cannot print the paper's edges.
     explicit RecordingTarget(const QSizeF &paper = {12240, 15840},
-                             const QPointF &printableOffset = {360, 360});
+                             const QPointF &printableOffset = {360, 360},
+                             const QMarginsF &border = {});
     ~RecordingTarget() override;
 
     QList<QList<DrawnOp>> pages; // what each page holds
@@ -49,6 +52,7 @@ public:
 
     QSizeF pageSize() const override { return m_paper; }
     QPointF printableOffset() const override { return m_offset; }
+    QMarginsF unprintableBorder() const override { return m_border; }
     // One device unit is one twip.
     double dotsPerInch() const override { return 1440; }
     bool begin() override;
@@ -62,6 +66,7 @@ private:
     void closePage();
     QSizeF m_paper;
     QPointF m_offset;
+    QMarginsF m_border;
     QList<DrawnOp> m_current; // the page being drawn
     std::unique_ptr<RecordingDevice> m_device;
     QPainter m_painter;

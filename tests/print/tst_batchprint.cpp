@@ -137,6 +137,44 @@ private slots:
         QCOMPARE(isBatchCommandLine(arguments), true);
     }
 
+    void printerAndOffset_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("printer"); // "-": no printer
+        QTest::addColumn<QPointF>("offset");
+        auto row = [](const char *name, const QStringList &arguments, const QString &printer,
+                      const QPointF &offset = {}, const QString &error = {}) {
+            QTest::newRow(name) << (QStringList{"--print"} + arguments) << error << printer
+                                << offset;
+        };
+        row("a queue by name", {"a.frm", "--printer", "labels"}, "labels");
+        row("the default printer, form after", {"--printer", "a.frm"}, "");
+        row("the default printer, option after", {"a.frm", "--printer", "-C"}, "");
+        row("the default printer, last", {"a.frm", "--printer"}, "");
+        row("the default printer, =", {"--printer=", "a.frm"}, "");
+        row("offset in twips", {"a.frm", "--offset", "120,-60"}, "-", QPointF(120, -60));
+        row("offset in mm and in", {"a.frm", "--offset=2mm,0.5in"}, "-", QPointF(115.2, 720));
+        row("offset not a pair", {"a.frm", "--offset", "12"}, "-", {},
+            "--offset takes X,Y in twips, or with mm or in after each, not '12'");
+        row("offset in words", {"a.frm", "--offset", "left,up"}, "-", {},
+            "--offset takes X,Y in twips, or with mm or in after each, not 'left,up'");
+        row("printer and output", {"a.frm", "--printer", "x", "-o", "a.pdf"}, "x", {},
+            "--output and --printer cannot be given together");
+    }
+    void printerAndOffset()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, printer);
+        const BatchOptions o = parseBatchArguments(arguments);
+        QTEST(o.error, "error");
+        if (!o.error.isEmpty())
+            return;
+        QCOMPARE(o.formPath, QStringLiteral("a.frm"));
+        QCOMPARE(o.printer.value_or("-"), printer);
+        QTEST(o.offset.value_or(QPointF()), "offset");
+    }
+
     void batchOrWindow_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -147,6 +185,10 @@ private slots:
         QTest::newRow("print") << QStringList{"--print", "card.frm"} << true << "card.frm";
         QTest::newRow("version") << QStringList{"--version"} << true << "";
         QTest::newRow("after --") << QStringList{"--", "--print"} << false << "--print";
+        QTest::newRow("unknown option") << QStringList{"--frobnicate"} << true << "";
+        QTest::newRow("a window option of Qt's")
+            << QStringList{"-reverse", "card.frm"} << false << "card.frm";
+        QTest::newRow("printer") << QStringList{"card.frm", "--printer"} << true << "card.frm";
     }
     void batchOrWindow()
     {
@@ -170,7 +212,14 @@ private slots:
             << QStringList{"--print", dataFile("addresses.txt")} << 1 << "Incompatible format.\n";
         QTest::newRow("usage") << QStringList{"--print", form, "--sheets", "lots"} << 2
                                << "vellumix: --sheets takes a number from 1 to 9999 or 'all', "
-                                  "not 'lots'\nTry 'vellumix --help'.\n";
+                                  "not 'lots'\n\n"
+                                      + batchUsage();
+        QTest::newRow("unknown option")
+            << QStringList{"--print", form, "--frobnicate"} << 2
+            << "vellumix: unknown option '--frobnicate'\n\n" + batchUsage();
+        QTest::newRow("missing form") << QStringList{"--print", dataFile("nowhere.frm")} << 1
+                                      << "Cannot open the form \"" + dataFile("nowhere.frm")
+                                             + "\": No such file or directory.\n";
     }
     void refusals()
     {
@@ -202,7 +251,37 @@ private slots:
         QVERIFY(readRaw(dir.filePath("a5.pdf")).startsWith("%PDF"));
     }
 
-    // The program itself, with no display: two Letter pages whose Code 39 serials read back.
+    // The program itself: a wrong command line and a printer that does not exist.
+    void programRefuses_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("errorStart");
+        QTest::newRow("unknown option")
+            << QStringList{"--frobnicate"} << 2
+            << "vellumix: unknown option '--frobnicate'\n\nUsage:";
+        QTest::newRow("no such printer")
+            << QStringList{"--print", dataFile("labels.frm"), "--printer", "no-such-queue"} << 1
+            << "vellumix: there is no printer named 'no-such-queue'";
+    }
+    void programRefuses()
+    {
+        QFETCH(QStringList, arguments);
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("DISPLAY");
+        program.setProcessEnvironment(environment);
+        program.start(VX_VELLUMIX_EXECUTABLE, arguments);
+        QVERIFY(program.waitForFinished(60000));
+        const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+        QFETCH(QString, errorStart);
+        QVERIFY2(err.startsWith(errorStart), qPrintable(err));
+        QTEST(program.exitCode(), "status");
+        QCOMPARE(program.readAllStandardOutput(), QByteArray());
+    }
+
+    // The program itself, with no display and a locale of A4 paper: two Letter pages, the
+    // Small Labels sheet's own paper, whose Code 39 serials read back.
     void printsAPdfFromTheCommandLine()
     {
         const QString pdfinfo = QStandardPaths::findExecutable("pdfinfo");
@@ -216,10 +295,12 @@ private slots:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.remove("DISPLAY");
         environment.remove("QT_QPA_PLATFORM");
+        environment.insert("LC_ALL", "C");
+        environment.insert("LANG", "C");
         program.setProcessEnvironment(environment);
         // The default output: the form's name with ".pdf" in the current folder.
         program.start(VX_VELLUMIX_EXECUTABLE, {"--print", dataFile("labels.frm"), "--import",
-                                               dataFile("addresses.txt"), "--paper", "letter"});
+                                               dataFile("addresses.txt")});
         QVERIFY(program.waitForFinished(60000));
         QCOMPARE(program.readAllStandardError(), QByteArray());
         QCOMPARE(program.exitCode(), 0);

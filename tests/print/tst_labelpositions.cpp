@@ -1,6 +1,7 @@
 // Label positions on the page, the fit tests against the paper and the job's margins.
 #include "print/labelpositions.h"
 #include "support/formbuilder.h"
+#include "print/pagetarget.h"
 #include "support/testrunner.h"
 
 #include <QTest>
@@ -11,6 +12,40 @@ class LabelPositions : public QObject
 {
     Q_OBJECT
 private slots:
+    // Every label and card format is a Letter sheet; the single sheets name their paper.
+    void paperOfEachFormat_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QSizeF>("twips");
+        const QSizeF letter(12240, 15840);
+        const QList<QSizeF> papers{letter, letter, letter, letter, letter, letter, letter,
+                                   QSizeF(11906, 16838), letter, QSizeF(12240, 20160),
+                                   QSizeF(10440, 15120)};
+        for (int i = 0; i < papers.size(); ++i)
+            QTest::newRow(qPrintable(standardFormats()[i].menuText())) << i << papers[i];
+    }
+    void paperOfEachFormat()
+    {
+        QFETCH(int, format);
+        QFETCH(QSizeF, twips);
+        SheetFormat f = test::smallLabels();
+        f.ColumnGap = 55; // the single sheets keep the gaps they find
+        standardFormats()[format].applyTo(f);
+        const QSizeF paper = paperTwips(formatPaper(f));
+        QCOMPARE(QSizeF(qRound(paper.width()), qRound(paper.height())), twips);
+        // The sheet fits its paper.
+        QVERIFY(labelsFitVertically(f, twips.height()));
+        QVERIFY(labelsFitHorizontally(f, twips.width()));
+    }
+    void privateFormatHasNoPaper()
+    {
+        SheetFormat f = test::smallLabels();
+        f.LeftMargin = 400;
+        QVERIFY(!formatPaper(f).isValid());
+        f.LeftMargin = 360;
+        QVERIFY(formatPaper(f).isValid());
+    }
+
     void positions_data()
     {
         QTest::addColumn<int>("p");

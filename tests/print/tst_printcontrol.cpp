@@ -1,7 +1,9 @@
 // Print Control: its controls and menus, the status box, the file choice, the sheets
 // field's rules, the printer dialog's copies rule, and a job run from the window.
-#include "objects/formdocument.h"
+#include "format/standardformats.h"
 #include "merge/importsource.h"
+#include "objects/formdocument.h"
+#include "print/calibrationdialog.h"
 #include "print/printcontrol.h"
 #include "recordingtarget.h"
 #include "support/formbuilder.h"
@@ -11,6 +13,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -23,6 +26,7 @@
 #include <QTimer>
 
 using namespace vx;
+using vx::test::DrawnOp;
 
 namespace {
 
@@ -30,8 +34,11 @@ namespace {
 class CopiesPrompts : public test::ScriptedPrompts
 {
 public:
+    QPageSize shownPaper; // the paper the dialog started on
+
     bool printSetup(QPrinter *printer) override
     {
+        shownPaper = printer->pageLayout().pageSize();
         ScriptedPrompts::printSetup(printer);
         printer->setCopyCount(3);
         return true;
@@ -158,6 +165,7 @@ private slots:
                                          : a->text() + u' ' + a->shortcut().toString());
         QCOMPARE(entries, (QStringList{"&Print Ctrl+P", "&Stop Print Ctrl+S",
                                        "Printer Set&up Ctrl+U", "Print Pre&view ",
+                                       "Print to P&DF... ", "Printer &Calibration... ",
                                        "&Check Data ", "-", "E&xit "}));
         QCOMPARE(bar[1]->menu()->actions().value(0)->text(), QStringLiteral("Online &Help"));
     }
@@ -316,6 +324,81 @@ private slots:
         QVERIFY(w.window->close()); // now it may go
     }
 
+    // The job's paper is the sheet format's own, and the printer dialog starts on it; a
+    // private format takes the printer's default paper, or for a PDF the locale's.
+    void paperOfTheSheet_data()
+    {
+        QTest::addColumn<QString>("format"); // a standard format's menu caption, or private
+        QTest::addColumn<QPageSize>("paper");
+        QTest::newRow("Small Labels") << "&Small Labels" << QPageSize(QPageSize::Letter);
+        QTest::newRow("A4") << "A&4" << QPageSize(QPageSize::A4);
+        QTest::newRow("Legal") << "Le&gal" << QPageSize(QPageSize::Legal);
+        QTest::newRow("private") << "" << defaultPaper();
+    }
+    void paperOfTheSheet()
+    {
+        QFETCH(QString, format);
+        QFETCH(QPageSize, paper);
+        Window w;
+        SheetFormat f = test::smallLabels();
+        if (format.isEmpty())
+            f.TopMargin = 700; // no standard format's any more
+        else
+            standardFormatNamed(format)->applyTo(f);
+        w.document.setCurrentFormat(f);
+        QVERIFY(w.window->jobPaper(false).isEquivalentTo(paper));
+        if (QPrinterInfo::availablePrinters().isEmpty()) {
+            // With no printer the dialog's printer is a file's, whose paper is the locale's.
+            w.prompts.answerPrint(false);
+            w.window->printerSetup();
+            QVERIFY(w.prompts.shownPaper.isEquivalentTo(paper));
+        }
+    }
+
+    // The calibration dialog shows the shift in the format's units and prints its sheet
+    // with the shift its fields hold; the sheet moves as a whole.
+    void calibrationDialog_data()
+    {
+        QTest::addColumn<bool>("millimetres");
+        QTest::addColumn<QPointF>("shift"); // twips
+        QTest::addColumn<QString>("across");
+        QTest::addColumn<QString>("down");
+        QTest::newRow("inches") << false << QPointF(144, -72) << "0.100 in" << "-0.050 in";
+        QTest::newRow("millimetres") << true << QPointF(115.2, -57.6) << "2.0 mm" << "-1.0 mm";
+    }
+    void calibrationDialog()
+    {
+        QFETCH(bool, millimetres);
+        QFETCH(QPointF, shift);
+        QPointF printedWith(-1, -1);
+        CalibrationDialog dialog(QStringLiteral("office"), shift, millimetres,
+                                 [&](const QPointF &s) { printedWith = s; });
+        auto *across = dialog.findChild<QDoubleSpinBox *>(QStringLiteral("Across"));
+        auto *down = dialog.findChild<QDoubleSpinBox *>(QStringLiteral("Down"));
+        QTEST(across->text(), "across");
+        QTEST(down->text(), "down");
+        QCOMPARE(dialog.shift(), shift);
+        across->setValue(across->value() * 2);
+        dialog.findChild<QPushButton *>(QStringLiteral("PrintSheet"))->click();
+        QCOMPARE(printedWith, QPointF(shift.x() * 2, shift.y()));
+    }
+
+    void calibrationSheetMovesAsAWhole()
+    {
+        Window w;
+        test::RecordingTarget still;
+        test::RecordingTarget moved;
+        moved.setShift({144, -72});
+        QVERIFY(w.window->printCalibrationSheet(still));
+        QVERIFY(w.window->printCalibrationSheet(moved));
+        QCOMPARE(moved.pages.size(), 1);
+        const QList<DrawnOp> a = still.ofKind(0, DrawnOp::Rect);
+        const QList<DrawnOp> b = moved.ofKind(0, DrawnOp::Rect);
+        QCOMPARE(b.size(), 31); // the outlines and the note's white ground
+        for (int i = 0; i < a.size(); ++i)
+            QCOMPARE(b[i].rect, a[i].rect.translated(144, -72));
+    }
+
     void withoutAPrinterThePagesGoToAPdf()
     {
         if (!QPrinterInfo::availablePrinters().isEmpty())
@@ -342,6 +425,24 @@ private slots:
         QCOMPARE(w.prompts.asked.value(1).file.fileName, QStringLiteral("sheet.pdf"));
         QCOMPARE(w.prompts.asked.value(1).file.folder, dir.path());
         QCOMPARE(w.prompts.asked.size(), 2);
+    }
+
+    // Last: the test above wants no PDF name given yet in this run.
+    void printToPdfWhateverThePrinters()
+    {
+        QTemporaryDir dir;
+        Window w;
+        w.window->setTargetFactory({});
+        test::addText(w.document, QStringLiteral("x"), 0, 0);
+        const QString chosen = dir.filePath("labels.pdf");
+        w.prompts.answerFile(chosen);
+        w.window->menuAction("mnuPrintToPdf")->trigger();
+        QCOMPARE(w.prompts.asked.value(0).kind, QStringLiteral("save"));
+        QFile pdf(chosen);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        const QByteArray bytes = pdf.readAll();
+        QVERIFY(bytes.startsWith("%PDF"));
+        QVERIFY(bytes.contains("/MediaBox [0 0 612.000000 792.000000]")); // Small Labels: Letter
     }
 };
 

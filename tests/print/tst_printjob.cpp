@@ -32,7 +32,8 @@ struct JobRun
     QStringList statuses;
     PrintOutcome outcome = PrintOutcome::Refused;
 
-    JobRun()
+    explicit JobRun(const QMarginsF &printerBorder = {})
+        : target({12240, 15840}, {360, 360}, printerBorder)
     {
         document.setCurrentFormat(test::smallLabels());
         job.status = [this](const QString &text) { statuses << text; };
@@ -169,6 +170,83 @@ private slots:
         if (proceed) // printed with the lowered margins: the first label at (leftMargin - 360, 360)
             QCOMPARE(r.target.ofKind(0, DrawnOp::Rect).value(0).rect.topLeft(),
                      QPointF(leftMargin - 360, 360));
+    }
+
+    // A printer that cannot print the paper's edges: the job says which sides of the labels
+    // are lost and by how much, and prints them where a PDF puts them when told OK.
+    void printerBorder_data()
+    {
+        QTest::addColumn<QMarginsF>("border");
+        QTest::addColumn<QPointF>("shift");
+        QTest::addColumn<bool>("millimetres");
+        QTest::addColumn<QString>("cut"); // empty: no question asked
+        // Small Labels on Letter reach from 360 to 12180 across and from 720 to 15120 down.
+        QTest::newRow("no border") << QMarginsF() << QPointF() << false << QString();
+        QTest::newRow("inside the margins")
+            << QMarginsF(360, 720, 60, 720) << QPointF() << false << QString();
+        QTest::newRow("30 pt left, 50 pt top")
+            << QMarginsF(600, 1000, 0, 0) << QPointF() << false
+            << "0.17 in (240 twips) at the left and 0.19 in (280 twips) at the top";
+        QTest::newRow("every side")
+            << QMarginsF(400, 800, 100, 800) << QPointF() << false
+            << "0.03 in (40 twips) at the left, 0.06 in (80 twips) at the top, 0.03 in (40 "
+               "twips) at the right and 0.06 in (80 twips) at the bottom";
+        QTest::newRow("shifted towards the border")
+            << QMarginsF(0, 0, 100, 0) << QPointF(50, -30) << false
+            << "0.06 in (90 twips) at the right";
+        QTest::newRow("shifted away from it")
+            << QMarginsF(400, 0, 0, 0) << QPointF(40, 0) << false << QString();
+        QTest::newRow("millimetres")
+            << QMarginsF(600, 0, 0, 0) << QPointF() << true << "4.2 mm (240 twips) at the left";
+    }
+    void printerBorder()
+    {
+        QFETCH(QMarginsF, border);
+        QFETCH(QPointF, shift);
+        QFETCH(bool, millimetres);
+        QFETCH(QString, cut);
+        JobRun pdf;
+        JobRun printer(border);
+        if (!cut.isEmpty())
+            printer.prompts.answer(Prompts::Answer::Ok);
+        for (JobRun *r : {&pdf, &printer}) {
+            SheetFormat format = test::smallLabels();
+            format.UnitMillimetres = millimetres;
+            r->document.setCurrentFormat(format);
+            test::addShape(r->document, QStringLiteral("square"), 0, 0, 3780, 1440);
+            test::addText(r->document, QStringLiteral("Jane"), 100, 200);
+            r->target.setShift(shift);
+            QCOMPARE(r->run(), PrintOutcome::Printed);
+        }
+        QVERIFY(pdf.prompts.asked.isEmpty());
+        if (cut.isEmpty()) {
+            QVERIFY(printer.prompts.asked.isEmpty());
+        } else {
+            QCOMPARE(printer.prompts.asked.size(), 1);
+            QCOMPARE(printer.prompts.asked[0].text,
+                     "Warning! The printer cannot print near the paper's edge: " + cut
+                         + " of the labels will be missing.  OK to proceed?");
+            QCOMPARE(printer.prompts.asked[0].title, QStringLiteral("Warning"));
+            QCOMPARE(printer.prompts.asked[0].buttons, Prompts::Buttons::OkCancel);
+        }
+        // Every label outline and text on the same place as in the PDF.
+        const QList<DrawnOp> rects = printer.target.ofKind(0, DrawnOp::Rect);
+        QCOMPARE(rects.size(), 30);
+        for (int i = 0; i < rects.size(); ++i)
+            QCOMPARE(rects[i].rect, pdf.target.ofKind(0, DrawnOp::Rect)[i].rect);
+        QCOMPARE(rects[2].rect.topLeft(), QPointF(8040, 360) + shift);
+        QCOMPARE(printer.target.ofKind(0, DrawnOp::Text)[0].at,
+                 pdf.target.ofKind(0, DrawnOp::Text)[0].at);
+    }
+
+    void cancelledBorderWarningPrintsNothing()
+    {
+        JobRun r(QMarginsF(600, 0, 0, 0));
+        test::addShape(r.document, QStringLiteral("square"), 0, 0, 100, 100);
+        r.prompts.answer(Prompts::Answer::Cancel);
+        QCOMPARE(r.run(), PrintOutcome::Refused);
+        QCOMPARE(r.prompts.asked.size(), 1);
+        QVERIFY(!r.target.begun);
     }
 
     void startLabel_data()

@@ -222,13 +222,29 @@ private slots:
         QVERIFY(qAbs(texts[1].at.y() - texts[0].at.y() - metrics.lineSpacing()) < 0.5);
     }
 
+    // Capitals are made letter by letter in the 8-bit code page: ß keeps its one letter, so
+    // the code ends there (a code of 100 or more) rather than carry "SS" the caption lacks.
+    void barCodeInCapitalsAtTheObjectsCorner_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("encoded");
+        QTest::addColumn<int>("bars"); // five to a character, the start character included
+        QTest::newRow("small letters") << "ab-12" << "AB-12" << 35;
+        QTest::newRow("sharp s ends after STRA")
+            << QString::fromUtf8("Straße") << QString::fromUtf8("STRAßE") << 25;
+        QTest::newRow("accented capital")
+            << QString::fromUtf8("été") << QString::fromUtf8("ÉTÉ") << 5;
+    }
     void barCodeInCapitalsAtTheObjectsCorner()
     {
+        QFETCH(QString, field);
+        QFETCH(QString, encoded);
         PrintJobState state = smallLabelsJob();
-        state.ImportFields[1] = QStringLiteral("ab-12");
+        state.ImportFields[1] = field;
         RecordingPainter r;
         PrintTextObject(r.painter(), textObject("*Import*[1]", 500, 100, 0, "barcode"), 5, state);
-        const Code39Bars code = code39Bars("AB-12", Code39Table::forRun(state.BarcodeSize));
+        const Code39Bars code = code39Bars(encoded, Code39Table::forRun(state.BarcodeSize));
+        QTEST(int(code.bars.size()), "bars");
         QList<QRectF> expected;
         for (const QRectF &bar : code.bars)
             expected << bar.translated(4520, 1900);
@@ -250,15 +266,15 @@ private slots:
     {
         QTest::addColumn<float>("left");
         QTest::addColumn<QString>("field");
-        QTest::addColumn<double>("width"); // of the box the text is centred in; 0: measured
-        QTest::newRow("cut at the pitch") << 3000.f << "A long field of several words" << 960.0;
-        QTest::newRow("fitted to a short field") << 600.f << "Ann" << 0.0;
+        QTest::addColumn<bool>("cut"); // the box is cut at the pitch, shorter than the text
+        QTest::newRow("cut at the pitch") << 3000.f << "A long field of several words" << true;
+        QTest::newRow("fitted to a short field") << 600.f << "Ann" << false;
     }
     void rotatedBoxFittedToItsField()
     {
         QFETCH(float, left);
         QFETCH(QString, field);
-        QFETCH(double, width);
+        QFETCH(bool, cut);
         PrintJobState state = smallLabelsJob();
         state.ImportFields[1] = field;
         RotatedTextObject o;
@@ -272,11 +288,60 @@ private slots:
         const QList<DrawnOp> texts = ofKind(r.finish(), DrawnOp::Text);
         QCOMPARE(texts.size(), 1);
         QCOMPARE(texts[0].text, field);
-        if (width == 0)
-            width = measureCaptionWidth(o, field) + 60;
         const QFontMetricsF metrics(texts[0].font, r.painter().device());
-        const double centre = texts[0].at.x() + metrics.horizontalAdvance(field) / 2;
-        QVERIFY2(qAbs(centre - (4020 + left + width / 2)) < 2, qPrintable(QString::number(centre)));
+        if (cut) {
+            // Too long for its box (4020 - 3000 - 60 = 960 wide): it starts at the box's
+            // left edge, and the box clips the rest.
+            QVERIFY2(qAbs(texts[0].at.x() - (4020 + left)) < 20,
+                     qPrintable(QString::number(texts[0].at.x())));
+        } else {
+            const double width = measureCaptionWidth(o, field) + 60;
+            const double centre = texts[0].at.x() + metrics.horizontalAdvance(field) / 2;
+            QVERIFY2(qAbs(centre - (4020 + left + width / 2)) < 2,
+                     qPrintable(QString::number(centre)));
+        }
+    }
+
+    // A long field is cut at the box as it was fitted to the label's pitch: nothing runs
+    // onto the next label, and its beginning is what shows.
+    void rotatedTextClippedToItsBox_data()
+    {
+        QTest::addColumn<qint32>("angle");
+        QTest::addColumn<QRectF>("box"); // twips: the object's Left and Top, the cut box
+        // Across: 4020 - 3000 - 60 = 960 wide. Upwards: 1440 - 1000 - 60 = 380 high.
+        QTest::newRow("across") << 0 << QRectF(3000, 200, 960, 300);
+        QTest::newRow("upside down") << 180 << QRectF(3000, 200, 960, 300);
+        QTest::newRow("upwards") << 90 << QRectF(300, 1000, 300, 380);
+        QTest::newRow("downwards") << 270 << QRectF(300, 1000, 300, 380);
+    }
+    void rotatedTextClippedToItsBox()
+    {
+        QFETCH(qint32, angle);
+        QFETCH(QRectF, box);
+        PrintJobState state = rasterJob();
+        state.ImportFields[1] = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+        RotatedTextObject o;
+        o.Control.Caption = QStringLiteral("*Import*[1]");
+        o.Control.Angle = angle;
+        o.Control.FontSize = 12;
+        o.Left = float(box.left());
+        o.Top = float(box.top());
+        o.Width = float(box.width());
+        o.Height = float(box.height());
+        RasterPage page;
+        PrintRotatedTextObject(page.painter, o, 1, state);
+        const QRect inked = page.inked();
+        const QRectF pixels(box.topLeft() / 15, box.size() / 15);
+        QVERIFY2(pixels.adjusted(-1, -1, 1, 1).contains(inked),
+                 qPrintable(QStringLiteral("inked %1,%2 %3x%4")
+                                .arg(inked.x())
+                                .arg(inked.y())
+                                .arg(inked.width())
+                                .arg(inked.height())));
+        // The text fills the box along its direction: it was longer than the box.
+        const bool upright = angle == 90 || angle == 270;
+        QVERIFY((upright ? inked.height() : inked.width())
+                >= (upright ? pixels.height() : pixels.width()) - 3);
     }
 
     void blankRotatedTextPrintsNothing_data()

@@ -1,0 +1,96 @@
+// Benchmark: the same 10,000-record job printed into a PDF from the Print Control window
+// (offscreen, with its progress and event handling) and by "vellumix --print"; prints both
+// times and their ratio.
+#include "benchforms.h"
+#include "formfile/formfilereader.h"
+#include "print/batchprint.h"
+#include "print/pdfpagetarget.h"
+#include "print/printcontrol.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <cstdio>
+
+using namespace vx;
+using namespace vx::bench;
+
+namespace {
+
+// Answers the window's file dialog with the import file; says nothing.
+class ChoosingPrompts : public StreamPrompts
+{
+public:
+    ChoosingPrompts(QTextStream &stream, QString importFile)
+        : StreamPrompts(stream), m_import(std::move(importFile))
+    {
+    }
+    std::optional<QString> openFile(const FileRequest &) override { return m_import; }
+
+private:
+    QString m_import;
+};
+
+double commandLineSeconds(const QString &form, const QString &import, const QString &pdf)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QProcess program;
+    program.start(VX_VELLUMIX_EXECUTABLE,
+                  {"--print", form, "-i", import, "-o", pdf, "--paper", "letter"});
+    if (!program.waitForFinished(600000) || program.exitCode() != 0)
+        return -1;
+    return clock.elapsed() / 1000.0;
+}
+
+double windowSeconds(const QString &form, const QString &import, const QString &pdf)
+{
+    FormDocument document;
+    if (!ReadFormFile(document, form))
+        return -1;
+    QString messages;
+    QTextStream stream(&messages);
+    ChoosingPrompts prompts(stream, import);
+    Printing window(&document, AppSettings{}, &prompts);
+    window.setTargetFactory([&pdf] {
+        return std::unique_ptr<PageTarget>(
+            std::make_unique<PdfPageTarget>(pdf, QPageSize(QPageSize::Letter)));
+    });
+    window.show();
+    QApplication::processEvents();
+    window.chooseImportFile();
+    QElapsedTimer clock;
+    clock.start();
+    PrintOutcome outcome = PrintOutcome::Refused;
+    QObject::connect(&window, &Printing::jobFinished, [&outcome](PrintOutcome o) { outcome = o; });
+    window.printSheets();
+    const double seconds = clock.elapsed() / 1000.0;
+    return outcome == PrintOutcome::Printed ? seconds : -1;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    const QString form = dir.filePath(QStringLiteral("smalllabels.frm"));
+    const int records = 10000;
+    const QString import = dir.filePath(QStringLiteral("records.txt"));
+    if (!writeForm(form) || !writeImportFile(import, records)) {
+        std::fprintf(stderr, "cannot write the form or the records\n");
+        return 1;
+    }
+    const double batch = commandLineSeconds(form, import, dir.filePath("batch.pdf"));
+    const double window = windowSeconds(form, import, dir.filePath("window.pdf"));
+    if (batch < 0 || window < 0) {
+        std::fprintf(stderr, "a job failed\n");
+        return 1;
+    }
+    std::printf("%-8s %14s %14s %8s\n", "records", "--print (s)", "window (s)", "ratio");
+    std::printf("%-8d %14.2f %14.2f %8.2f\n", records, batch, window, window / batch);
+    return 0;
+}

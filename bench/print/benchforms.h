@@ -1,0 +1,86 @@
+// The benchmark's layout and records: Small Labels with import text, a Code 39 serial, a
+// PostNET code and a rectangle on every label, and a text import file of many records.
+#pragma once
+
+#include "format/standardformats.h"
+#include "formfile/formfilewriter.h"
+#include "objects/formdocument.h"
+
+#include <QFile>
+
+namespace vx::bench {
+
+inline SheetFormat smallLabels()
+{
+    SheetFormat f;
+    standardFormatNamed(u"&Small Labels")->applyTo(f);
+    f.CropMarks = 1;
+    return f;
+}
+
+inline void addText(FormDocument &doc, const QString &caption, float left, float top,
+                    const QString &tag)
+{
+    const qint16 i = *doc.allocateIndex(ObjectSet::Textbox);
+    doc.createElement({ObjectSet::Textbox, i});
+    TextLabel t = *doc.Textbox().at(i);
+    t.Caption = caption;
+    t.Left = left;
+    t.Top = top;
+    t.Width = 1800;
+    t.Height = 600;
+    t.Tag = tag;
+    t.LinkItem = tag == u"barcode" ? QStringLiteral("1")
+        : tag == u"postnet"        ? QStringLiteral("2")
+                                   : QString();
+    t.Visible = true;
+    doc.setText(i, t);
+}
+
+// Each label: three import text lines, a Code 39 serial, a PostNET code from a field,
+// a rectangle; crop marks on.
+inline bool writeForm(const QString &path)
+{
+    FormDocument doc;
+    doc.setCurrentFormat(smallLabels());
+    const qint16 i = *doc.allocateIndex(ObjectSet::Shapebox);
+    doc.createElement({ObjectSet::Shapebox, i});
+    ShapeObject box = *doc.Shapebox().at(i);
+    box.Shape = 0;
+    box.Left = 60;
+    box.Top = 60;
+    box.Width = 3660;
+    box.Height = 1320;
+    box.Tag = QStringLiteral("square");
+    doc.setShape(i, box);
+    doc.createElement({ObjectSet::Textbox, i});
+    TextLabel proxy = *doc.Textbox().at(i);
+    proxy.Tag = QStringLiteral("square");
+    doc.setText(i, proxy);
+
+    addText(doc, QStringLiteral("*Import*[1]\r\n[2]\r\n[3]"), 180, 120, QStringLiteral("text"));
+    addText(doc, QStringLiteral("*NUMBERING* 100001"), 1700, 700, QStringLiteral("barcode"));
+    addText(doc, QStringLiteral("*Import*[4]"), 180, 1180, QStringLiteral("postnet"));
+    return WriteFormFile(doc, path).ok();
+}
+
+inline bool writeImportFile(const QString &path, int records)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray bytes;
+    for (int n = 1; n <= records; ++n) {
+        bytes += "\"Customer " + QByteArray::number(n) + "\",\"" + QByteArray::number(n % 900 + 1)
+            + " Market Street\",\"Springfield, IL\",\"" + QByteArray::number(62701 + n % 97)
+            + "-" + QByteArray::number(1000 + n % 8999) + "\"\r\n";
+        if (bytes.size() > (1 << 20)) {
+            file.write(bytes);
+            bytes.clear();
+        }
+    }
+    file.write(bytes);
+    return true;
+}
+
+} // namespace vx::bench

@@ -1,0 +1,76 @@
+// The Printer Calibration dialog.
+#include "print/calibrationdialog.h"
+
+#include "format/sheetformat.h"
+
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace vx {
+
+CalibrationDialog::CalibrationDialog(const QString &printer, const QPointF &shift,
+                                     bool millimetres,
+                                     std::function<void(const QPointF &)> printSheet,
+                                     QWidget *parent)
+    : QDialog(parent), m_twipsPerUnit(millimetres ? TwipsPerMillimetre : TwipsPerInch)
+{
+    setObjectName(QStringLiteral("PrinterCalibration"));
+    setWindowTitle(QStringLiteral("Printer Calibration"));
+    auto *layout = new QVBoxLayout(this);
+    auto *intro = new QLabel(
+        QStringLiteral("Printer: %1\n\nPrint the calibration sheet and measure where its cross "
+                       "landed. Move the whole sheet by the difference: right and down are "
+                       "positive.")
+            .arg(printer),
+        this);
+    intro->setWordWrap(true);
+    layout->addWidget(intro);
+
+    auto field = [this, millimetres](const char *name) {
+        auto *box = new QDoubleSpinBox(this);
+        box->setObjectName(QLatin1String(name));
+        box->setDecimals(millimetres ? 1 : 3);
+        box->setSingleStep(millimetres ? 0.5 : 0.01);
+        const double most = millimetres ? 100 : 4;
+        box->setRange(-most, most);
+        box->setSuffix(millimetres ? QStringLiteral(" mm") : QStringLiteral(" in"));
+        return box;
+    };
+    m_across = field("Across");
+    m_down = field("Down");
+    auto *form = new QFormLayout;
+    form->addRow(QStringLiteral("&Across:"), m_across);
+    form->addRow(QStringLiteral("&Down:"), m_down);
+    layout->addLayout(form);
+
+    auto *sheet = new QPushButton(QStringLiteral("Print Calibration &Sheet"), this);
+    sheet->setObjectName(QStringLiteral("PrintSheet"));
+    connect(sheet, &QPushButton::clicked, this, [this, printSheet] {
+        if (printSheet)
+            printSheet(this->shift());
+    });
+    layout->addWidget(sheet);
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+    setShift(shift);
+}
+
+QPointF CalibrationDialog::shift() const
+{
+    return QPointF(m_across->value(), m_down->value()) * m_twipsPerUnit;
+}
+
+void CalibrationDialog::setShift(const QPointF &twips)
+{
+    m_across->setValue(twips.x() / m_twipsPerUnit);
+    m_down->setValue(twips.y() / m_twipsPerUnit);
+}
+
+} // namespace vx

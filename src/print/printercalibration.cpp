@@ -1,0 +1,156 @@
+// Printer calibration shifts in a settings file, and the calibration sheet.
+#include "print/printercalibration.h"
+
+#include "common/numbers.h"
+#include "print/labelpositions.h"
+#include "print/pagetarget.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QSettings>
+#include <algorithm>
+#include <cmath>
+
+namespace vx {
+
+namespace {
+
+const QString Group = QStringLiteral("Calibration");
+
+// A key QSettings keeps as it is: printer names may hold blanks and slashes.
+QString keyOf(const QString &printer)
+{
+    return QString::fromLatin1(printer.toUtf8().toPercentEncoding());
+}
+
+QString lengthText(double twips, bool millimetres)
+{
+    return millimetres
+        ? formatDouble(std::round(twips / TwipsPerMillimetre * 10) / 10) + QStringLiteral(" mm")
+        : formatDouble(std::round(twips / TwipsPerInch * 100) / 100) + QStringLiteral(" in");
+}
+
+// Ticks from the paper's edge along one side: every millimetre or eighth of an inch,
+// longer every 5 mm or half inch, numbered every centimetre or inch.
+void drawRuler(QPainter &painter, const QPointF &paperCorner, double length, bool across,
+               bool millimetres)
+{
+    const double step = millimetres ? TwipsPerMillimetre : TwipsPerInch / 8;
+    const int perNumber = millimetres ? 10 : 8;
+    const int perMiddle = millimetres ? 5 : 4;
+    for (int i = 1; i * step <= length; ++i) {
+        const double at = i * step;
+        const double tick = i % perNumber == 0 ? 360 : i % perMiddle == 0 ? 240 : 120;
+        const QPointF from = across ? paperCorner + QPointF(at, 0) : paperCorner + QPointF(0, at);
+        const QPointF to = across ? from + QPointF(0, tick) : from + QPointF(tick, 0);
+        painter.drawLine(from, to);
+        if (i % perNumber == 0) {
+            const QString number = QString::number(i / perNumber);
+            painter.drawText(across ? to + QPointF(-60, 200) : to + QPointF(40, 80), number);
+        }
+    }
+}
+
+} // namespace
+
+QPointF PrinterCalibrations::shift(const QString &printer) const
+{
+    if (m_path.isEmpty())
+        return {};
+    QSettings settings(m_path, QSettings::IniFormat);
+    settings.beginGroup(Group);
+    const QStringList parts = settings.value(keyOf(printer)).toString().split(u',');
+    if (parts.size() != 2)
+        return {};
+    bool okX = false;
+    bool okY = false;
+    const double x = parts[0].toDouble(&okX);
+    const double y = parts[1].toDouble(&okY);
+    return okX && okY && std::isfinite(x) && std::isfinite(y) ? QPointF(x, y) : QPointF();
+}
+
+bool PrinterCalibrations::setShift(const QString &printer, const QPointF &twips)
+{
+    if (m_path.isEmpty())
+        return false;
+    QSettings settings(m_path, QSettings::IniFormat);
+    settings.beginGroup(Group);
+    if (twips.isNull())
+        settings.remove(keyOf(printer));
+    else
+        settings.setValue(keyOf(printer),
+                          formatDouble(twips.x()) + u',' + formatDouble(twips.y()));
+    settings.endGroup();
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
+QPointF calibrationCross(bool millimetres)
+{
+    const double at = millimetres ? 50 * TwipsPerMillimetre : 2 * TwipsPerInch;
+    return {at, at};
+}
+
+void drawCalibrationSheet(QPainter &painter, const SheetFormat &format, const QSizeF &paper,
+                          const QPointF &shift)
+{
+    const bool metric = format.UnitMillimetres;
+    const QPointF origin(PageTarget::PrintableOffset, PageTarget::PrintableOffset);
+    painter.save();
+    QPen pen(Qt::black);
+    pen.setWidthF(10); // half a point
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+
+    // The label outlines, where the job prints them.
+    const SheetFormat job = jobFormat(format, origin);
+    const int positions = int(job.Rows) * int(job.Columns);
+    for (int p = 1; p <= positions; ++p) {
+        const LabelPosition at = labelPosition(p, job, job.ColumnPitch(), job.RowPitch());
+        painter.drawRect(QRectF(at.x0, at.y0, job.LabelWidth, job.LabelHeight));
+    }
+
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(160); // 8 points, in twips
+    painter.setFont(font);
+    drawRuler(painter, -origin, paper.width(), true, metric);
+    drawRuler(painter, -origin, paper.height(), false, metric);
+
+    const QPointF cross = calibrationCross(metric) - origin;
+    pen.setWidthF(6);
+    painter.setPen(pen);
+    painter.drawLine(cross - QPointF(720, 0), cross + QPointF(720, 0));
+    painter.drawLine(cross - QPointF(0, 720), cross + QPointF(0, 720));
+    painter.drawEllipse(cross, 360, 360);
+
+    const QString place = lengthText(calibrationCross(metric).x(), metric);
+    const QStringList note{
+        QStringLiteral("Printer calibration sheet"),
+        QStringLiteral("The cross belongs %1 from the paper's left edge and %1 from its top "
+                       "edge.")
+            .arg(place),
+        QStringLiteral("Measure where it landed. Printed too far right or too low: lower the "
+                       "offset by the difference;"),
+        QStringLiteral("too far left or too high: raise it. Offsets in use: %1 across, %2 down.")
+            .arg(lengthText(shift.x(), metric), lengthText(shift.y(), metric)),
+    };
+    font.setPixelSize(200); // 10 points
+    painter.setFont(font);
+    QPointF line = cross + QPointF(1080, -300);
+    // On white, so the outlines behind the note do not cross its words.
+    const QFontMetricsF metrics(font);
+    qreal widest = 0;
+    for (const QString &text : note)
+        widest = std::max(widest, metrics.horizontalAdvance(text));
+    painter.fillRect(QRectF(line.x() - 60, line.y() - metrics.ascent() - 60, widest + 120,
+                            300 * note.size() + 60),
+                     Qt::white);
+    for (const QString &text : note) {
+        painter.drawText(line, text);
+        line.ry() += 300;
+    }
+    painter.restore();
+}
+
+} // namespace vx
