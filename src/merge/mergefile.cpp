@@ -164,11 +164,20 @@ QString unkeptFieldQuestion(const UnkeptField &field)
 {
     QString what;
     switch (field.fault) {
-    case FieldFault::QuoteComma: what = QStringLiteral("a double quote followed by a comma"); break;
-    case FieldFault::QuoteLineEnd: what = QStringLiteral("a double quote at the end of a line"); break;
-    case FieldFault::LeadingLineBreak: what = QStringLiteral("a hard return at its start"); break;
-    case FieldFault::EmptyLine: what = QStringLiteral("an empty line"); break;
-    case FieldFault::None: break;
+    case FieldFault::QuoteComma:
+        what = QStringLiteral("a double quote followed by a comma");
+        break;
+    case FieldFault::QuoteLineEnd:
+        what = QStringLiteral("a double quote at the end of a line");
+        break;
+    case FieldFault::LeadingLineBreak:
+        what = QStringLiteral("a hard return at its start");
+        break;
+    case FieldFault::EmptyLine:
+        what = QStringLiteral("an empty line");
+        break;
+    case FieldFault::None:
+        break;
     }
     return QStringLiteral("Field %1 of row %2 holds %3, which the file cannot keep: the field "
                           "would come back split or cut when the file is read.\n\nSave anyway?")

@@ -23,18 +23,22 @@ namespace {
 
 constexpr int RowsAfterOpen = 5; // empty rows below the records to type on
 
-QString textFilter() { return QStringLiteral("Text Files (*.txt)|*.txt"); }
+QString textFilter()
+{
+    return QStringLiteral("Text Files (*.txt)|*.txt");
+}
 
-QString shownPath(const QString &path) { return QDir::toNativeSeparators(path); }
+QString shownPath(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
 
 } // namespace
 
 bool MergeFileEditor::confirmDiscard()
 {
-    return !m_changed
-        || m_prompts->message(discardQuestion(), {}, Prompts::Buttons::YesNo,
-                              Prompts::Icon::Question)
-        == Prompts::Answer::Yes;
+    return !m_changed || m_prompts->message(discardQuestion(), {}, Prompts::Buttons::YesNo,
+                                            Prompts::Icon::Question) == Prompts::Answer::Yes;
 }
 
 QString MergeFileEditor::dialogFolder() const
@@ -64,20 +68,19 @@ void MergeFileEditor::openFile()
     Result<MergeFileContents> read = readMergeFile(*path);
     QGuiApplication::restoreOverrideCursor();
     if (!read) {
-        m_prompts->message(QStringLiteral("%1 could not be read.\n%2")
-                               .arg(shownPath(*path), read.error().message),
-                           {}, Prompts::Buttons::Ok, Prompts::Icon::Critical);
+        m_prompts->message(
+            QStringLiteral("%1 could not be read.\n%2").arg(shownPath(*path), read.error().message),
+            {}, Prompts::Buttons::Ok, Prompts::Icon::Critical);
         return;
     }
-    if (read->longRecordRow > 0
-        && m_prompts->message(
-               QStringLiteral("Row %1 of this file holds %2 fields, and there may be more such "
-                              "rows. Fields after the ninth are not shown, and saving the file "
-                              "under the same name would lose them.\n\nOpen it anyway?")
-                   .arg(read->longRecordRow)
-                   .arg(read->longRecordFields),
-               {}, Prompts::Buttons::YesNo, Prompts::Icon::Warning)
-            != Prompts::Answer::Yes)
+    if (read->longRecordRow > 0 &&
+        m_prompts->message(
+            QStringLiteral("Row %1 of this file holds %2 fields, and there may be more such "
+                           "rows. Fields after the ninth are not shown, and saving the file "
+                           "under the same name would lose them.\n\nOpen it anyway?")
+                .arg(read->longRecordRow)
+                .arg(read->longRecordFields),
+            {}, Prompts::Buttons::YesNo, Prompts::Icon::Warning) != Prompts::Answer::Yes)
         return;
     QList<MergeRow> rows = std::move(read->rows);
     rows.resize(rows.size() + RowsAfterOpen);
@@ -93,20 +96,20 @@ void MergeFileEditor::saveAs()
     if (const std::optional<UnkeptField> unkept = firstUnkeptField(grid)) {
         goTo(unkept->row - 1, unkept->field - 1); // let the user see it
         if (m_prompts->message(unkeptFieldQuestion(*unkept), QStringLiteral("Save As"),
-                               Prompts::Buttons::YesNo, Prompts::Icon::Warning)
-            != Prompts::Answer::Yes)
+                               Prompts::Buttons::YesNo,
+                               Prompts::Icon::Warning) != Prompts::Answer::Yes)
             return;
     }
-    const std::optional<QString> chosen = m_prompts->saveFile(
-        {QStringLiteral("Save As"), textFilter(), dialogFolder(), QFileInfo(m_fileName).fileName()});
+    const std::optional<QString> chosen =
+        m_prompts->saveFile({QStringLiteral("Save As"), textFilter(), dialogFolder(),
+                             QFileInfo(m_fileName).fileName()});
     if (!chosen)
         return;
     const QString path = withExtensionIfNoDot(*chosen, QStringLiteral(".txt"));
-    if (QFileInfo::exists(path)
-        && m_prompts->message(QStringLiteral("File already exists.  OK to overwrite?"),
-                              QStringLiteral("Save As"), Prompts::Buttons::YesNo,
-                              Prompts::Icon::Question)
-            != Prompts::Answer::Yes)
+    if (QFileInfo::exists(path) &&
+        m_prompts->message(QStringLiteral("File already exists.  OK to overwrite?"),
+                           QStringLiteral("Save As"), Prompts::Buttons::YesNo,
+                           Prompts::Icon::Question) != Prompts::Answer::Yes)
         return;
     if (const Result<void> written = writeMergeFile(path, grid); !written) {
         m_prompts->message(QStringLiteral("%1 could not be saved.\n%2")
@@ -137,20 +140,21 @@ std::unique_ptr<PageTarget> MergeFileEditor::makeTarget(int *copies)
     request.title = QStringLiteral("Save PDF As");
     request.filter = QStringLiteral("PDF File (*.pdf)|*.pdf");
     request.folder = m_fileName.isEmpty()
-        ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-        : QFileInfo(m_fileName).absolutePath();
+                         ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                         : QFileInfo(m_fileName).absolutePath();
     const QString base = QFileInfo(m_fileName).completeBaseName();
-    request.fileName = (base.isEmpty() ? QStringLiteral("Untitled") : base) + QStringLiteral(".pdf");
+    request.fileName =
+        (base.isEmpty() ? QStringLiteral("Untitled") : base) + QStringLiteral(".pdf");
     const std::optional<QString> chosen = m_prompts->saveFile(request);
     if (!chosen)
         return nullptr;
     QString path = *chosen;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".pdf");
-    if (QFileInfo::exists(path)
-        && m_prompts->message(QStringLiteral("File already exists.  OK to overwrite?"), {},
-                              Prompts::Buttons::OkCancel, Prompts::Icon::Question)
-            != Prompts::Answer::Ok)
+    if (QFileInfo::exists(path) &&
+        m_prompts->message(QStringLiteral("File already exists.  OK to overwrite?"), {},
+                           Prompts::Buttons::OkCancel,
+                           Prompts::Icon::Question) != Prompts::Answer::Ok)
         return nullptr;
     auto pdf = std::make_unique<PdfPageTarget>(path, defaultPaper());
     pdf->setTitle(QFileInfo(m_fileName).completeBaseName());

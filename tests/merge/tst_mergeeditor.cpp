@@ -2,6 +2,7 @@
 // box, the rows that grow, the file commands with their questions, and printing.
 #include "merge/mergefileeditor.h"
 #include "print/recordingtarget.h"
+#include "support/editorfixture.h"
 #include "support/filebytes.h"
 #include "support/scriptedprompts.h"
 #include "support/testrunner.h"
@@ -14,6 +15,8 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -113,13 +116,18 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QRect>("twips");
-        QTest::newRow("edit box") << "Entry" << "" << QRect(120, 480, 5052, 792);
-        QTest::newRow("close") << "Closebutton" << "&Close" << QRect(9840, 480, 795, 375);
-        QTest::newRow("grid") << "Thegrid" << "" << QRect(120, 1500, 10875, 3852);
-        QTest::newRow("label 1") << "Label1" << "Edit Box (Press Enter + CTRL for hard return)"
+        QTest::newRow("edit box") << "Entry"
+                                  << "" << QRect(120, 480, 5052, 792);
+        QTest::newRow("close") << "Closebutton"
+                               << "&Close" << QRect(9840, 480, 795, 375);
+        QTest::newRow("grid") << "Thegrid"
+                              << "" << QRect(120, 1500, 10875, 3852);
+        QTest::newRow("label 1") << "Label1"
+                                 << "Edit Box (Press Enter + CTRL for hard return)"
                                  << QRect(120, 240, -1, -1);
         QTest::newRow("label 2")
-            << "Label2" << "To increase the number of rows, click on the scrollbar down-arrow."
+            << "Label2"
+            << "To increase the number of rows, click on the scrollbar down-arrow."
             << QRect(60, 5400, -1, -1);
     }
     void controls()
@@ -148,7 +156,8 @@ private slots:
         Editor e;
         QCOMPARE(e.grid()->columnCount(), 9);
         for (int c = 0; c < 9; ++c) {
-            QCOMPARE(e.grid()->horizontalHeaderItem(c)->text(), QStringLiteral("Field %1").arg(c + 1));
+            QCOMPARE(e.grid()->horizontalHeaderItem(c)->text(),
+                     QStringLiteral("Field %1").arg(c + 1));
             QCOMPARE(e.grid()->columnWidth(c), 192); // 2880 twips
         }
         QCOMPARE(e.grid()->rowCount(), MergeFileEditor::NewRows);
@@ -166,11 +175,10 @@ private slots:
                 entries << (a->isSeparator() ? QStringLiteral("-")
                                              : a->text() + u' ' + a->shortcut().toString());
         }
-        QCOMPARE(entries,
-                 (QStringList{"&File:", "&New Ctrl+N", "&Open Ctrl+O", "Save &As Ctrl+A", "-",
-                              "&Print Ctrl+P", "-", "E&xit ", "&Edit:", "&Undo Ctrl+Z", "-",
-                              "Cu&t Ctrl+X", "&Copy Ctrl+C", "&Paste Ctrl+V", "&Help:",
-                              "On-line &Help "}));
+        QCOMPARE(entries, (QStringList{"&File:", "&New Ctrl+N", "&Open Ctrl+O", "Save &As Ctrl+A",
+                                       "-", "&Print Ctrl+P", "-", "E&xit ",
+                                       "&Edit:", "&Undo Ctrl+Z", "-", "Cu&t Ctrl+X", "&Copy Ctrl+C",
+                                       "&Paste Ctrl+V", "&Help:", "On-line &Help "}));
     }
 
     void typingEnterAndHardReturns()
@@ -210,6 +218,36 @@ private slots:
         QCOMPARE(e.current(), QPoint(0, 12));
     }
 
+    void downArrowAtTheEndAddsARow()
+    {
+        Editor e;
+        QScrollBar *bar = e.grid()->verticalScrollBar();
+        bar->triggerAction(QAbstractSlider::SliderSingleStepAdd); // not at the end yet
+        QCOMPARE(e.grid()->rowCount(), 11);
+        bar->triggerAction(QAbstractSlider::SliderToMaximum);
+        bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        QCOMPARE(e.grid()->rowCount(), 12);
+    }
+
+    void openedFromTheFormEditorOnceAtATime()
+    {
+        test::EditorFixture f;
+        QSignalSpy requested(f.editor.get(), &FormEditor::childWindowRequested);
+        QAction *command = f.editor->menuAction("filemerge");
+        QCOMPARE(command->text(), QStringLiteral("&Merge File Editor"));
+        command->trigger();
+        command->trigger();
+        QCOMPARE(requested.size(), 2);
+        auto *first = qobject_cast<MergeFileEditor *>(requested[0][0].value<QWidget *>());
+        QVERIFY(first);
+        QCOMPARE(requested[1][0].value<QWidget *>(), first); // brought forward, not a second
+        delete first;                                        // closed
+        command->trigger();
+        auto *next = qobject_cast<MergeFileEditor *>(requested[2][0].value<QWidget *>());
+        QVERIFY(next);
+        delete next;
+    }
+
     void saveAndOpenAgain()
     {
         Editor e;
@@ -247,9 +285,12 @@ private slots:
     {
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<QString>("written");
-        QTest::newRow("no full stop: .txt added") << "list" << "list.txt";
-        QTest::newRow("own extension kept") << "list.dat" << "list.dat";
-        QTest::newRow("full stop in a folder name") << "v1.0/list" << "v1.0/list";
+        QTest::newRow("no full stop: .txt added") << "list"
+                                                  << "list.txt";
+        QTest::newRow("own extension kept") << "list.dat"
+                                            << "list.dat";
+        QTest::newRow("full stop in a folder name") << "v1.0/list"
+                                                    << "v1.0/list";
     }
     void saveAsNames()
     {
@@ -297,8 +338,8 @@ private slots:
         QVERIFY(e.window->MergeChanged());
         const auto &asked = e.prompts.asked.value(1);
         QCOMPARE(asked.icon, Prompts::Icon::Critical);
-        QVERIFY2(asked.text.startsWith(QDir::toNativeSeparators(e.path("missing/list.txt"))
-                                       + QStringLiteral(" could not be saved.\n")),
+        QVERIFY2(asked.text.startsWith(QDir::toNativeSeparators(e.path("missing/list.txt")) +
+                                       QStringLiteral(" could not be saved.\n")),
                  qPrintable(asked.text));
     }
 
@@ -330,8 +371,8 @@ private slots:
         QVERIFY(e.window->MergeChanged());
         const auto &asked = e.prompts.asked.last();
         QCOMPARE(asked.icon, Prompts::Icon::Critical);
-        QVERIFY2(asked.text.startsWith(QDir::toNativeSeparators(e.path("missing.txt"))
-                                       + QStringLiteral(" could not be read.\n")),
+        QVERIFY2(asked.text.startsWith(QDir::toNativeSeparators(e.path("missing.txt")) +
+                                       QStringLiteral(" could not be read.\n")),
                  qPrintable(asked.text));
     }
 
@@ -354,7 +395,8 @@ private slots:
         e.prompts.answerFile(path);
         e.prompts.answer(answer);
         e.window->openFile();
-        QVERIFY(e.questions().last().startsWith(QStringLiteral("Row 2 of this file holds 12 fields")));
+        QVERIFY(
+            e.questions().last().startsWith(QStringLiteral("Row 2 of this file holds 12 fields")));
         QTEST(e.cell(answer == Answer::Yes ? 1 : 0, 0), "first");
         if (answer == Answer::Yes)
             QCOMPARE(e.cell(1, 8), QStringLiteral("9"));
@@ -388,7 +430,8 @@ private slots:
         QCOMPARE(asked.buttons, Prompts::Buttons::YesNo);
         QCOMPARE(asked.icon, Prompts::Icon::Question);
         QCOMPARE(e.questions().size(), 1); // asked once only
-        const bool leaves = command == u"fileexit" || command == u"Closebutton" || command == u"closebox";
+        const bool leaves =
+            command == u"fileexit" || command == u"Closebutton" || command == u"closebox";
         if (answer == Answer::No) {
             QCOMPARE(e.cell(0, 0), QStringLiteral("unsaved"));
             QVERIFY(e.window->isVisible());

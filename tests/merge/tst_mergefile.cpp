@@ -65,9 +65,8 @@ private slots:
         QTest::newRow("editor's file: the final CR LF gives one empty row")
             << record({"Jane Doe", "Springfield"}) + record({"John"}) + "\r\n"
             << Rows{{"Jane Doe", "Springfield"}, {"John"}, {}} << 0 << 0;
-        QTest::newRow("hard return inside a field")
-            << record({"Smith\r\nJones", "x"}) + "\r\n" << Rows{{"Smith\r\nJones", "x"}, {}} << 0
-            << 0;
+        QTest::newRow("hard return inside a field") << record({"Smith\r\nJones", "x"}) + "\r\n"
+                                                    << Rows{{"Smith\r\nJones", "x"}, {}} << 0 << 0;
         QTest::newRow("twelve quoted fields open with nine")
             << QByteArray("\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\",\"8\",\"9\",\"10\",\"11\","
                           "\"12\"\r\n\"a\"\r\n")
@@ -75,17 +74,14 @@ private slots:
         QTest::newRow("fewer fields fill from the left")
             << QByteArray("\"a\",\"b\"\r\n") << Rows{{"a", "b"}} << 0 << 0;
         QTest::newRow("a quote followed by a comma splits the field")
-            << record({"say \"hi\", ok", "x"})
-            << Rows{{"say \"hi", "ok", "x"}} << 1 << 10;
+            << record({"say \"hi\", ok", "x"}) << Rows{{"say \"hi", "ok", "x"}} << 1 << 10;
         QTest::newRow("line ends after the last record: a row per two characters")
             << QByteArray("\"a\"\r\n\r\n\r\n\r") << Rows{{"a"}, {}, {}, {}} << 0 << 0;
         QTest::newRow("other text after the last record is read as the print job does")
-            << QByteArray("\"a\",\"b\"\r\nx,y\r\n\r\nz")
-            << Rows{{"a", "b"}, {"x", "y\r\n"}, {"z"}}
+            << QByteArray("\"a\",\"b\"\r\nx,y\r\n\r\nz") << Rows{{"a", "b"}, {"x", "y\r\n"}, {"z"}}
             << 0 << 0;
         QTest::newRow("unquoted lines run on into one record")
-            << QByteArray("Jane,Doe\r\nJohn,Roe") << Rows{{"Jane", "Doe\r\nJohn", "Roe"}} << 0
-            << 0;
+            << QByteArray("Jane,Doe\r\nJohn,Roe") << Rows{{"Jane", "Doe\r\nJohn", "Roe"}} << 0 << 0;
         QTest::newRow("file ending right after a record's CR")
             << QByteArray("\"a\"\r") << Rows{{"a"}} << 0 << 0;
         QTest::newRow("empty file") << QByteArray() << Rows{} << 0 << 0;
@@ -124,7 +120,8 @@ private slots:
         QTest::newRow("nothing but empty rows") << Rows{{}, {}} << QByteArray("\r\n") << Rows{{}};
         QTest::newRow("beyond Windows-1252: UTF-8 with its mark")
             << Rows{{QStringLiteral("\u0141\u00f3d\u017a")}}
-            << QByteArray("\xEF\xBB\xBF\"\xC5\x81\xC3\xB3" "d\xC5\xBA\",\"\",\"\",\"\",\"\",\"\",\"\","
+            << QByteArray("\xEF\xBB\xBF\"\xC5\x81\xC3\xB3"
+                          "d\xC5\xBA\",\"\",\"\",\"\",\"\",\"\",\"\","
                           "\"\",\"\"\r\n\r\n")
             << Rows{{QStringLiteral("\u0141\u00f3d\u017a")}, {}};
     }
@@ -177,7 +174,8 @@ private slots:
         // Whatever is not named comes back as it was written.
         if (fieldFault(text) == FieldFault::None) {
             QTemporaryDir dir;
-            const QList<MergeRow> rows = toRows({{text, text}, {"", "", "", "", "", "", "", "", text}});
+            const QList<MergeRow> rows =
+                toRows({{text, text}, {"", "", "", "", "", "", "", "", text}});
             QVERIFY(writeMergeFile(dir.filePath("f.txt"), rows));
             QCOMPARE(fromRows(readMergeFile(dir.filePath("f.txt"))->rows),
                      fromRows(rows) + Rows{{}});
@@ -201,8 +199,7 @@ private slots:
     void printLines()
     {
         const QList<MergeRow> rows = toRows({{"Jane", "", "Smith\r\nJones"}, {}, {"", "x"}});
-        QCOMPARE(mergePrintLines(rows),
-                 (QStringList{"Jane", "Smith", "Jones", "", "", "x", ""}));
+        QCOMPARE(mergePrintLines(rows), (QStringList{"Jane", "Smith", "Jones", "", "", "x", ""}));
     }
 
     void printPages()
