@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -503,6 +504,25 @@ private slots:
         e.window->print();
         QVERIFY(recording.ended);
         QCOMPARE(recording.texts(0), (QStringList{"Jane Doe", "Springfield", "John"}));
+    }
+
+    void withoutAPrinterTheGridGoesToAPdf()
+    {
+        if (!QPrinterInfo::availablePrinters().isEmpty())
+            QSKIP("a printer is installed here");
+        Editor e;
+        e.type("Jane Doe");
+        e.prompts.answerFile(e.path("grid")); // ".pdf" is added
+        e.window->print();
+        QCOMPARE(e.prompts.asked.value(0).file.fileName, QStringLiteral("Untitled.pdf"));
+        QCOMPARE(e.prompts.asked.value(0).file.filter, QStringLiteral("PDF File (*.pdf)|*.pdf"));
+        QVERIFY(test::readRaw(e.path("grid.pdf")).startsWith("%PDF"));
+        // A file that cannot be written is reported.
+        e.prompts.answerFile(e.path("missing/grid.pdf"));
+        e.window->print();
+        QCOMPARE(e.prompts.asked.last().icon, Prompts::Icon::Critical);
+        QVERIFY2(e.prompts.asked.last().text.contains(e.path("missing/grid.pdf")),
+                 qPrintable(e.prompts.asked.last().text));
     }
 };
 
