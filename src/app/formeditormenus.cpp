@@ -6,11 +6,13 @@
 #include "format/gridmenu.h"
 #include "format/standardformats.h"
 #include "formfile/filecommands.h"
+#include "merge/mergefileeditor.h"
 #include "objects/creatingcommands.h"
 #include "objects/removingcommand.h"
 #include "objects/toolbar.h"
 
 #include <QMenu>
+#include <QPointer>
 
 namespace vx {
 
@@ -118,6 +120,13 @@ void FormEditor::connectMenus()
     connect(a.fileSave, &QAction::triggered, m_files, &FileCommands::Save);
     connect(a.fileSaveAs, &QAction::triggered, m_files, &FileCommands::SaveAs);
     connect(a.filePrint, &QAction::triggered, this, &FormEditor::openPrintControl);
+    // One Merge File Editor at a time: the command brings an open one forward.
+    connect(menuAction("filemerge"), &QAction::triggered, this,
+            [this, merge = QPointer<MergeFileEditor>()]() mutable {
+                if (!merge)
+                    merge = new MergeFileEditor(m_settings, m_prompts);
+                emit childWindowRequested(merge);
+            });
     connect(a.fileExit, &QAction::triggered, this, [this] {
         if (confirmLeave())
             emit exitRequested();

@@ -1,0 +1,190 @@
+// The Merge File Editor's file commands: New, Open, Save As, Print and Exit.
+#include "merge/mergefileeditor.h"
+
+#include "common/filenames.h"
+#include "common/prompts.h"
+#include "merge/mergeprintout.h"
+#include "print/pagetarget.h"
+#include "print/pdfpagetarget.h"
+#include "print/printerpagetarget.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPrinterInfo>
+#include <QStandardPaths>
+#include <QTableWidget>
+
+namespace vx {
+
+namespace {
+
+constexpr int RowsAfterOpen = 5; // empty rows below the records to type on
+
+QString textFilter()
+{
+    return QStringLiteral("Text Files (*.txt)|*.txt");
+}
+
+QString shownPath(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+} // namespace
+
+bool MergeFileEditor::confirmDiscard()
+{
+    return !m_changed || m_prompts->message(discardQuestion(), {}, Prompts::Buttons::YesNo,
+                                            Prompts::Icon::Question) == Prompts::Answer::Yes;
+}
+
+QString MergeFileEditor::dialogFolder() const
+{
+    // The folder of the file in hand, so that saving it again starts beside it.
+    return m_fileName.isEmpty() ? m_settings.AppFolder : QFileInfo(m_fileName).absolutePath();
+}
+
+void MergeFileEditor::newFile()
+{
+    if (!confirmDiscard())
+        return;
+    setRows(QList<MergeRow>(NewRows));
+    goTo(0, 0);
+    m_entry->setFocus();
+}
+
+void MergeFileEditor::openFile()
+{
+    if (!confirmDiscard())
+        return;
+    const std::optional<QString> path =
+        m_prompts->openFile({QStringLiteral("Open"), textFilter(), dialogFolder(), {}});
+    if (!path)
+        return;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    Result<MergeFileContents> read = readMergeFile(*path);
+    QGuiApplication::restoreOverrideCursor();
+    if (!read) {
+        m_prompts->message(
+            QStringLiteral("%1 could not be read.\n%2").arg(shownPath(*path), read.error().message),
+            {}, Prompts::Buttons::Ok, Prompts::Icon::Critical);
+        return;
+    }
+    if (read->longRecordRow > 0 &&
+        m_prompts->message(
+            QStringLiteral("Row %1 of this file holds %2 fields, and there may be more such "
+                           "rows. Fields after the ninth are not shown, and saving the file "
+                           "under the same name would lose them.\n\nOpen it anyway?")
+                .arg(read->longRecordRow)
+                .arg(read->longRecordFields),
+            {}, Prompts::Buttons::YesNo, Prompts::Icon::Warning) != Prompts::Answer::Yes)
+        return;
+    QList<MergeRow> rows = std::move(read->rows);
+    rows.resize(rows.size() + RowsAfterOpen);
+    setRows(rows);
+    m_fileName = *path;
+    goTo(0, 0);
+    m_entry->setFocus();
+}
+
+void MergeFileEditor::saveAs()
+{
+    const QList<MergeRow> grid = rows();
+    if (const std::optional<UnkeptField> unkept = firstUnkeptField(grid)) {
+        goTo(unkept->row - 1, unkept->field - 1); // let the user see it
+        if (m_prompts->message(unkeptFieldQuestion(*unkept), QStringLiteral("Save As"),
+                               Prompts::Buttons::YesNo,
+                               Prompts::Icon::Warning) != Prompts::Answer::Yes)
+            return;
+    }
+    const std::optional<QString> chosen =
+        m_prompts->saveFile({QStringLiteral("Save As"), textFilter(), dialogFolder(),
+                             QFileInfo(m_fileName).fileName()});
+    if (!chosen)
+        return;
+    const QString path = withExtensionIfNoDot(*chosen, QStringLiteral(".txt"));
+    if (QFileInfo::exists(path) &&
+        m_prompts->message(QStringLiteral("File already exists.  OK to overwrite?"),
+                           QStringLiteral("Save As"), Prompts::Buttons::YesNo,
+                           Prompts::Icon::Question) != Prompts::Answer::Yes)
+        return;
+    if (const Result<void> written = writeMergeFile(path, grid); !written) {
+        m_prompts->message(QStringLiteral("%1 could not be saved.\n%2")
+                               .arg(shownPath(path), written.error().message),
+                           QStringLiteral("Save As"), Prompts::Buttons::Ok,
+                           Prompts::Icon::Critical);
+        return;
+    }
+    m_changed = false;
+    m_fileName = path;
+}
+
+std::unique_ptr<PageTarget> MergeFileEditor::makeTarget(int *copies)
+{
+    *copies = 1;
+    if (m_targetFactory)
+        return m_targetFactory();
+    if (!QPrinterInfo::availablePrinters().isEmpty()) {
+        if (!m_prompts->printSetup(&m_printer))
+            return nullptr;
+        // The copies are printed here, one after the other.
+        *copies = std::max(1, m_printer.copyCount());
+        m_printer.setCopyCount(1);
+        return std::make_unique<PrinterPageTarget>(&m_printer);
+    }
+    // No printer: the pages go to a PDF file.
+    Prompts::FileRequest request;
+    request.title = QStringLiteral("Save PDF As");
+    request.filter = QStringLiteral("PDF File (*.pdf)|*.pdf");
+    request.folder = m_fileName.isEmpty()
+                         ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                         : QFileInfo(m_fileName).absolutePath();
+    const QString base = QFileInfo(m_fileName).completeBaseName();
+    request.fileName =
+        (base.isEmpty() ? QStringLiteral("Untitled") : base) + QStringLiteral(".pdf");
+    const std::optional<QString> chosen = m_prompts->saveFile(request);
+    if (!chosen)
+        return nullptr;
+    QString path = *chosen;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".pdf");
+    if (QFileInfo::exists(path) &&
+        m_prompts->message(QStringLiteral("File already exists.  OK to overwrite?"), {},
+                           Prompts::Buttons::OkCancel,
+                           Prompts::Icon::Question) != Prompts::Answer::Ok)
+        return nullptr;
+    auto pdf = std::make_unique<PdfPageTarget>(path, defaultPaper());
+    pdf->setTitle(QFileInfo(m_fileName).completeBaseName());
+    return pdf;
+}
+
+void MergeFileEditor::print()
+{
+    int copies = 1;
+    const std::unique_ptr<PageTarget> target = makeTarget(&copies);
+    if (!target)
+        return; // cancelled
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const Result<void> printed = printMergeLines(*target, mergePrintLines(rows()), copies);
+    QGuiApplication::restoreOverrideCursor();
+    if (!printed && !printed.error().message.isEmpty())
+        m_prompts->message(printed.error().message, {}, Prompts::Buttons::Ok,
+                           Prompts::Icon::Critical);
+}
+
+void MergeFileEditor::exitWindow()
+{
+    if (!confirmDiscard())
+        return;
+    m_leaving = true; // the close that follows asks no more
+    if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget()))
+        frame->close();
+    else
+        close();
+    m_leaving = false;
+}
+
+} // namespace vx
