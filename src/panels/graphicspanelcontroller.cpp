@@ -3,7 +3,9 @@
 
 #include "objects/formdocument.h"
 #include "objects/objectoperations.h"
+#include "objects/recordedit.h"
 #include "objects/selection.h"
+#include "panels/importfields.h"
 #include "panels/shapepanels.h"
 
 #include <QGuiApplication>
@@ -20,6 +22,8 @@ GraphicsPanelController::GraphicsPanelController(const PanelContext &context, QW
             &GraphicsPanelController::onFileNameClicked);
     connect(m_panel->Rotatebutton, &QPushButton::clicked, this, &GraphicsPanelController::onRotate);
     connect(m_panel->Snapbutton3, &QPushButton::clicked, this, [this] { m_context.snapCurrent(); });
+    connect(m_panel->Importbutton2, &QPushButton::clicked, this,
+            &GraphicsPanelController::onImport);
     connect(m_panel->Reproportionbutton, &QPushButton::clicked, this,
             &GraphicsPanelController::onReproportion);
 }
@@ -107,6 +111,24 @@ void GraphicsPanelController::onRotate()
     }
     rotateImage(*m_context.document, *index);
     placeHandles();
+}
+
+void GraphicsPanelController::onImport()
+{
+    if (!importfields::waiting(m_panel->Importbutton2)) {
+        importfields::startChoosing(m_panel->Importbutton2, m_panel->Importlist2, false);
+        return;
+    }
+    const QString reference =
+        QStringLiteral("*Import*[%1]").arg(importfields::chosenNumber(m_panel->Importlist2));
+    m_panel->Picturefile->setText(reference);
+    importfields::finish(m_panel->Importbutton2, m_panel->Importlist2);
+    // The picture comes from each record's file at print time.
+    if (const auto index = m_context.currentIn(ObjectSet::Graphicsbox))
+        editImage(*m_context.document, *index, [&reference](ImageObject &r) {
+            r.Control.load(reference);
+            r.Tag = reference;
+        });
 }
 
 void GraphicsPanelController::onReproportion()

@@ -34,6 +34,7 @@ private:
     void onFileNameClicked();
     void onRotate();
     void onReproportion();
+    void onImport();
     void placeHandles();
 
     PanelContext m_context;

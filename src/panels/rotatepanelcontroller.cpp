@@ -4,6 +4,7 @@
 #include "objects/formdocument.h"
 #include "objects/recordedit.h"
 #include "objects/selection.h"
+#include "panels/importfields.h"
 #include "panels/rotatepanel.h"
 
 #include <QCheckBox>
@@ -26,6 +27,15 @@ RotatePanelController::RotatePanelController(const PanelContext &context, QWidge
     connect(rp->Command2, &QPushButton::clicked, this, &RotatePanelController::onColour);
     connect(rp->Command3, &QPushButton::clicked, this, [this] { m_context.snapCurrent(); });
     connect(rp->Ansibutton2, &QPushButton::clicked, this, &RotatePanelController::asciiRequested);
+    connect(rp->Importbutton3, &QPushButton::clicked, this, &RotatePanelController::onImport);
+    connect(rp->Importlist3, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
+        if (m_panel->Importlist3->row(item) != 0)
+            return;
+        m_panel->Importlist3->clearSelection();
+        importfields::finish(m_panel->Importbutton3, m_panel->Importlist3);
+        setField(QStringLiteral("Text Placeholder"));
+    });
+    connect(rp->Numberingbutton2, &QPushButton::clicked, this, &RotatePanelController::onNumbering);
     connect(rp->Rotatelist, &QComboBox::currentIndexChanged, this,
             &RotatePanelController::onRotation);
 }
@@ -178,6 +188,29 @@ void RotatePanelController::onFontButton()
     }
     m_context.selection->hideHandles();
     m_context.document->setDirty(1);
+    m_context.focusObject();
+}
+
+void RotatePanelController::onImport()
+{
+    RotatePanel *rp = m_panel;
+    if (!importfields::waiting(rp->Importbutton3)) {
+        importfields::startChoosing(rp->Importbutton3, rp->Importlist3, true);
+        return;
+    }
+    setField(QStringLiteral("*Import*") + importfields::chosenReferences(rp->Importlist3));
+    importfields::finish(rp->Importbutton3, rp->Importlist3);
+    Selection *sel = m_context.selection;
+    sel->SyncOutline();
+    if (sel->CurrentObject())
+        sel->PlaceHandles(*sel->CurrentObject());
+    m_context.focusObject();
+}
+
+void RotatePanelController::onNumbering()
+{
+    if (const auto caption = askNumberingCaption(*m_context.prompts))
+        setField(*caption);
     m_context.focusObject();
 }
 

@@ -43,6 +43,8 @@ private:
     void onRotation(int index);
     void onFontButton();
     void onColour();
+    void onImport();
+    void onNumbering();
     void setField(const QString &text);
 
     PanelContext m_context;

@@ -4,6 +4,7 @@
 #include "objects/formdocument.h"
 #include "objects/recordedit.h"
 #include "objects/selection.h"
+#include "panels/importfields.h"
 #include "panels/textpanel.h"
 
 #include <QCheckBox>
@@ -39,6 +40,16 @@ TextPanelController::TextPanelController(const PanelContext &context, QWidget *p
     connect(tp->Fontbutton, &QPushButton::clicked, this, &TextPanelController::onFontButton);
     connect(tp->Colorbutton, &QPushButton::clicked, this, &TextPanelController::onColour);
     connect(tp->Ansibutton, &QPushButton::clicked, this, &TextPanelController::asciiRequested);
+    connect(tp->Importbutton, &QPushButton::clicked, this, &TextPanelController::onImport);
+    connect(tp->Importlist, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
+        // The empty first entry cancels.
+        if (m_panel->Importlist->row(item) != 0)
+            return;
+        m_panel->Importlist->clearSelection();
+        importfields::finish(m_panel->Importbutton, m_panel->Importlist);
+        setField(QStringLiteral("Text Placeholder"));
+    });
+    connect(tp->Numberingbutton, &QPushButton::clicked, this, &TextPanelController::onNumbering);
     connect(tp->Snapbutton4, &QPushButton::clicked, this, [this] { m_context.snapCurrent(); });
 }
 
@@ -190,6 +201,38 @@ void TextPanelController::onFontButton()
     sel->SyncOutline();
     if (sel->CurrentObject())
         sel->PlaceHandles(*sel->CurrentObject());
+    m_context.focusObject();
+}
+
+void TextPanelController::onImport()
+{
+    TextPanel *tp = m_panel;
+    if (!importfields::waiting(tp->Importbutton)) {
+        importfields::startChoosing(tp->Importbutton, tp->Importlist, true);
+        return;
+    }
+    // A bar code or PostNET code encodes one text: one field.
+    if (const auto index = m_context.currentIn(ObjectSet::Textbox)) {
+        const QString tag = m_context.document->Textbox().at(*index)->Tag;
+        if ((tag == TagPostNet || tag == TagBarCode) &&
+            importfields::chosenCount(tp->Importlist) > 1) {
+            m_context.prompts->message(QStringLiteral("Select only one field."));
+            return;
+        }
+    }
+    setField(QStringLiteral("*Import*") + importfields::chosenReferences(tp->Importlist));
+    importfields::finish(tp->Importbutton, tp->Importlist);
+    Selection *sel = m_context.selection;
+    sel->SyncOutline();
+    if (sel->CurrentObject())
+        sel->PlaceHandles(*sel->CurrentObject());
+    m_context.focusObject();
+}
+
+void TextPanelController::onNumbering()
+{
+    if (const auto caption = askNumberingCaption(*m_context.prompts))
+        setField(*caption);
     m_context.focusObject();
 }
 

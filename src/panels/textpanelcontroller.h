@@ -47,6 +47,8 @@ private:
     void onAlignment(int n, bool checked);
     void onFontButton();
     void onColour();
+    void onImport();
+    void onNumbering();
 
     PanelContext m_context;
     TextPanel *m_panel;

@@ -143,9 +143,9 @@ private slots:
         QVERIFY(bytes.contains("\r\n"));
 
         FormDocument twin;
-        QVERIFY(!readBytes(twin, bytes));
+        QVERIFY(readBytes(twin, bytes));
         FormDocument unix;
-        QVERIFY(!readBytes(unix, bytes.replace("\r\n", "\n")));
+        QVERIFY(readBytes(unix, bytes.replace("\r\n", "\n")));
         QCOMPARE(formFileLines(unix), formFileLines(twin));
         QCOMPARE(unix.CurrentFormat(), twin.CurrentFormat());
         QCOMPARE(unix.Textbox().at(1)->Caption, written.Textbox().at(1)->Caption);
