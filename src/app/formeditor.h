@@ -132,6 +132,7 @@ private:
         QAction *fileSave = nullptr;
         QAction *fileSaveAs = nullptr;
         QAction *filePrint = nullptr;
+        QAction *mergeEditor = nullptr;
         QAction *fileExit = nullptr;
         QAction *customize = nullptr;
         QAction *privateFormats = nullptr;

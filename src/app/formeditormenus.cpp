@@ -58,7 +58,7 @@ void FormEditor::buildMenus()
                  separator,
                  {"&Print", "fileprint", QKeySequence(Qt::CTRL | Qt::Key_P), &a.filePrint},
                  separator,
-                 {"&Merge File Editor", "filemerge", {}},
+                 {"&Merge File Editor", "filemerge", {}, &a.mergeEditor},
                  separator,
                  {"E&xit", "fileexit", {}, &a.fileExit}});
 
@@ -121,7 +121,7 @@ void FormEditor::connectMenus()
     connect(a.fileSaveAs, &QAction::triggered, m_files, &FileCommands::SaveAs);
     connect(a.filePrint, &QAction::triggered, this, &FormEditor::openPrintControl);
     // One Merge File Editor at a time: the command brings an open one forward.
-    connect(menuAction("filemerge"), &QAction::triggered, this,
+    connect(a.mergeEditor, &QAction::triggered, this,
             [this, merge = QPointer<MergeFileEditor>()]() mutable {
                 if (!merge)
                     merge = new MergeFileEditor(m_settings, m_prompts);

@@ -31,7 +31,8 @@ MainFrame::MainFrame(const AppSettings &settings, Prompts *prompts, const Screen
     ScreenEnvironment childScreen = screen;
     childScreen.frameWidth = 2 * style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
     m_editor = new FormEditor(m_document, m_settings, prompts, childScreen);
-    connect(m_editor, &FormEditor::exitRequested, qApp, &QApplication::quit);
+    // Leaving from the menu goes the way closing the frame does, past every question.
+    connect(m_editor, &FormEditor::exitRequested, this, &QWidget::close);
     connect(m_editor, &FormEditor::childWindowRequested, this, &MainFrame::addChild);
     addChild(m_editor)->move(0, 0);
     setWindowTitle(m_settings.ProductCaption);
@@ -81,6 +82,13 @@ void MainFrame::showMenusOf(QMdiSubWindow *window)
 
 void MainFrame::closeEvent(QCloseEvent *event)
 {
+    // Each other window may still hold unsaved work: it asks, and may keep the program open.
+    for (QMdiSubWindow *window : m_mdi->subWindowList()) {
+        if (window->widget() != m_editor && !window->close()) {
+            event->ignore();
+            return;
+        }
+    }
     if (m_editor->confirmLeave())
         event->accept();
     else
