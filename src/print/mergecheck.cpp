@@ -95,6 +95,7 @@ struct ImportObject
     QString caption;
     QFont font;
     float left = 0;
+    float room = 0; // rotated text: the length its band has on the label
 };
 
 QString kindName(ImportFileKind kind, const DelimitedFormat &format, const QStringList &names)
@@ -102,8 +103,8 @@ QString kindName(ImportFileKind kind, const DelimitedFormat &format, const QStri
     if (kind == ImportFileKind::TextImport)
         return QStringLiteral("text import file");
     const QString delimiter = format.delimiter == '\t'
-        ? QStringLiteral("TAB")
-        : QStringLiteral("'%1'").arg(format.delimiter);
+                                  ? QStringLiteral("TAB")
+                                  : QStringLiteral("'%1'").arg(format.delimiter);
     QString text =
         QStringLiteral("spreadsheet CSV, %1 between fields, %2")
             .arg(delimiter, format.utf8 ? QStringLiteral("UTF-8") : QStringLiteral("Windows-1252"));
@@ -138,9 +139,9 @@ MergeReport checkMergeData(const FormDocument &document, const PrintControls &co
         if (form.kind != CaptionKind::Import)
             return;
         use(form.rest);
-        const ImportObject::Kind kind = o.Tag == TagBarCode ? ImportObject::BarCode
-            : o.Tag == TagPostNet                           ? ImportObject::PostNet
-                                                            : ImportObject::Text;
+        const ImportObject::Kind kind = o.Tag == TagBarCode   ? ImportObject::BarCode
+                                        : o.Tag == TagPostNet ? ImportObject::PostNet
+                                                              : ImportObject::Text;
         objects.append(
             {kind, o.Caption,
              objectFont(o.FontName, o.FontSize, o.FontBold, o.FontItalic, o.FontUnderline),
@@ -148,8 +149,14 @@ MergeReport checkMergeData(const FormDocument &document, const PrintControls &co
     });
     document.Rotextbox().forEach(document.RotatedCount(), [&](qint16, const RotatedTextObject &o) {
         const CaptionForm form = rotatedCaptionForm(o.Control.Caption);
-        if (form.kind == CaptionKind::Import)
-            use(form.rest);
+        if (form.kind != CaptionKind::Import)
+            return;
+        use(form.rest);
+        // The text runs across the label at 0 and 180 degrees, down it at 90 and 270.
+        const bool across = o.Control.Angle % 180 == 0;
+        const SheetFormat &format = document.CurrentFormat();
+        const float room = across ? format.LabelWidth - o.Left : format.LabelHeight - o.Top;
+        objects.append({ImportObject::Rotated, o.Control.Caption, o.Control.font(), o.Left, room});
     });
     document.Graphicsbox().forEach(document.ImageCount(), [&](qint16, const ImageObject &o) {
         if (isImportReference(o.Control.fileName()))
@@ -205,12 +212,19 @@ MergeReport checkMergeData(const FormDocument &document, const PrintControls &co
                              *record, number);
         }
         for (const ImportObject &o : objects) {
+            if (o.kind == ImportObject::Rotated) {
+                const QString text = rotatedTextPrintText(o.caption, record->fields, 0, {}, names);
+                if (measureCaption(text, o.font).width() > o.room)
+                    findings.add(QStringLiteral("Texts wider than their label"), *record, number,
+                                 quoted(text.trimmed()));
+                continue;
+            }
             const QString text = textObjectPrintText(o.caption, record->fields, 0, {}, names);
             if (o.kind == ImportObject::BarCode) {
                 QString bad;
                 for (QChar c : text.toUpper())
-                    if ((c.unicode() >= 100 || code39.patterns[c.unicode()].isEmpty())
-                        && !bad.contains(c))
+                    if ((c.unicode() >= 100 || code39.patterns[c.unicode()].isEmpty()) &&
+                        !bad.contains(c))
                         bad += c;
                 if (!bad.isEmpty())
                     findings.add(QStringLiteral("Bar code texts with characters Code 39 cannot "
@@ -228,8 +242,8 @@ MergeReport checkMergeData(const FormDocument &document, const PrintControls &co
                     findings.add(QStringLiteral("PostNET texts without 5, 9 or 11 digits (no "
                                                 "bars print)"),
                                  *record, number, quoted(text));
-            } else if (o.left + measureCaption(text, o.font).width()
-                       > document.CurrentFormat().LabelWidth) {
+            } else if (o.left + measureCaption(text, o.font).width() >
+                       document.CurrentFormat().LabelWidth) {
                 findings.add(QStringLiteral("Texts wider than their label"), *record, number,
                              quoted(text));
             }
@@ -257,9 +271,9 @@ MergeReport checkMergeData(const FormDocument &document, const PrintControls &co
     const qint64 first = start >= 1 ? qint64(std::min(start, 1e9)) : 1;
     const double asked = leadingNumber(controls.Sheets);
     const bool untilEnd = controls.Sheets == u"..." || asked < 1;
-    const qint64 room = untilEnd
-        ? number
-        : std::max<qint64>(0, qint64(std::min(asked, 1e6)) * positions - (first - 1));
+    const qint64 room =
+        untilEnd ? number
+                 : std::max<qint64>(0, qint64(std::min(asked, 1e6)) * positions - (first - 1));
     report.labels = std::min(number, room);
     report.sheets =
         report.labels == 0 ? 0 : (first - 1 + report.labels + positions - 1) / positions;
@@ -267,8 +281,8 @@ MergeReport checkMergeData(const FormDocument &document, const PrintControls &co
     out += QStringLiteral("Records: %1").arg(number);
     if (number > 0)
         out += fewest == most
-            ? QStringLiteral(", %1 %2 each").arg(most).arg(most == 1 ? "field" : "fields")
-            : QStringLiteral(", %1 to %2 fields").arg(fewest).arg(most);
+                   ? QStringLiteral(", %1 %2 each").arg(most).arg(most == 1 ? "field" : "fields")
+                   : QStringLiteral(", %1 to %2 fields").arg(fewest).arg(most);
     out += u'\n';
     out += QStringLiteral("Labels: %1 on %2 %3 (%4 labels a sheet, starting at label %5)\n")
                .arg(report.labels)

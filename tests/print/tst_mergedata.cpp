@@ -1,12 +1,12 @@
 // Spreadsheet files in the print job and on the command line: named fields, the question
 // about a one-record file, Unicode read back from a real PDF, and the merge data check.
 #include "app/appsettings.h"
-#include "support/formbuilder.h"
 #include "formfile/formfilewriter.h"
 #include "print/batchprint.h"
 #include "print/mergecheck.h"
 #include "print/printjob.h"
 #include "recordingtarget.h"
+#include "support/formbuilder.h"
 #include "support/scriptedprompts.h"
 #include "support/testrunner.h"
 
@@ -135,8 +135,8 @@ private slots:
             QVERIFY(image.save(dir.filePath(QStringLiteral("%1.png").arg(colour))));
         }
         const QString file = dir.filePath("photos.csv");
-        writeBytes(file, "Name;Photo\nAnn 1;" + dir.filePath("red.png").toUtf8() + "\nBob 2;"
-                             + dir.filePath("blue.png").toUtf8() + "\n");
+        writeBytes(file, "Name;Photo\nAnn 1;" + dir.filePath("red.png").toUtf8() + "\nBob 2;" +
+                             dir.filePath("blue.png").toUtf8() + "\n");
         FormDocument document;
         document.setCurrentFormat(test::smallLabels());
         test::addImage(document, QStringLiteral("*Import*[Photo]"), 0, 0, 720, 720);
@@ -226,9 +226,8 @@ private slots:
         environment.remove("DISPLAY");
         environment.remove("QT_QPA_PLATFORM");
         program.setProcessEnvironment(environment);
-        program.start(VX_VELLUMIX_EXECUTABLE,
-                      {"--print", form, "-i", dir.filePath(name), "-o", dir.filePath("out.pdf"),
-                       "--paper", "letter"});
+        program.start(VX_VELLUMIX_EXECUTABLE, {"--print", form, "-i", dir.filePath(name), "-o",
+                                               dir.filePath("out.pdf"), "--paper", "letter"});
         QVERIFY(program.waitForFinished(60000));
         QCOMPARE(program.readAllStandardError(), QByteArray());
         QCOMPARE(program.exitCode(), 0);
@@ -294,6 +293,23 @@ private slots:
         QCOMPARE(report.findings, 7);
     }
 
+    void checkMeasuresRotatedTextAlongItsBand()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("names.csv");
+        writeBytes(file, "Ann\nMaximiliane Wilhelmine von Hohenzollern\n");
+        FormDocument document;
+        document.setCurrentFormat(test::smallLabels()); // 3780 x 1440 twips
+        // Turned down, the text has the label's height below its top: 1340 twips.
+        test::addRotated(document, " *Import*[1] ", 3000, 100, 270);
+        PrintControls controls;
+        controls.Filepanel = file;
+        const MergeReport report = checkMergeData(document, controls);
+        QVERIFY(report.text.contains(QStringLiteral("- Texts wider than their label (1 record)\n"
+                                                    "    record 2 (line 2): \"Maximiliane")));
+        QCOMPARE(report.findings, 1);
+    }
+
     void checkOnTheCommandLine_data()
     {
         QTest::addColumn<QString>("file");
@@ -302,7 +318,8 @@ private slots:
         QTest::addColumn<QString>("finding");
         QTest::newRow("clean") << "csv/header.csv" << QStringList{} << 0 << "No problems found.";
         QTest::newRow("no header line: names are unknown")
-            << "csv/header.csv" << QStringList{"--no-header"} << 1 << "[City] names a field, but the file has no header line";
+            << "csv/header.csv" << QStringList{"--no-header"} << 1
+            << "[City] names a field, but the file has no header line";
         QTest::newRow("one record file")
             << "spreadsheet.txt" << QStringList{} << 1 << "The whole file is one record";
         QTest::newRow("UTF-8 in a text import file")
