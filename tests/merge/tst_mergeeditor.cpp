@@ -1,5 +1,6 @@
 // The Merge File Editor on real widgets: its controls and menus, typing through the edit
 // box, the rows that grow, the file commands with their questions, and printing.
+#include "app/mainframe.h"
 #include "merge/mergefileeditor.h"
 #include "print/recordingtarget.h"
 #include "support/editorfixture.h"
@@ -228,6 +229,27 @@ private slots:
         bar->triggerAction(QAbstractSlider::SliderToMaximum);
         bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
         QCOMPARE(e.grid()->rowCount(), 12);
+    }
+
+    void leavingTheProgramAsksForUnsavedMergeData()
+    {
+        QTemporaryDir folder;
+        test::ScriptedPrompts prompts;
+        AppSettings settings;
+        settings.AppFolder = folder.path() + u'/';
+        MainFrame frame(settings, &prompts, ScreenEnvironment{QSize(1280, 1024), 96, true});
+        frame.show();
+        frame.formEditor()->menuAction("filemerge")->trigger();
+        auto *merge = frame.findChild<MergeFileEditor *>();
+        QVERIFY(merge);
+        QTest::keyClicks(merge->entry(), "Jane");
+        QVERIFY(merge->MergeChanged());
+        // No keeps the merge data, and the program with it.
+        prompts.answer(Prompts::Answer::No);
+        QVERIFY(!frame.close());
+        QVERIFY(frame.findChild<MergeFileEditor *>());
+        prompts.answer(Prompts::Answer::Yes);
+        QVERIFY(frame.close());
     }
 
     void openedFromTheFormEditorOnceAtATime()
