@@ -30,11 +30,29 @@ bool isOption(const QString &argument)
 // option asks for the command line, which refuses the ones it does not know.
 bool isWindowOption(const QString &argument)
 {
-    static const QStringList options{
-        "platform", "platformpluginpath", "platformtheme", "plugin",  "qwindowgeometry",
-        "qwindowicon", "qwindowtitle", "style", "stylesheet", "session", "display",
-        "geometry", "title", "name", "reverse", "widgetcount", "nograb", "dograb", "sync",
-        "visual", "ncols", "cmap", "qmljsdebugger"};
+    static const QStringList options{"platform",
+                                     "platformpluginpath",
+                                     "platformtheme",
+                                     "plugin",
+                                     "qwindowgeometry",
+                                     "qwindowicon",
+                                     "qwindowtitle",
+                                     "style",
+                                     "stylesheet",
+                                     "session",
+                                     "display",
+                                     "geometry",
+                                     "title",
+                                     "name",
+                                     "reverse",
+                                     "widgetcount",
+                                     "nograb",
+                                     "dograb",
+                                     "sync",
+                                     "visual",
+                                     "ncols",
+                                     "cmap",
+                                     "qmljsdebugger"};
     QString name = argument.mid(argument.startsWith(u"--") ? 2 : 1);
     name = name.left(name.indexOf(u'='));
     return options.contains(name);
@@ -212,8 +230,8 @@ BatchOptions parseBatchArguments(const QStringList &arguments)
             // The name is optional: a following form file or option is not one.
             if (inlineValue)
                 o.printer = *inlineValue;
-            else if (i + 1 < arguments.size() && !isOption(arguments[i + 1])
-                     && !arguments[i + 1].endsWith(QLatin1String(".frm"), Qt::CaseInsensitive))
+            else if (i + 1 < arguments.size() && !isOption(arguments[i + 1]) &&
+                     !arguments[i + 1].endsWith(QLatin1String(".frm"), Qt::CaseInsensitive))
                 o.printer = arguments[++i];
             else
                 o.printer = QString();
@@ -318,6 +336,22 @@ std::optional<QString> StreamPrompts::input(const QString &prompt, const QString
     return std::nullopt;
 }
 
+QString outputRefusal(const QString &output, const QStringList &inputs)
+{
+    const QFileInfo target(output);
+    if (target.exists() && !target.isFile())
+        return QStringLiteral("the output %1 exists and is not a regular file").arg(output);
+    const QString canonical = target.canonicalFilePath();
+    for (const QString &input : inputs) {
+        if (input.isEmpty() || canonical.isEmpty())
+            continue;
+        if (QFileInfo(input).canonicalFilePath() == canonical)
+            return QStringLiteral("the output %1 is the input file %2; it would be overwritten")
+                .arg(output, input);
+    }
+    return {};
+}
+
 int runBatchPrint(const BatchOptions &options, const AppSettings &settings, QTextStream &out,
                   QTextStream &err, bool showProgress, const PrinterOpener &openPrinter)
 {
@@ -375,8 +409,13 @@ int runBatchPrint(const BatchOptions &options, const AppSettings &settings, QTex
                                             : QStringLiteral("printer ") + *options.printer;
     } else {
         output = options.outputPath.isEmpty()
-            ? QDir::current().filePath(form.completeBaseName() + QStringLiteral(".pdf"))
-            : options.outputPath;
+                     ? QDir::current().filePath(form.completeBaseName() + QStringLiteral(".pdf"))
+                     : options.outputPath;
+        if (const QString why = outputRefusal(output, {options.formPath, options.importPath});
+            !why.isEmpty()) {
+            err << "vellumix: " << why << Qt::endl;
+            return BatchUsage;
+        }
         auto pdf =
             std::make_unique<PdfPageTarget>(output, paper.isValid() ? paper : defaultPaper());
         pdf->setTitle(form.completeBaseName());
@@ -427,8 +466,7 @@ int runBatchCommandLine(const QStringList &arguments, const AppSettings &setting
     QTextStream out(stdout);
     QTextStream err(stderr);
     const bool terminal = isatty(fileno(stderr)) == 1;
-    return runBatchPrint(parseBatchArguments(arguments), settings, out, err, terminal,
-                         openPrinter);
+    return runBatchPrint(parseBatchArguments(arguments), settings, out, err, terminal, openPrinter);
 }
 
 } // namespace vx

@@ -30,16 +30,16 @@ enum BatchExit : int {
 struct BatchOptions
 {
     QString formPath;
-    QString outputPath;  // empty: the form's base name + ".pdf" in the current folder
+    QString outputPath; // empty: the form's base name + ".pdf" in the current folder
     QString importPath;
     ImportFileKind importKind = ImportFileKind::Automatic;
     HeaderLine header = HeaderLine::Detect;
-    bool check = false; // report on the merge data instead of printing
+    bool check = false;        // report on the merge data instead of printing
     std::optional<int> sheets; // nothing: 1, or all when there is an import file
     bool allSheets = false;
     int startLabel = 1;
-    std::optional<bool> cropMarks; // nothing: the form's own setting
-    QString paper;                 // empty: the format's own, else the locale's or printer's
+    std::optional<bool> cropMarks;  // nothing: the form's own setting
+    QString paper;                  // empty: the format's own, else the locale's or printer's
     std::optional<QString> printer; // print to this queue (empty: the default printer)
     std::optional<QPointF> offset;  // calibration shift, twips; nothing: the printer's own
     bool help = false;
@@ -63,8 +63,7 @@ class StreamPrompts : public Prompts
 {
 public:
     explicit StreamPrompts(QTextStream &stream) : m_stream(stream) {}
-    Answer message(const QString &text, const QString &title, Buttons buttons,
-                   Icon icon) override;
+    Answer message(const QString &text, const QString &title, Buttons buttons, Icon icon) override;
     std::optional<QString> input(const QString &prompt, const QString &title,
                                  const QString &defaultText) override;
     std::optional<QString> openFile(const FileRequest &) override { return std::nullopt; }
@@ -87,6 +86,10 @@ using PrinterOpener = std::function<std::unique_ptr<PageTarget>(
 // A calibration shift as the command line gives it, "X,Y": numbers in twips, or each with
 // "mm" or "in" after it; nothing when the text is no such pair.
 std::optional<QPointF> parseShift(const QString &text);
+
+// Why the PDF may not be written to output: it is one of the inputs (the form or the
+// import file) or exists as something other than a regular file. Empty when it may.
+QString outputRefusal(const QString &output, const QStringList &inputs);
 
 // Runs the batch: prints the form as the options say, into a PDF or, with a printer
 // opener, a printer. Help and version go to out, messages and progress (when asked for)

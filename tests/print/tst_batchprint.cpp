@@ -110,18 +110,22 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("error");
         QTest::addColumn<QString>("summary"); // kind, header, check
-        QTest::newRow("defaults") << QStringList{"--print", "a.frm"} << "" << "0|0|0";
+        QTest::newRow("defaults") << QStringList{"--print", "a.frm"} << ""
+                                  << "0|0|0";
         QTest::newRow("csv with a header")
-            << QStringList{"--print", "a.frm", "--import-kind", "csv", "--header"} << "" << "2|1|0";
+            << QStringList{"--print", "a.frm", "--import-kind", "csv", "--header"} << ""
+            << "2|1|0";
         QTest::newRow("text, no header, as --name=value")
             << QStringList{"--print", "a.frm", "--import-kind=text", "--no-header"} << ""
             << "1|2|0";
-        QTest::newRow("check alone is enough") << QStringList{"--check", "a.frm"} << "" << "0|0|1";
+        QTest::newRow("check alone is enough") << QStringList{"--check", "a.frm"} << ""
+                                               << "0|0|1";
         QTest::newRow("unknown kind") << QStringList{"--print", "a.frm", "--import-kind", "xls"}
-                                      << "--import-kind takes auto, text or csv, not 'xls'" << "";
+                                      << "--import-kind takes auto, text or csv, not 'xls'"
+                                      << "";
         QTest::newRow("header takes no value")
-            << QStringList{"--print", "a.frm", "--header=yes"}
-            << "option '--header' takes no value" << "";
+            << QStringList{"--print", "a.frm", "--header=yes"} << "option '--header' takes no value"
+            << "";
     }
     void importOptions()
     {
@@ -212,14 +216,14 @@ private slots:
             << QStringList{"--print", dataFile("addresses.txt")} << 1 << "Incompatible format.\n";
         QTest::newRow("usage") << QStringList{"--print", form, "--sheets", "lots"} << 2
                                << "vellumix: --sheets takes a number from 1 to 9999 or 'all', "
-                                  "not 'lots'\n\n"
-                                      + batchUsage();
+                                  "not 'lots'\n\n" +
+                                      batchUsage();
         QTest::newRow("unknown option")
             << QStringList{"--print", form, "--frobnicate"} << 2
             << "vellumix: unknown option '--frobnicate'\n\n" + batchUsage();
         QTest::newRow("missing form") << QStringList{"--print", dataFile("nowhere.frm")} << 1
-                                      << "Cannot open the form \"" + dataFile("nowhere.frm")
-                                             + "\": No such file or directory.\n";
+                                      << "Cannot open the form \"" + dataFile("nowhere.frm") +
+                                             "\": No such file or directory.\n";
     }
     void refusals()
     {
@@ -235,6 +239,37 @@ private slots:
         QTEST(run.err, "message");
         QCOMPARE(run.out, QString());
         QCOMPARE(readRaw(output), QByteArray("earlier")); // a refused job writes nothing
+    }
+
+    void inputsAreNeverOverwritten_data()
+    {
+        QTest::addColumn<QString>("target"); // which path -o names
+        QTest::newRow("the form") << "form";
+        QTest::newRow("the import file") << "import";
+        QTest::newRow("the form through a link") << "link";
+        QTest::newRow("a folder") << "folder";
+    }
+    void inputsAreNeverOverwritten()
+    {
+        QFETCH(QString, target);
+        QTemporaryDir dir;
+        const QString form = dir.filePath("labels.frm");
+        const QString import = dir.filePath("addresses.txt");
+        QVERIFY(QFile::copy(dataFile("labels.frm"), form));
+        QVERIFY(QFile::copy(dataFile("addresses.txt"), import));
+        QVERIFY(QFile::link(form, dir.filePath("link.pdf")));
+        QVERIFY(QDir(dir.path()).mkdir("folder.pdf"));
+        const QString output = target == "form"     ? form
+                               : target == "import" ? import
+                               : target == "link"   ? dir.filePath("link.pdf")
+                                                    : dir.filePath("folder.pdf");
+        const QByteArray formBytes = readRaw(form);
+        const QByteArray importBytes = readRaw(import);
+        const BatchRun run = runInProcess({"--print", form, "-i", import, "-o", output});
+        QCOMPARE(run.status, 2);
+        QVERIFY2(run.err.startsWith("vellumix: the output " + output), qPrintable(run.err));
+        QCOMPARE(readRaw(form), formBytes);
+        QCOMPARE(readRaw(import), importBytes);
     }
 
     void fitWarningIsPrintedAndTheJobGoesOn()
@@ -257,9 +292,8 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("errorStart");
-        QTest::newRow("unknown option")
-            << QStringList{"--frobnicate"} << 2
-            << "vellumix: unknown option '--frobnicate'\n\nUsage:";
+        QTest::newRow("unknown option") << QStringList{"--frobnicate"} << 2
+                                        << "vellumix: unknown option '--frobnicate'\n\nUsage:";
         QTest::newRow("no such printer")
             << QStringList{"--print", dataFile("labels.frm"), "--printer", "no-such-queue"} << 1
             << "vellumix: there is no printer named 'no-such-queue'";
@@ -299,8 +333,8 @@ private slots:
         environment.insert("LANG", "C");
         program.setProcessEnvironment(environment);
         // The default output: the form's name with ".pdf" in the current folder.
-        program.start(VX_VELLUMIX_EXECUTABLE, {"--print", dataFile("labels.frm"), "--import",
-                                               dataFile("addresses.txt")});
+        program.start(VX_VELLUMIX_EXECUTABLE,
+                      {"--print", dataFile("labels.frm"), "--import", dataFile("addresses.txt")});
         QVERIFY(program.waitForFinished(60000));
         QCOMPARE(program.readAllStandardError(), QByteArray());
         QCOMPARE(program.exitCode(), 0);
