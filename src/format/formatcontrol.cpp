@@ -250,9 +250,8 @@ bool FormatControl::eventFilter(QObject *watched, QEvent *event)
         m_clickedInto = nullptr;
         break;
     case QEvent::FocusIn:
-        m_clickedInto = static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason
-                            ? field
-                            : nullptr;
+        m_clickedInto =
+            static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason ? field : nullptr;
         field->selectAll();
         setBackground(field, QPalette::Base, Qt::white);
         m_picture->showMarker(index);

@@ -213,8 +213,9 @@ private slots:
         Frame f;
         FormatControl *c = f.customize();
         QLineEdit *edit = c->Field(field);
-        type(c, field, field == RowsField || field == ColumnsField ? QStringLiteral("10")
-                                                                   : QStringLiteral("350.00"));
+        type(c, field,
+             field == RowsField || field == ColumnsField ? QStringLiteral("10")
+                                                         : QStringLiteral("350.00"));
         const QString before = edit->text();
         c->Markerbox()->setFocus();
         // A click in the middle of the text: the caret would land between two digits.
@@ -333,7 +334,7 @@ private slots:
         QCOMPARE(format.TopMargin, 576.0f);
         QCOMPARE(format.LabelWidth, 57628.8f);
         QCOMPARE(format.LabelHeight, 2880.0f);
-        QCOMPARE(format.Rows, qint16(2));    // halves to even
+        QCOMPARE(format.Rows, qint16(2)); // halves to even
         QCOMPARE(format.Columns, qint16(1));
         QCOMPARE(format.ColumnGap, 172.8f);
         QCOMPARE(format.RowGap, 0.0f);
