@@ -68,6 +68,6 @@ private slots:
     }
 };
 
-VX_TEST(ToolBar)
+VX_TEST(ToolBarTest)
 
 #include "tst_toolbar.moc"

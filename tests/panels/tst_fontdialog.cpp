@@ -138,6 +138,6 @@ private slots:
     }
 };
 
-VX_TEST(FontDialog)
+VX_TEST(FontDialogTest)
 
 #include "tst_fontdialog.moc"
