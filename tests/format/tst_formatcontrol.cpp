@@ -287,8 +287,8 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("saveAs");
         QTest::newRow("OK, left margin") << 0 << QStringLiteral("12.1.55") << false;
-        QTest::newRow("OK, rows") << 4 << QStringLiteral("2..") << false;
-        QTest::newRow("OK, only a dot") << 6 << QStringLiteral(".") << false;
+        QTest::newRow("OK, rows") << 4 << QStringLiteral(".") << false; // two characters at most
+        QTest::newRow("OK, column gap") << 6 << QStringLiteral("1..5") << false;
         QTest::newRow("Save As, top margin") << 1 << QStringLiteral("0.5.") << true;
     }
     void fieldThatIsNotANumberIsRefused()
