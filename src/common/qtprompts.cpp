@@ -8,6 +8,7 @@
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -109,7 +110,9 @@ std::optional<Prompts::FontChoice> QtPrompts::chooseFont(const FontChoice &initi
         return std::nullopt;
     FontChoice choice = initial;
     choice.family = chosen.family();
-    choice.pointSize = chosen.pointSizeF();
+    // The dialog knows whole points only: its rounding of a size like 8.25 is no change.
+    if (chosen.pointSize() != font.pointSize())
+        choice.pointSize = chosen.pointSizeF();
     choice.bold = chosen.bold();
     choice.italic = chosen.italic();
     choice.underline = chosen.underline();
@@ -119,6 +122,12 @@ std::optional<Prompts::FontChoice> QtPrompts::chooseFont(const FontChoice &initi
 
 bool QtPrompts::printSetup(QPrinter *printer)
 {
+    if (printer->outputFormat() == QPrinter::PdfFormat) {
+        // No printer to choose: the paper size and orientation of the PDF file.
+        QPageSetupDialog dialog(printer, m_parent);
+        dialog.setWindowTitle(QStringLiteral("Page Setup (jobs go to a PDF file)"));
+        return dialog.exec() == QDialog::Accepted;
+    }
     // No selection or page-range choice and no print-to-file: the job prints whole sheets.
     QPrintDialog dialog(printer, m_parent);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);

@@ -7,6 +7,7 @@
 #include "objects/formdocument.h"
 
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -241,7 +242,16 @@ bool FormatControl::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         break;
+    case QEvent::MouseButtonRelease:
+        // The press that gave the focus also placed the caret and dropped the selection;
+        // select again so that typing replaces the value instead of merging into it.
+        if (m_clickedInto == field)
+            field->selectAll();
+        m_clickedInto = nullptr;
+        break;
     case QEvent::FocusIn:
+        m_clickedInto =
+            static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason ? field : nullptr;
         field->selectAll();
         setBackground(field, QPalette::Base, Qt::white);
         m_picture->showMarker(index);

@@ -69,8 +69,9 @@ private:
     QRadioButton *m_units[2] = {};
     QCheckBox *m_cropMarks = nullptr;
     FormatPicture *m_picture = nullptr;
-    bool m_filling = false;         // the program refills the fields: no unit conversion
-    QPointer<QWidget> m_lastActive; // the child window active before, to tell real switches
+    bool m_filling = false;             // the program refills the fields: no unit conversion
+    QLineEdit *m_clickedInto = nullptr; // focused by a mouse press: select all on its release
+    QPointer<QWidget> m_lastActive;     // the child window active before, to tell real switches
 };
 
 } // namespace vx

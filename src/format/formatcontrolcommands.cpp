@@ -21,7 +21,7 @@ namespace vx {
 bool FormatControl::apply()
 {
     const FormatFieldTexts texts = fieldTexts();
-    if (const auto missing = firstMissingField(texts)) {
+    if (const auto missing = firstMissingField(texts, fieldLocale())) {
         // The field takes the focus before the box too: the frame gives the focus back to
         // the widget that had it when the box took it.
         m_fields[*missing]->setFocus();
@@ -85,8 +85,8 @@ void FormatControl::Open()
 
 void FormatControl::SaveAs()
 {
-    // The fields are applied first; an empty one is reported, and the template is still
-    // written with 0 in its place.
+    // The fields are applied first; an empty one (or one that is not a number) is reported,
+    // and the template is still written with its leading number, 0 when empty.
     apply();
     Prompts *prompts = m_commands->prompts();
     const auto chosen = prompts->saveFile(

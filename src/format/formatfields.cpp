@@ -61,10 +61,10 @@ bool convertFieldsToUnit(FormatFieldTexts &fields, bool toInches, const QLocale 
     return true;
 }
 
-std::optional<int> firstMissingField(const FormatFieldTexts &fields)
+std::optional<int> firstMissingField(const FormatFieldTexts &fields, const QLocale &locale)
 {
     for (int i = 0; i < FormatFieldCount; ++i)
-        if (fields[i].trimmed().isEmpty())
+        if (!fieldNumber(fields[i], locale))
             return i;
     return std::nullopt;
 }

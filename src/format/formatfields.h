@@ -59,8 +59,10 @@ FormatFieldTexts fieldsFromFormat(const SheetFormat &format, const QLocale &loca
 bool convertFieldsToUnit(FormatFieldTexts &fields, bool toInches,
                          const QLocale &locale = fieldLocale());
 
-// The first field that is empty or blank.
-std::optional<int> firstMissingField(const FormatFieldTexts &fields);
+// The first field that is empty, blank or not a number as a whole ("12.1.55" is as good as
+// empty: applying it would quietly leave a margin at 0).
+std::optional<int> firstMissingField(const FormatFieldTexts &fields,
+                                     const QLocale &locale = fieldLocale());
 
 // Applies the fields to the format: margins to 0 and rows and columns to 1 first, the units
 // from the options, then every field that is a number as a whole; the crop marks are left

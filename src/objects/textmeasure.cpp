@@ -1,6 +1,7 @@
 // Measuring captions in twips.
 #include "objects/textmeasure.h"
 
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QRegularExpression>
@@ -40,8 +41,38 @@ void setScreenDotsPerInch(double dotsPerInch)
     chosenDpi = dotsPerInch;
 }
 
+namespace {
+// Installed once, before the first object font is made. A family that is installed is still
+// taken first; the substitutes only stand in for a missing one.
+void installFontSubstitutes()
+{
+    static const bool installed = [] {
+        const QString sans = QStringLiteral("Liberation Sans");
+        QFont::insertSubstitutions(QStringLiteral("Arial"), {sans, QStringLiteral("Arimo")});
+        QFont::insertSubstitutions(QStringLiteral("Arial Narrow"),
+                                   {QStringLiteral("Liberation Sans Narrow"), sans});
+        QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
+                                   {QStringLiteral("Liberation Serif"), QStringLiteral("Tinos")});
+        QFont::insertSubstitutions(QStringLiteral("Courier New"),
+                                   {QStringLiteral("Liberation Mono"), QStringLiteral("Cousine")});
+        // The old dialog fonts have no metric twin; a plain sans of similar width is closest.
+        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), sans);
+        QFont::insertSubstitution(QStringLiteral("Microsoft Sans Serif"), sans);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+} // namespace
+
+QString drawnFamily(const QString &name)
+{
+    installFontSubstitutes();
+    return QFontInfo(QFont(name)).family();
+}
+
 QFont objectFont(const QString &name, double pointSize, bool bold, bool italic, bool underline)
 {
+    installFontSubstitutes();
     QFont font(name);
     if (pointSize > 0)
         font.setPointSizeF(pointSize);

@@ -14,8 +14,14 @@ double twipsPerPixelX();
 double twipsPerPixelY();
 void setScreenDotsPerInch(double dotsPerInch);
 
-// The font an object names: family, size in points and the three styles.
+// The font an object names: family, size in points and the three styles. A usual Windows
+// family the system lacks resolves to its metric-compatible Liberation face, so that a form
+// written elsewhere measures and prints the same here.
 QFont objectFont(const QString &name, double pointSize, bool bold, bool italic, bool underline);
+
+// The family the system really draws a font name with ("Liberation Sans" for "Arial" where
+// Arial is not installed).
+QString drawnFamily(const QString &name);
 
 // Width and height of a caption in the font, in twips, as the screen measures it. A caption
 // of several lines (split at CR LF, CR or LF) is as wide as its widest line and as high as

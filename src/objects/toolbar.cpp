@@ -2,8 +2,10 @@
 #include "objects/toolbar.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 namespace vx {
 
@@ -142,7 +144,8 @@ ToolBarRow::ToolBarRow(QWidget *parent, int left, double twipsPerPixel) : QObjec
     QPalette pal = Yellowbox->palette();
     pal.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0x80)); // &H0080FFFF
     Yellowbox->setPalette(pal);
-    Yellowbox->setGeometry(left, px(420), px(855), px(210));
+    m_tipSize = QSize(px(855), px(210));
+    Yellowbox->setGeometry(left, px(420), m_tipSize.width(), m_tipSize.height());
     Yellowbox->hide();
 
     Timer1.setObjectName(QStringLiteral("Timer1"));
@@ -171,8 +174,24 @@ void ToolBarRow::onHovered(ToolButton *button)
     Timer2.start();
     if (Yellowbox->text() != button->tipText()) {
         Yellowbox->setText(button->tipText());
-        Yellowbox->move(button->x(), Yellowbox->y());
+        placeTip(button);
     }
+}
+
+void ToolBarRow::placeTip(const ToolButton *button)
+{
+    // The box keeps its usual size unless the text, in this system's font, needs more: then
+    // it grows, stays centred on the button and is kept inside the window.
+    const QFontMetrics metrics = Yellowbox->fontMetrics();
+    const int border = 2 * Yellowbox->frameWidth();
+    const int padding = metrics.horizontalAdvance(u' ');
+    const int width = std::max(m_tipSize.width(),
+                               metrics.horizontalAdvance(Yellowbox->text()) + border + 2 * padding);
+    const int height = std::max(m_tipSize.height(), metrics.height() + border);
+    int x = button->x() + (button->width() - width) / 2;
+    if (const QWidget *window = Yellowbox->parentWidget())
+        x = std::clamp(x, 0, std::max(0, window->width() - width));
+    Yellowbox->setGeometry(x, Yellowbox->y(), width, height);
 }
 
 void ToolBarRow::hideTip()

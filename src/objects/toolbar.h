@@ -56,7 +56,9 @@ signals:
 
 private:
     void onHovered(ToolButton *button);
+    void placeTip(const ToolButton *button);
     ToolButton *m_buttons[8] = {};
+    QSize m_tipSize; // the box's usual size; it grows for a text that needs more
 };
 
 } // namespace vx

@@ -4,6 +4,7 @@
 #include "objects/formdocument.h"
 #include "objects/objectoperations.h"
 #include "objects/selection.h"
+#include "objects/textmeasure.h"
 
 #include <QWidget>
 
@@ -36,7 +37,14 @@ std::optional<Prompts::FontChoice> PanelContext::askObjectFont() const
     } else {
         return std::nullopt;
     }
-    return prompts->chooseFont(initial);
+    // The dialog opens on the face the system really draws; a family left as shown keeps the
+    // object's own name, so that "Arial" stays "Arial" in the form file.
+    Prompts::FontChoice shown = initial;
+    shown.family = drawnFamily(initial.family);
+    auto chosen = prompts->chooseFont(shown);
+    if (chosen && chosen->family == shown.family)
+        chosen->family = initial.family;
+    return chosen;
 }
 
 void PanelContext::snapCurrent() const

@@ -50,8 +50,13 @@ public:
     void printSheets();
     // "Print to P&DF...": runs the job into a PDF file chosen in a save dialog.
     void printToPdf();
-    // "Printer Set&up".
+    // "Printer Set&up". With no printer installed it offers the PDF file's page set-up and
+    // says so in the status box.
     void printerSetup();
+    static QString noPrinterMessage()
+    {
+        return QStringLiteral("No printer is installed: jobs are written to a PDF file.");
+    }
     // "&Check Data": the report on the import file against the form, in a message box.
     void checkData();
     // "Print Pre&view": the pages the job would print, in Qt's print preview.

@@ -65,6 +65,12 @@ void Printing::printerSetup()
 {
     if (m_running)
         return;
+    if (!printerInstalled()) {
+        // The jobs are written to PDF files: the set-up is that of the PDF's page, and an
+        // empty printer list would only puzzle.
+        m_printer.setOutputFormat(QPrinter::PdfFormat);
+        setStatus(noPrinterMessage());
+    }
     // The dialog starts on the paper the job would take.
     applyJobPaper();
     const QPageSize proposed = m_printer.pageLayout().pageSize();

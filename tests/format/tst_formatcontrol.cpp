@@ -201,6 +201,34 @@ private slots:
         QCOMPARE(c->Field(1)->selectedText(), QStringLiteral("0.50"));
     }
 
+    void clickIntoAFieldSelectsAllOfIt_data()
+    {
+        QTest::addColumn<int>("field");
+        for (int i = 0; i < FormatFieldCount; ++i)
+            QTest::newRow(qPrintable(QString::number(i))) << i;
+    }
+    void clickIntoAFieldSelectsAllOfIt()
+    {
+        QFETCH(int, field);
+        Frame f;
+        FormatControl *c = f.customize();
+        QLineEdit *edit = c->Field(field);
+        type(c, field,
+             field == RowsField || field == ColumnsField ? QStringLiteral("10")
+                                                         : QStringLiteral("350.00"));
+        const QString before = edit->text();
+        c->Markerbox()->setFocus();
+        // A click in the middle of the text: the caret would land between two digits.
+        QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(edit->width() / 2, edit->height() / 2));
+        QVERIFY(edit->hasFocus());
+        QCOMPARE(edit->selectedText(), before);
+        QTest::keyClicks(edit, QStringLiteral("4"));
+        QCOMPARE(edit->text(), QStringLiteral("4"));
+        // A second click into the focused field places the caret as usual.
+        QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(2, edit->height() / 2));
+        QVERIFY(!edit->hasSelectedText());
+    }
+
     void focusShowsTheMarkerBar_data()
     {
         QTest::addColumn<int>("field");
@@ -253,6 +281,42 @@ private slots:
         QCOMPARE(c->Field(2)->text(), QStringLiteral("4.00")); // nothing refilled
     }
 
+    void fieldThatIsNotANumberIsRefused_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("saveAs");
+        QTest::newRow("OK, left margin") << 0 << QStringLiteral("12.1.55") << false;
+        QTest::newRow("OK, rows") << 4 << QStringLiteral(".") << false; // two characters at most
+        QTest::newRow("OK, column gap") << 6 << QStringLiteral("1..5") << false;
+        QTest::newRow("Save As, top margin") << 1 << QStringLiteral("0.5.") << true;
+    }
+    void fieldThatIsNotANumberIsRefused()
+    {
+        QFETCH(int, field);
+        QFETCH(QString, text);
+        QFETCH(bool, saveAs);
+        Frame f;
+        FormatControl *c = f.customize();
+        const SheetFormat before = f.format();
+        type(c, 2, QStringLiteral("4.00"));
+        type(c, field, text);
+        const QString path = f.folder.filePath(QStringLiteral("odd.fmt"));
+        if (saveAs) {
+            f.prompts.answerFile(path);
+            c->menuAction("fmtSaveAs")->trigger();
+        } else {
+            QTest::mouseClick(c->findChild<QPushButton *>(QStringLiteral("OKButton")),
+                              Qt::LeftButton);
+        }
+        QVERIFY(!f.prompts.asked.isEmpty());
+        QCOMPARE(f.prompts.asked.first().text, QStringLiteral("Missing data"));
+        QVERIFY(c->Field(field)->hasFocus());
+        QCOMPARE(f.format(), before); // the margin did not quietly become 0, nor the width 4
+        QCOMPARE(f.activeWindow(), f.windowOf(c));
+        QCOMPARE(QFile::exists(path), saveAs); // the template is still written, as when empty
+    }
+
     void okAppliesAndBringsTheEditorForward()
     {
         Frame f;
@@ -261,7 +325,7 @@ private slots:
         FormatControl *c = f.customize();
         f.editor()->setWindowTitle(QStringLiteral("Form Editor (mine)"));
         QTest::mouseClick(c->Measurebox(1), Qt::LeftButton);
-        fill(c, texts({"6.25", "10", "1,000.50", "50", "2.5", "x", "3", "1.2.3"}));
+        fill(c, texts({"6.25", "10", "1,000.50", "50", "2.5", "1", "3", "0"}));
         c->Markerbox()->setChecked(true);
         QTest::mouseClick(c->findChild<QPushButton *>(QStringLiteral("OKButton")), Qt::LeftButton);
         QVERIFY(f.prompts.asked.isEmpty());
@@ -270,10 +334,10 @@ private slots:
         QCOMPARE(format.TopMargin, 576.0f);
         QCOMPARE(format.LabelWidth, 57628.8f);
         QCOMPARE(format.LabelHeight, 2880.0f);
-        QCOMPARE(format.Rows, qint16(2));    // halves to even
-        QCOMPARE(format.Columns, qint16(1)); // not a number: the 1 of the reset
+        QCOMPARE(format.Rows, qint16(2)); // halves to even
+        QCOMPARE(format.Columns, qint16(1));
         QCOMPARE(format.ColumnGap, 172.8f);
-        QCOMPARE(format.RowGap, 0.0f); // not a number: as it was
+        QCOMPARE(format.RowGap, 0.0f);
         QVERIFY(format.UnitMillimetres && !format.UnitInches);
         QCOMPARE(format.CropMarks, qint16(1));
         QCOMPARE(f.formats().PrintCropMarks(), qint16(1));

@@ -240,6 +240,10 @@ private slots:
         QTest::newRow("row gap empty") << texts({"1", "1", "1", "1", "1", "1", "1", ""}) << 7;
         QTest::newRow("blank counts as empty")
             << texts({"1", "1", "1", "1", "  ", "1", "", ""}) << 4;
+        QTest::newRow("not a number as a whole counts as empty")
+            << texts({"1", "12.1.55", "1", "1", "1", "1", "", ""}) << 1;
+        QTest::newRow("grouped thousands are a number")
+            << texts({"1,000.50", "1", "1", "1", "1", "1", "1", "."}) << 7;
     }
     void missingData()
     {

@@ -399,6 +399,18 @@ private slots:
             QCOMPARE(b[i].rect, a[i].rect.translated(144, -72));
     }
 
+    void withoutAPrinterSetUpIsThePdfsPage()
+    {
+        if (!QPrinterInfo::availablePrinters().isEmpty())
+            QSKIP("a printer is installed here");
+        Window w;
+        w.prompts.answerPrint(true);
+        w.child<QPushButton>("Setupbutton")->click();
+        QCOMPARE(w.prompts.asked.value(0).kind, QStringLiteral("print"));
+        QCOMPARE(w.window->printer()->outputFormat(), QPrinter::PdfFormat);
+        QCOMPARE(w.window->statusText(), Printing::noPrinterMessage());
+    }
+
     void withoutAPrinterThePagesGoToAPdf()
     {
         if (!QPrinterInfo::availablePrinters().isEmpty())

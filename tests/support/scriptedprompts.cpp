@@ -82,10 +82,13 @@ std::optional<quint32> ScriptedPrompts::chooseColor(quint32)
     return v.isValid() ? std::optional<quint32>(v.toUInt()) : std::nullopt;
 }
 
-std::optional<Prompts::FontChoice> ScriptedPrompts::chooseFont(const FontChoice &)
+std::optional<Prompts::FontChoice> ScriptedPrompts::chooseFont(const FontChoice &initial)
 {
     asked.append({QStringLiteral("font"), {}, {}, Buttons::OkCancel, Icon::None, {}});
+    fontsShown.append(initial);
     const QVariant v = next("font");
+    if (v.typeId() == QMetaType::QString)
+        return initial;
     if (!v.isValid() || m_fonts.empty())
         return std::nullopt;
     FontChoice f = m_fonts.front();

@@ -28,9 +28,12 @@ public:
     void answerFile(const std::optional<QString> &path) { answerText(path); }
     void answerColor(const std::optional<quint32> &color);
     void answerFont(const std::optional<FontChoice> &font);
+    // OK in the font dialog without changing anything: the preset comes back.
+    void answerFontAsShown() { m_answers.push_back(QStringLiteral("as shown")); }
     void answerPrint(bool accepted) { m_answers.push_back(accepted); }
 
     QList<Asked> asked;
+    QList<FontChoice> fontsShown; // the font dialog's presets, in turn
     int beeps = 0;
     // True when every queued answer was used.
     bool drained() const { return m_answers.empty(); }
