@@ -79,20 +79,12 @@ bool GraphicsPanelController::chooseImageFile(qint16 index)
     return true;
 }
 
-void GraphicsPanelController::placeHandles()
-{
-    Selection *sel = m_context.selection;
-    sel->SyncOutline();
-    if (sel->CurrentObject())
-        sel->PlaceHandles(*sel->CurrentObject());
-}
-
 void GraphicsPanelController::onFileNameClicked()
 {
     const auto index = m_context.currentIn(ObjectSet::Graphicsbox);
     if (!index || !chooseImageFile(*index))
         return;
-    placeHandles();
+    m_context.placeCurrentHandles();
     // The corner handles keep the new picture's proportions at once.
     m_context.selection->AspectRatio =
         aspectOf(*m_context.document, {ObjectSet::Graphicsbox, *index});
@@ -110,7 +102,7 @@ void GraphicsPanelController::onRotate()
         return;
     }
     rotateImage(*m_context.document, *index);
-    placeHandles();
+    m_context.placeCurrentHandles();
 }
 
 void GraphicsPanelController::onImport()
@@ -138,7 +130,7 @@ void GraphicsPanelController::onReproportion()
     if (!index)
         return;
     reproportionImage(*m_context.document, *index);
-    placeHandles();
+    m_context.placeCurrentHandles();
     m_context.selection->AspectRatio =
         aspectOf(*m_context.document, {ObjectSet::Graphicsbox, *index});
 }

@@ -35,7 +35,6 @@ private:
     void onRotate();
     void onReproportion();
     void onImport();
-    void placeHandles();
 
     PanelContext m_context;
     GraphicsPanel *m_panel;

@@ -47,6 +47,13 @@ std::optional<Prompts::FontChoice> PanelContext::askObjectFont() const
     return chosen;
 }
 
+void PanelContext::placeCurrentHandles() const
+{
+    selection->SyncOutline();
+    if (selection->CurrentObject())
+        selection->PlaceHandles(*selection->CurrentObject());
+}
+
 void PanelContext::snapCurrent() const
 {
     focusObject();

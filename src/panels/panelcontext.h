@@ -41,6 +41,8 @@ struct PanelContext
     std::optional<Prompts::FontChoice> askObjectFont() const;
     // The colour dialog from the last colour chosen; remembers the answer.
     std::optional<quint32> askColour() const;
+    // The current object's outline and handles follow its box again.
+    void placeCurrentHandles() const;
     // Snap-to-Grid for the current object: a line's ends, anything else its corner (a
     // shape its size too); then its handles or markers are placed again.
     void snapCurrent() const;

@@ -200,10 +200,7 @@ void RotatePanelController::onImport()
     }
     setField(QStringLiteral("*Import*") + importfields::chosenReferences(rp->Importlist3));
     importfields::finish(rp->Importbutton3, rp->Importlist3);
-    Selection *sel = m_context.selection;
-    sel->SyncOutline();
-    if (sel->CurrentObject())
-        sel->PlaceHandles(*sel->CurrentObject());
+    m_context.placeCurrentHandles();
     m_context.focusObject();
 }
 

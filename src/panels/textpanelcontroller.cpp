@@ -197,10 +197,7 @@ void TextPanelController::onFontButton()
             });
         }
     }
-    Selection *sel = m_context.selection;
-    sel->SyncOutline();
-    if (sel->CurrentObject())
-        sel->PlaceHandles(*sel->CurrentObject());
+    m_context.placeCurrentHandles();
     m_context.focusObject();
 }
 
@@ -222,10 +219,7 @@ void TextPanelController::onImport()
     }
     setField(QStringLiteral("*Import*") + importfields::chosenReferences(tp->Importlist));
     importfields::finish(tp->Importbutton, tp->Importlist);
-    Selection *sel = m_context.selection;
-    sel->SyncOutline();
-    if (sel->CurrentObject())
-        sel->PlaceHandles(*sel->CurrentObject());
+    m_context.placeCurrentHandles();
     m_context.focusObject();
 }
 

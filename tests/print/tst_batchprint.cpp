@@ -1,6 +1,7 @@
 // The batch command line: its options, its refusals and exit statuses, and one run of the
 // program that writes a PDF whose bar codes are read back.
 #include "app/appsettings.h"
+#include "batchrun.h"
 #include "print/batchprint.h"
 #include "support/filebytes.h"
 #include "support/testrunner.h"
@@ -13,7 +14,9 @@
 #include <QTest>
 
 using namespace vx;
+using vx::test::BatchRun;
 using vx::test::readRaw;
+using vx::test::runInProcess;
 using vx::test::writeRaw;
 
 namespace {
@@ -21,24 +24,6 @@ namespace {
 QString dataFile(const QString &name)
 {
     return QStringLiteral(VX_TEST_DATA "/print/") + name;
-}
-
-struct BatchRun
-{
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-BatchRun runInProcess(const QStringList &arguments)
-{
-    BatchRun run;
-    QTextStream out(&run.out);
-    QTextStream err(&run.err);
-    run.status = runBatchPrint(parseBatchArguments(arguments), AppSettings{}, out, err, false);
-    out.flush();
-    err.flush();
-    return run;
 }
 
 } // namespace

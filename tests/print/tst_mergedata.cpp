@@ -1,6 +1,7 @@
 // Spreadsheet files in the print job and on the command line: named fields, the question
 // about a one-record file, Unicode read back from a real PDF, and the merge data check.
 #include "app/appsettings.h"
+#include "batchrun.h"
 #include "formfile/formfilewriter.h"
 #include "print/batchprint.h"
 #include "print/mergecheck.h"
@@ -19,6 +20,8 @@
 #include <QTest>
 
 using namespace vx;
+using vx::test::BatchRun;
+using vx::test::runInProcess;
 
 namespace {
 
@@ -62,24 +65,6 @@ QString pdfText(const QString &pdf)
     text.start(QStandardPaths::findExecutable("pdftotext"), {"-layout", pdf, "-"});
     text.waitForFinished(30000);
     return QString::fromUtf8(text.readAllStandardOutput());
-}
-
-struct BatchRun
-{
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-BatchRun runBatch(const QStringList &arguments)
-{
-    BatchRun run;
-    QTextStream out(&run.out);
-    QTextStream err(&run.err);
-    run.status = runBatchPrint(parseBatchArguments(arguments), AppSettings{}, out, err, false);
-    out.flush();
-    err.flush();
-    return run;
 }
 
 } // namespace
@@ -342,7 +327,7 @@ private slots:
         const QString form = dir.filePath("names.frm");
         QVERIFY(WriteFormFile(document, form));
         const BatchRun run =
-            runBatch(QStringList{"--check", form, "-i", mergeFile(file)} + options);
+            runInProcess(QStringList{"--check", form, "-i", mergeFile(file)} + options);
         QTEST(run.status, "status");
         QFETCH(QString, finding);
         QVERIFY2(run.out.contains(finding), qPrintable(run.out));
