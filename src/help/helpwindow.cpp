@@ -184,9 +184,10 @@ void HelpWindow::linkClicked(const QUrl &url)
     QDesktopServices::openUrl(resolved); // an import file, a picture: the desktop's own program
 }
 
-void HelpWindow::followPage()
+void HelpWindow::followPage(const QUrl &source)
 {
-    const QString page = currentTopic().section(QLatin1Char('#'), 0, 0);
+    // The browser announces the new page before its source() names it.
+    const QString page = QDir(m_pages.folder()).relativeFilePath(source.toLocalFile());
     setWindowTitle(m_pages.titleOf(page).isEmpty()
                        ? QStringLiteral("Vellumix Help")
                        : QStringLiteral("Vellumix Help - ") + m_pages.titleOf(page));

@@ -39,7 +39,7 @@ signals:
 private:
     void fillContents();
     void linkClicked(const QUrl &url);
-    void followPage();
+    void followPage(const QUrl &source);
 
     ManualPages m_pages;
     QTextBrowser *m_browser;

@@ -64,9 +64,9 @@ QString SupportWindow::notice()
         "instead, and keep the form (.frm) and the import file that show it. Add the line "
         "Help > Tech Info shows, so the report names the version you use.\n"
         "\n"
-        "Send the report to whoever gave you Vellumix: the issue tracker of the project you "
-        "downloaded it from, or the maintainer of your system's package. News and upgrades "
-        "come the same way.");
+        "Send the report where you got Vellumix: to the issue tracker of the project you "
+        "downloaded it from, or to your system's bug tracker for a packaged copy. News and "
+        "upgrades are announced there too.");
 }
 
 void SupportWindow::centreOnScreen()

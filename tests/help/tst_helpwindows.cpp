@@ -211,6 +211,7 @@ private slots:
         QVERIFY(barcodes);
         emit help->contentsTree()->itemClicked(barcodes, 0);
         QCOMPARE(help->currentTopic(), QStringLiteral("barcodes.html"));
+        QCOMPARE(help->windowTitle(), QStringLiteral("Vellumix Help - Bar codes"));
         help->showTopic(QStringLiteral("printing.html#print-control"));
 
         auto *back = help->findChild<QToolButton *>(QStringLiteral("back"));
