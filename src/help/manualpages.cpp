@@ -27,6 +27,8 @@ QString readPage(const QString &path)
 
 ManualPages::ManualPages(const QString &folder) : m_folder(folder)
 {
+    if (folder.isEmpty())
+        return; // no manual, rather than the pages of the current folder
     const QDir dir(folder);
     for (const QString &file : dir.entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name)) {
         QTextDocument doc;
@@ -38,6 +40,8 @@ ManualPages::ManualPages(const QString &folder) : m_folder(folder)
 
 QList<ContentsEntry> ManualPages::contents() const
 {
+    if (m_pages.isEmpty())
+        return {};
     QTextDocument doc;
     doc.setHtml(readPage(QDir(m_folder).filePath(manualContentsPage())));
     QList<ContentsEntry> entries;
