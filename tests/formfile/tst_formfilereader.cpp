@@ -409,7 +409,7 @@ private slots:
         QTemporaryDir dir;
         FormDocument doc;
         QCOMPARE(ReadFormFile(doc, dir.path()).error().message,
-                 QStringLiteral("Cannot open the form \"%1\": it is a folder.")
+                 QStringLiteral("Cannot open the form \"%1\": it is a directory.")
                      .arg(QDir::toNativeSeparators(dir.path())));
     }
 };
