@@ -63,6 +63,11 @@ Result<void> ReadFormFile(FormDocument &document, const QString &path)
             formUnreadableMessage(path, QStringLiteral("it cannot be read: ") + file.errorString()),
             0};
     file.close();
+    return readFormBytes(document, std::move(bytes));
+}
+
+Result<void> readFormBytes(FormDocument &document, QByteArray bytes)
+{
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     LineReader reader(bytes.contains('\r') ? LineEnds::CrOrCrLf : LineEnds::Any);

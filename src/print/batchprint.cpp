@@ -312,9 +312,9 @@ QString batchUsage()
         "      --version          show the program's version\n"
         "\n"
         "Exit status: 0 the PDF was written or the job sent to the printer, 1 the job\n"
-        "refused its inputs, the printer does not exist or the PDF could not be\n"
-        "written, 2 the command line was wrong. With --check: 0 when the check found\n"
-        "nothing, 1 otherwise.\n");
+        "refused its inputs or printed no label, the printer does not exist or the PDF\n"
+        "could not be written, 2 the command line was wrong or the output is one of\n"
+        "the inputs. With --check: 0 when the check found nothing, 1 otherwise.\n");
 }
 
 Prompts::Answer StreamPrompts::message(const QString &text, const QString &, Buttons buttons, Icon)
