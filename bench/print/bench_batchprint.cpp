@@ -3,17 +3,14 @@
 // and written to a PDF by "vellumix --print"; prints labels per second, wall time and the
 // program's peak memory.
 #include "benchforms.h"
+#include "childrun.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <cstdio>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 using namespace vx;
 using namespace vx::bench;
@@ -39,45 +36,6 @@ bool writeCsvFile(const QString &path, int records)
     }
     file.write(bytes);
     return true;
-}
-
-struct ChildRun
-{
-    int status = -1;
-    qint64 wallMs = 0;
-    double cpuSeconds = 0; // user and system time of the program
-    long peakKiB = 0;
-};
-
-// Runs the program as a child so its own peak resident size can be read.
-ChildRun runProgram(const QStringList &arguments)
-{
-    QList<QByteArray> bytes;
-    bytes << QByteArray(VX_VELLUMIX_EXECUTABLE);
-    for (const QString &a : arguments)
-        bytes << a.toLocal8Bit();
-    std::vector<char *> argv;
-    for (QByteArray &b : bytes)
-        argv.push_back(b.data());
-    argv.push_back(nullptr);
-
-    ChildRun run;
-    QElapsedTimer clock;
-    clock.start();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    run.wallMs = clock.elapsed();
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.peakKiB = usage.ru_maxrss;
-    run.cpuSeconds = usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec +
-                     usage.ru_stime.tv_usec / 1e6;
-    return run;
 }
 
 } // namespace

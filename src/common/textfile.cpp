@@ -13,11 +13,11 @@ constexpr qsizetype ChunkSize = 64 * 1024;
 
 LineReader::LineReader(LineEnds ends) : m_ends(ends) {}
 
-Result<void> LineReader::open(const QString &path)
+Result<void> LineReader::open(const QString &path, InputKind kind)
 {
     m_file = std::make_unique<QFile>(path);
-    if (!m_file->open(QIODevice::ReadOnly))
-        return Error{Error::Kind::Open, m_file->errorString(), 0};
+    if (Result<void> opened = openInput(*m_file, kind); !opened)
+        return opened;
     setDevice(m_file.get());
     return {};
 }

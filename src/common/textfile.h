@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/errors.h"
+#include "common/inputfile.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -24,8 +25,8 @@ class LineReader
 {
 public:
     explicit LineReader(LineEnds ends = LineEnds::CrOrCrLf);
-    // Opens the file; the error holds the system's description when it cannot be opened.
-    Result<void> open(const QString &path);
+    // Opens the file; the error says why it cannot be read ("it is a directory").
+    Result<void> open(const QString &path, InputKind kind = InputKind::RegularFile);
     // Reads from a device that is already open (the reader does not own it).
     void setDevice(QIODevice *device);
 

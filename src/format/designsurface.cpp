@@ -1,6 +1,8 @@
 // The design surface: the card at real size with its grid and ruler numbers.
 #include "format/designsurface.h"
 
+#include "format/scrollrange.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -49,7 +51,8 @@ void DesignSurface::setTwipsPerPixel(double x, double y)
 
 void DesignSurface::setCardSize(double width, double height)
 {
-    m_card = QSizeF(width, height);
+    // The grid is drawn over the card: past what can be scrolled to it would only cost.
+    m_card = shownCardSize(QSizeF(width, height));
 }
 
 void DesignSurface::setGridSize(qint16 gridSize)

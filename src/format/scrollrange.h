@@ -1,7 +1,19 @@
 // The ranges of the design surface's scroll bars for a card size.
 #pragma once
 
+#include <QSizeF>
+#include <QString>
+
 namespace vx {
+
+// The longest card side the surface can scroll over, twips.
+constexpr double MaxShownCardLength = 32767;
+
+// The card as the surface shows it: each side at most MaxShownCardLength.
+QSizeF shownCardSize(const QSizeF &card);
+
+// Said when the surface shows less than the card.
+QString cardClampedMessage(const QSizeF &card, bool millimetres);
 
 struct ScrollBarSetup
 {

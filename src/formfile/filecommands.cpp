@@ -3,6 +3,7 @@
 
 #include "common/filenames.h"
 #include "common/formview.h"
+#include "common/outputfile.h"
 #include "common/prompts.h"
 #include "formfile/formfilereader.h"
 #include "formfile/formfilewriter.h"
@@ -131,6 +132,12 @@ void FileCommands::saveUnder(const QString &chosen, bool askOverwrite)
 {
     const QString name = withFormExtension(chosen);
     Prompts *prompts = m_prompts;
+    // A picture of the form, or a device, would be replaced by the form's text.
+    if (QString why = outputRefusal(name, m_document->pictureFiles()); !why.isEmpty()) {
+        why[0] = why[0].toUpper();
+        prompts->message(why + u'.', {}, Prompts::Buttons::Ok, Prompts::Icon::Warning);
+        return;
+    }
     if (askOverwrite && QFile(name).open(QIODevice::ReadOnly) &&
         prompts->message(QStringLiteral("File already exists.  OK to overwrite?"), {},
                          Prompts::Buttons::OkCancel,

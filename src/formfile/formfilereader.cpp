@@ -1,6 +1,7 @@
 // Reads a form file into the layout.
 #include "formfile/formfilereader.h"
 
+#include "common/inputfile.h"
 #include "common/numbers.h"
 #include "common/textfile.h"
 #include "formfile/formsections.h"
@@ -53,15 +54,20 @@ Result<void> ReadFormFile(FormDocument &document, const QString &path)
 {
     // Forms are small: the whole file is read first, to see which line ends it uses.
     QFile file(path);
-    if (QFileInfo(path).isDir())
-        return Error{Error::Kind::Open,
-                     formUnreadableMessage(path, QStringLiteral("it is a folder")), 0};
-    if (!file.open(QIODevice::ReadOnly))
-        return Error{Error::Kind::Open, formUnreadableMessage(path, file.errorString()), 0};
+    if (const Result<void> opened = openInput(file); !opened)
+        return Error{Error::Kind::Open, formUnreadableMessage(path, opened.error().message), 0};
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return Error{Error::Kind::Read, formUnreadableMessage(path, file.errorString()), 0};
+        return Error{
+            Error::Kind::Read,
+            formUnreadableMessage(path, QStringLiteral("it cannot be read: ") + file.errorString()),
+            0};
     file.close();
+    return readFormBytes(document, std::move(bytes));
+}
+
+Result<void> readFormBytes(FormDocument &document, QByteArray bytes)
+{
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     LineReader reader(bytes.contains('\r') ? LineEnds::CrOrCrLf : LineEnds::Any);

@@ -3,6 +3,7 @@
 
 #include "common/errors.h"
 
+#include <QByteArray>
 #include <QString>
 
 namespace vx {
@@ -29,5 +30,8 @@ QString formUnreadableMessage(const QString &path, const QString &reason);
 // its field as it was, and a section whose index is below 1 or above 32767 is skipped.
 // Dirty is not touched.
 Result<void> ReadFormFile(FormDocument &document, const QString &path);
+
+// The same for a form file's bytes, read already.
+Result<void> readFormBytes(FormDocument &document, QByteArray bytes);
 
 } // namespace vx

@@ -108,6 +108,7 @@ bool FormSectionReader::readIndex(const QString &line)
     case Kind::Text:
         m_document.createElement({ObjectSet::Textbox, m_index});
         m_text = *m_document.Textbox().at(m_index);
+        m_text.AutoSize = m_text.AutoSize || m_unmeasured.contains(m_index);
         m_document.setCounter(ObjectSet::Textbox, m_index);
         m_text.Visible = true;
         break;
@@ -381,10 +382,17 @@ void FormSectionReader::flush()
     case Kind::Line:
         m_document.setLine(m_index, m_line);
         break;
-    case Kind::Text:
-        m_document.setText(m_index, m_text);
+    case Kind::Text: {
+        TextLabel stored = m_text;
+        if (stored.AutoSize)
+            m_unmeasured.insert(m_index);
+        else
+            m_unmeasured.remove(m_index);
+        stored.AutoSize = false;
+        m_document.setText(m_index, stored);
         m_document.bringToFront({ObjectSet::Textbox, m_index});
         break;
+    }
     case Kind::Rotated:
         m_document.setRotatedText(m_index, m_rotated);
         m_document.bringToFront({ObjectSet::Rotextbox, m_index});
@@ -398,6 +406,12 @@ void FormSectionReader::flush()
 void FormSectionReader::finish()
 {
     flush();
+    for (const qint16 index : std::as_const(m_unmeasured)) {
+        TextLabel text = *m_document.Textbox().at(index);
+        text.AutoSize = true;
+        m_document.setText(index, text);
+    }
+    m_unmeasured.clear();
     // A hand-made file may list indexes out of order, or a drawn part without its proxy;
     // no element may stand above its counter, or a new object would meet it.
     auto cover = [&](ObjectSet set, qint16 highest) {

@@ -5,6 +5,7 @@
 #include "common/numbers.h"
 #include "objects/objectrecords.h"
 
+#include <QSet>
 #include <QString>
 #include <cfloat>
 #include <cmath>
@@ -92,6 +93,9 @@ private:
     LineObject m_line;
     TextLabel m_text;
     RotatedTextObject m_rotated;
+    // Auto-sized texts are measured once, when the file has been read: a file may send many
+    // sections to the same text, and each would measure the growing caption again.
+    QSet<qint16> m_unmeasured;
 };
 
 } // namespace vx

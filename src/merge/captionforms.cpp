@@ -48,11 +48,13 @@ std::optional<int> fieldNumber(QStringView inside)
 }
 
 QString printText(const CaptionForm &form, const ImportFields &fields, qint64 count,
-                  const std::function<void()> &beep, const QStringList &names)
+                  const std::function<void()> &beep, const QStringList &names, bool *cut)
 {
+    if (cut)
+        *cut = false;
     switch (form.kind) {
     case CaptionKind::Import:
-        return ExpandImportFields(form.rest, fields, names);
+        return ExpandImportFields(form.rest, fields, names, cut);
     case CaptionKind::Numbering:
         return NextSerialNumber(form.rest, count, beep);
     case CaptionKind::Plain:
@@ -97,18 +99,52 @@ std::optional<int> namedField(QStringView name, const QStringList &names)
     return std::nullopt;
 }
 
+// Walks the brackets of a text once: each "[" with the first "]" after it and whether
+// another "[" stands between them. Searching afresh from every "[" would take time that
+// grows with the square of the text's length.
+class BracketScan
+{
+public:
+    explicit BracketScan(const QString &text) : m_text(text) {}
+
+    // The next "[" at or after from that has a "]" after it; false when there is none.
+    bool next(qsizetype from)
+    {
+        open = m_text.indexOf(u'[', from);
+        if (open < 0)
+            return false;
+        if (m_close <= open)
+            m_close = m_text.indexOf(u']', open + 1);
+        if (m_close < 0)
+            return false;
+        close = m_close;
+        if (m_nextOpen <= open)
+            m_nextOpen = m_text.indexOf(u'[', open + 1);
+        nested = m_nextOpen >= 0 && m_nextOpen < close;
+        return true;
+    }
+
+    qsizetype open = -1;
+    qsizetype close = -1;
+    bool nested = false; // another "[" stands inside
+
+private:
+    const QString &m_text;
+    qsizetype m_close = -1;
+    qsizetype m_nextOpen = -1;
+};
+
 QList<FieldReference> fieldReferences(const QString &text)
 {
     QList<FieldReference> references;
+    BracketScan scan(text);
     qsizetype from = 0;
-    for (;;) {
-        const qsizetype open = text.indexOf(u'[', from);
-        const qsizetype close = open < 0 ? -1 : text.indexOf(u']', open + 1);
-        if (close < 0)
-            break;
+    while (scan.next(from)) {
+        const qsizetype open = scan.open;
+        const qsizetype close = scan.close;
         const QStringView inside = QStringView(text).mid(open + 1, close - open - 1);
         // A "[" inside the brackets starts over there, as the expansion does.
-        if (inside.contains(u'[')) {
+        if (scan.nested) {
             from = open + 1;
             continue;
         }
@@ -122,20 +158,21 @@ QList<FieldReference> fieldReferences(const QString &text)
 }
 
 QString ExpandImportFields(const QString &text, const ImportFields &fields,
-                           const QStringList &names)
+                           const QStringList &names, bool *cut)
 {
+    if (cut)
+        *cut = false;
     QString result;
     result.reserve(text.size());
+    BracketScan scan(text);
     qsizetype from = 0;
-    for (;;) {
-        const qsizetype open = text.indexOf(u'[', from);
-        const qsizetype close = open < 0 ? -1 : text.indexOf(u']', open + 1);
-        if (close < 0)
-            break;
+    while (scan.next(from)) {
+        const qsizetype open = scan.open;
+        const qsizetype close = scan.close;
         // A "[" with no number before the "]" is text; a later "[" may still open a reference.
         const QStringView inside = QStringView(text).mid(open + 1, close - open - 1);
-        std::optional<int> n = fieldNumber(inside);
-        if (!n && !names.isEmpty() && !inside.contains(u'['))
+        std::optional<int> n = scan.nested ? std::nullopt : fieldNumber(inside);
+        if (!n && !names.isEmpty() && !scan.nested)
             n = namedField(inside, names);
         if (!n) {
             result += QStringView(text).mid(from, open + 1 - from);
@@ -145,8 +182,16 @@ QString ExpandImportFields(const QString &text, const ImportFields &fields,
         result += QStringView(text).mid(from, open - from);
         result += fields[*n];
         from = close + 1;
+        if (result.size() > MaxExpandedText)
+            break;
     }
-    result += QStringView(text).mid(from);
+    if (result.size() <= MaxExpandedText)
+        result += QStringView(text).mid(from, MaxExpandedText + 1 - result.size());
+    if (result.size() > MaxExpandedText) {
+        result.truncate(MaxExpandedText);
+        if (cut)
+            *cut = true;
+    }
     return result;
 }
 
@@ -171,17 +216,17 @@ QString removeEmptyLines(const QString &text)
 }
 
 QString textObjectPrintText(const QString &caption, const ImportFields &fields, qint64 count,
-                            const std::function<void()> &beep, const QStringList &names)
+                            const std::function<void()> &beep, const QStringList &names, bool *cut)
 {
     const CaptionForm form = textCaptionForm(caption);
-    const QString text = printText(form, fields, count, beep, names);
+    const QString text = printText(form, fields, count, beep, names, cut);
     return form.kind == CaptionKind::Import ? removeEmptyLines(text) : text;
 }
 
 QString rotatedTextPrintText(const QString &caption, const ImportFields &fields, qint64 count,
-                             const std::function<void()> &beep, const QStringList &names)
+                             const std::function<void()> &beep, const QStringList &names, bool *cut)
 {
-    return printText(rotatedCaptionForm(caption), fields, count, beep, names);
+    return printText(rotatedCaptionForm(caption), fields, count, beep, names, cut);
 }
 
 } // namespace vx

@@ -33,9 +33,13 @@ CaptionForm rotatedCaptionForm(const QString &caption);
 // capitals). Each reference is expanded once and the scan goes on after the inserted value,
 // so brackets in a value stay as they are. A reference whose number is not a whole number
 // from 0 to 60 or whose name is no field's, and a "]" with no "[" before it, are kept
-// literally.
+// literally. The result stops at MaxExpandedText characters; cut tells whether it did.
 QString ExpandImportFields(const QString &text, const ImportFields &fields,
-                           const QStringList &names = {});
+                           const QStringList &names = {}, bool *cut = nullptr);
+
+// The most characters one label's text takes: far more than a label can show, and a bound
+// on what a caption repeating a long field many times can ask for.
+constexpr qsizetype MaxExpandedText = 100000;
 
 // The field a name refers to (1-based), or nothing when no header names it so.
 std::optional<int> namedField(QStringView name, const QStringList &names);
@@ -54,12 +58,12 @@ QString removeEmptyLines(const QString &text);
 // What a text, PostNET or bar code object prints at a label: fields expanded and empty
 // lines removed, the serial number for count, or the caption itself.
 QString textObjectPrintText(const QString &caption, const ImportFields &fields, qint64 count,
-                            const std::function<void()> &beep = {},
-                            const QStringList &names = {});
+                            const std::function<void()> &beep = {}, const QStringList &names = {},
+                            bool *cut = nullptr);
 
 // What a rotated text object prints at a label; its empty lines are kept.
 QString rotatedTextPrintText(const QString &caption, const ImportFields &fields, qint64 count,
-                             const std::function<void()> &beep = {},
-                             const QStringList &names = {});
+                             const std::function<void()> &beep = {}, const QStringList &names = {},
+                             bool *cut = nullptr);
 
 } // namespace vx

@@ -1,6 +1,7 @@
 // Reading spreadsheet CSV and TSV files row by row, and finding their format.
 #include "merge/delimitedtext.h"
 
+#include "common/inputfile.h"
 #include "common/textcodec.h"
 
 #include <QBuffer>
@@ -165,8 +166,9 @@ bool isValidUtf8(QIODevice &device)
 Result<void> DelimitedReader::open(const QString &path, HeaderLine header, char delimiter)
 {
     m_file = std::make_unique<QFile>(path);
-    if (!m_file->open(QIODevice::ReadOnly))
-        return Error{Error::Kind::Open, m_file->errorString(), 0};
+    // The reader samples the start of the file and goes back: a pipe will not do.
+    if (Result<void> opened = openInput(*m_file); !opened)
+        return opened;
     setDevice(m_file.get(), header, delimiter);
     return {};
 }

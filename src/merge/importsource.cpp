@@ -1,6 +1,7 @@
 // Reading records from a text import file or from delimited text.
 #include "merge/importsource.h"
 
+#include "common/inputfile.h"
 #include "common/textcodec.h"
 
 #include <QFile>
@@ -19,7 +20,7 @@ Result<void> ImportSource::open(const QString &path, ImportFileKind kind, Header
 {
     m_kind = kind == ImportFileKind::Automatic ? kindForName(path) : kind;
     if (m_kind == ImportFileKind::TextImport)
-        return m_lines.open(path);
+        return m_lines.open(path, InputKind::RegularFileOrPipe);
     const bool tabs =
         QFileInfo(path).suffix().compare(QLatin1String("tsv"), Qt::CaseInsensitive) == 0;
     return m_rows.open(path, header, tabs ? '\t' : 0);
@@ -56,7 +57,7 @@ std::optional<ImportRecord> ImportSource::next()
 bool utf8WithoutMark(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.peek(3).startsWith(Utf8Bom))
+    if (!openInput(file) || file.peek(3).startsWith(Utf8Bom))
         return false;
     bool beyondAscii = false;
     while (!beyondAscii && !file.atEnd())
@@ -73,7 +74,7 @@ bool utf8WithoutMark(const QString &path)
 bool oneRecordButDelimited(const QString &path)
 {
     LineReader lines(ImportLineEnds);
-    if (!lines.open(path))
+    if (!lines.open(path)) // a pipe is read once, so it is not looked into here
         return false;
     // The first record's lines: up to an empty line or one that ends in a quote.
     int recordLines = 0;

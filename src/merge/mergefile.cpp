@@ -1,6 +1,7 @@
 // Reading an import file into grid rows and writing grid rows back.
 #include "merge/mergefile.h"
 
+#include "common/inputfile.h"
 #include "common/textcodec.h"
 #include "common/textfile.h"
 #include "merge/importrecords.h"
@@ -106,8 +107,8 @@ MergeFileContents parseMergeText(const QString &text)
 Result<MergeFileContents> readMergeFile(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Error{Error::Kind::Open, file.errorString(), 0};
+    if (Result<void> opened = openInput(file); !opened)
+        return opened.error();
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return Error{Error::Kind::Read, file.errorString(), 0};

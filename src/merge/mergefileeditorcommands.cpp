@@ -2,6 +2,7 @@
 #include "merge/mergefileeditor.h"
 
 #include "common/filenames.h"
+#include "common/outputfile.h"
 #include "common/prompts.h"
 #include "merge/mergeprintout.h"
 #include "print/pagetarget.h"
@@ -145,18 +146,11 @@ std::unique_ptr<PageTarget> MergeFileEditor::makeTarget(int *copies)
     const QString base = QFileInfo(m_fileName).completeBaseName();
     request.fileName =
         (base.isEmpty() ? QStringLiteral("Untitled") : base) + QStringLiteral(".pdf");
-    const std::optional<QString> chosen = m_prompts->saveFile(request);
-    if (!chosen)
+    const std::optional<QString> path =
+        askOutputPath(*m_prompts, request, QStringLiteral("pdf"), {m_fileName});
+    if (!path)
         return nullptr;
-    QString path = *chosen;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".pdf");
-    if (QFileInfo::exists(path) &&
-        m_prompts->message(QStringLiteral("File already exists.  OK to overwrite?"), {},
-                           Prompts::Buttons::OkCancel,
-                           Prompts::Icon::Question) != Prompts::Answer::Ok)
-        return nullptr;
-    auto pdf = std::make_unique<PdfPageTarget>(path, defaultPaper());
+    auto pdf = std::make_unique<PdfPageTarget>(*path, defaultPaper());
     pdf->setTitle(QFileInfo(m_fileName).completeBaseName());
     return pdf;
 }

@@ -85,6 +85,17 @@ bool FormDocument::destroyElement(ObjectRef object)
     return true;
 }
 
+QStringList FormDocument::pictureFiles() const
+{
+    QStringList files;
+    m_graphicsbox.forEach(ImageCount(), [&files](qint16, const ImageObject &o) {
+        const QString &name = o.Control.fileName();
+        if (!name.isEmpty() && !name.startsWith(QLatin1String("*Import*"), Qt::CaseInsensitive))
+            files.append(name);
+    });
+    return files;
+}
+
 bool FormDocument::contains(ObjectRef object) const
 {
     return stackingOrder(object) != 0;

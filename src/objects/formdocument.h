@@ -71,6 +71,8 @@ public:
     // Destroys the element; its index stays a hole. False for a hole.
     bool destroyElement(ObjectRef object);
     bool contains(ObjectRef object) const;
+    // The picture files the images read; an import reference names none.
+    QStringList pictureFiles() const;
 
     // Replace an element's record. False for a hole. An auto-sizing label takes the size of
     // its caption here, as the label on the surface does.

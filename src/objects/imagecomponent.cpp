@@ -1,6 +1,9 @@
 // The image control of image objects.
 #include "objects/imagecomponent.h"
 
+#include "common/inputfile.h"
+#include "objects/svgcontent.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
@@ -124,6 +127,7 @@ void ImageComponent::unload()
     m_size = QSize(0, 0);
     m_dpi = 0;
     m_error = NoError;
+    m_reason.clear();
 }
 
 bool ImageComponent::load(const QString &fileName)
@@ -134,8 +138,10 @@ bool ImageComponent::load(const QString &fileName)
         return false;
 
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (const Result<void> opened = openInput(file, InputKind::RegularFile, MaxPictureBytes);
+        !opened) {
         m_error = FileNotFound;
+        m_reason = opened.error().message;
         return false;
     }
     QByteArray bytes = file.readAll();
@@ -145,8 +151,9 @@ bool ImageComponent::load(const QString &fileName)
     buffer.open(QIODevice::ReadOnly);
     const QByteArray format = QImageReader::imageFormat(&buffer);
     if (isSvgFormat(format)) {
+        const std::optional<QByteArray> drawing = selfContainedSvg(bytes, MaxPictureBytes);
         auto svg = std::make_shared<QSvgRenderer>();
-        if (!svg->load(bytes) || !svg->isValid()) {
+        if (!drawing || !svg->load(*drawing) || !svg->isValid()) {
             m_error = CannotDecode;
             return false;
         }

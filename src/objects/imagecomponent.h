@@ -40,6 +40,10 @@ public:
     // 1 for a vector picture, 0 otherwise.
     int ImageFlags() const { return isVector() ? 1 : 0; }
     int ErrCode() const { return m_error; }
+    // Why the file could not be opened, in words that follow its name; empty otherwise.
+    const QString &errorReason() const { return m_reason; }
+    // Picture files larger than this are not read.
+    static constexpr qint64 MaxPictureBytes = 64 * 1024 * 1024;
 
     // Turns a raster picture by whole quarter turns (90 is a quarter clockwise, as the
     // picture is seen). The fill colour would fill uncovered corners; quarter turns leave
@@ -69,6 +73,7 @@ private:
     QSize m_size{0, 0};
     int m_dpi = 0;
     int m_error = NoError;
+    QString m_reason;
 };
 
 // Dots per inch stated in the header of a PNG (pHYs in metres), JPEG (JFIF density in

@@ -39,7 +39,9 @@ void RotatedTextComponent::draw(QPainter &painter, const QRectF &box) const
     // The text's own box: across the text band when it runs up or down.
     const QSizeF local = upright ? QSizeF(box.height(), box.width()) : box.size();
     painter.translate(box.center());
-    painter.rotate(-Angle); // the painter turns clockwise, the angle counts the other way
+    // The painter turns clockwise, the angle counts the other way; the turn, not the angle,
+    // is negated, as any angle a file gives may be read.
+    painter.rotate(-turn);
     painter.drawText(QRectF(-local.width() / 2, -local.height() / 2, local.width(), local.height()),
                      Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip, Caption);
     painter.restore();

@@ -68,10 +68,11 @@ bool GraphicsPanelController::chooseImageFile(qint16 index)
     const bool loaded = chosen.Control.load(*path);
     QGuiApplication::restoreOverrideCursor();
     if (!loaded) {
-        const QString why = chosen.Control.ErrCode() == ImageComponent::FileNotFound
-                                ? QStringLiteral("The file cannot be opened.")
-                                : QStringLiteral("The file is not a picture this program can read, "
-                                                 "or it is too large.");
+        const QString why =
+            chosen.Control.ErrCode() == ImageComponent::FileNotFound
+                ? QStringLiteral("The file cannot be opened: %1.").arg(chosen.Control.errorReason())
+                : QStringLiteral("The file is not a picture this program can read, "
+                                 "or it is too large.");
         m_context.prompts->message(*path + u'\n' + why, {}, Prompts::Buttons::Ok,
                                    Prompts::Icon::Warning);
         return image->Control.hasPicture();

@@ -1,6 +1,7 @@
 // The batch command line: options, the run into a PDF file, and messages on a stream.
 #include "print/batchprint.h"
 
+#include "common/outputfile.h"
 #include "formfile/formfilereader.h"
 #include "objects/formdocument.h"
 #include "objects/textmeasure.h"
@@ -311,20 +312,25 @@ QString batchUsage()
         "      --version          show the program's version\n"
         "\n"
         "Exit status: 0 the PDF was written or the job sent to the printer, 1 the job\n"
-        "refused its inputs, the printer does not exist or the PDF could not be\n"
-        "written, 2 the command line was wrong. With --check: 0 when the check found\n"
-        "nothing, 1 otherwise.\n");
+        "refused its inputs or printed no label, the printer does not exist or the PDF\n"
+        "could not be written, 2 the command line was wrong or the output is one of\n"
+        "the inputs. With --check: 0 when the check found nothing, 1 otherwise.\n");
 }
 
 Prompts::Answer StreamPrompts::message(const QString &text, const QString &, Buttons buttons, Icon)
 {
     m_stream << text << Qt::endl;
+    // Nobody can answer: say what was answered, so the warning is not taken for a refusal.
     switch (buttons) {
     case Buttons::YesNo:
     case Buttons::YesNoCancel:
+        m_stream << "Answered Yes." << Qt::endl;
         return Answer::Yes;
     case Buttons::RetryCancel:
         return Answer::Cancel; // retrying could never end
+    case Buttons::OkCancel:
+        m_stream << "Answered OK: printing anyway." << Qt::endl;
+        return Answer::Ok;
     default:
         return Answer::Ok;
     }
@@ -334,22 +340,6 @@ std::optional<QString> StreamPrompts::input(const QString &prompt, const QString
 {
     m_stream << prompt << Qt::endl;
     return std::nullopt;
-}
-
-QString outputRefusal(const QString &output, const QStringList &inputs)
-{
-    const QFileInfo target(output);
-    if (target.exists() && !target.isFile())
-        return QStringLiteral("the output %1 exists and is not a regular file").arg(output);
-    const QString canonical = target.canonicalFilePath();
-    for (const QString &input : inputs) {
-        if (input.isEmpty() || canonical.isEmpty())
-            continue;
-        if (QFileInfo(input).canonicalFilePath() == canonical)
-            return QStringLiteral("the output %1 is the input file %2; it would be overwritten")
-                .arg(output, input);
-    }
-    return {};
 }
 
 int runBatchPrint(const BatchOptions &options, const AppSettings &settings, QTextStream &out,
@@ -411,7 +401,9 @@ int runBatchPrint(const BatchOptions &options, const AppSettings &settings, QTex
         output = options.outputPath.isEmpty()
                      ? QDir::current().filePath(form.completeBaseName() + QStringLiteral(".pdf"))
                      : options.outputPath;
-        if (const QString why = outputRefusal(output, {options.formPath, options.importPath});
+        if (const QString why =
+                outputRefusal(output, QStringList{options.formPath, options.importPath} +
+                                          document.pictureFiles());
             !why.isEmpty()) {
             err << "vellumix: " << why << Qt::endl;
             return BatchUsage;

@@ -87,10 +87,6 @@ using PrinterOpener = std::function<std::unique_ptr<PageTarget>(
 // "mm" or "in" after it; nothing when the text is no such pair.
 std::optional<QPointF> parseShift(const QString &text);
 
-// Why the PDF may not be written to output: it is one of the inputs (the form or the
-// import file) or exists as something other than a regular file. Empty when it may.
-QString outputRefusal(const QString &output, const QStringList &inputs);
-
 // Runs the batch: prints the form as the options say, into a PDF or, with a printer
 // opener, a printer. Help and version go to out, messages and progress (when asked for)
 // to err. Returns the exit status.

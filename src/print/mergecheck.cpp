@@ -173,8 +173,8 @@ MergeReport checkMergeData(const FormDocument &document, const PrintControls &co
     ImportFileKind kind = controls.ImportKind;
     if (kind == ImportFileKind::Automatic)
         kind = kindForName(path);
-    if (!source.open(path, kind, controls.Header)) {
-        out += path + PrintJob::importNotFoundSuffix() + u'\n';
+    if (const Result<void> opened = source.open(path, kind, controls.Header); !opened) {
+        out += PrintJob::importUnreadableMessage(path, opened.error().message) + u'\n';
         report.findings = 1;
         return report;
     }

@@ -2,9 +2,10 @@
 // and the printer dialog.
 #include "print/printcontrol.h"
 
+#include "common/outputfile.h"
 #include "common/prompts.h"
-#include "objects/textmeasure.h"
 #include "objects/formdocument.h"
+#include "objects/textmeasure.h"
 #include "print/calibrationdialog.h"
 #include "print/pdfpagetarget.h"
 #include "print/printercalibration.h"
@@ -101,18 +102,11 @@ std::optional<QString> Printing::choosePdfName()
         request.fileName = (base.isEmpty() ? QStringLiteral("Untitled") : base)
             + QStringLiteral(".pdf");
     }
-    const std::optional<QString> chosen = m_prompts->saveFile(request);
-    if (!chosen)
-        return std::nullopt;
-    QString path = *chosen;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".pdf");
-    if (QFileInfo::exists(path)
-        && m_prompts->message(QStringLiteral("File already exists.  OK to overwrite?"), {},
-                              Prompts::Buttons::OkCancel, Prompts::Icon::Question)
-            != Prompts::Answer::Ok)
-        return std::nullopt;
-    lastPdfName() = path;
+    const std::optional<QString> path = askOutputPath(
+        *m_prompts, request, QStringLiteral("pdf"),
+        QStringList{m_formFileName, m_filepanel->text().trimmed()} + m_document->pictureFiles());
+    if (path)
+        lastPdfName() = *path;
     return path;
 }
 

@@ -3,6 +3,7 @@
 
 #include "common/numbers.h"
 #include "common/prompts.h"
+#include "merge/captionforms.h"
 #include "objects/formdocument.h"
 #include "print/importedpictures.h"
 #include "print/labelpositions.h"
@@ -10,6 +11,8 @@
 #include "print/shaperenderers.h"
 #include "print/textrenderers.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -82,6 +85,48 @@ QString PrintJob::borderWarning(const QList<BorderCut> &cuts, bool millimetres)
         .arg(list);
 }
 
+QString PrintJob::impossibleSheetMessage(const SheetFormat &f)
+{
+    auto length = [&f](float twips) {
+        return f.UnitMillimetres
+                   ? formatDouble(std::round(twips / TwipsPerMillimetre * 100) / 100) + " mm"
+                   : formatDouble(std::round(twips / TwipsPerInch * 1000) / 1000) + " in";
+    };
+    if (f.LabelWidth <= 0 || f.LabelHeight <= 0)
+        return QStringLiteral("Cannot print: the sheet format's labels are %1 wide and %2 "
+                              "high.  A label needs a width and a height above 0.")
+            .arg(length(f.LabelWidth), length(f.LabelHeight));
+    return QStringLiteral("Cannot print: the sheet format has %1 rows and %2 columns, %3 "
+                          "labels on a sheet.  A sheet holds at most %4 labels.")
+        .arg(f.Rows)
+        .arg(f.Columns)
+        .arg(qint64(f.Rows) * f.Columns)
+        .arg(MaxLabelsPerSheet);
+}
+
+QString PrintJob::importUnreadableMessage(const QString &path, const QString &reason)
+{
+    if (!QFileInfo::exists(path))
+        return path + importNotFoundSuffix();
+    return QStringLiteral("Cannot read the import file \"%1\": %2.")
+        .arg(QDir::toNativeSeparators(path), reason);
+}
+
+QString PrintJob::textCutWarning()
+{
+    return QStringLiteral("A label's text is longer than %1 characters once its import "
+                          "fields are filled in; it was cut there.")
+        .arg(MaxExpandedText);
+}
+
+QString PrintJob::nothingPrintedMessage(bool importEnded)
+{
+    return importEnded ? QStringLiteral("Nothing was printed: the import file holds no record "
+                                        "to print.")
+                       : QStringLiteral("Nothing was printed: the starting label lies beyond "
+                                        "the last label of the sheet.");
+}
+
 struct PrintJob::Checked
 {
     bool importSwitch = false;
@@ -133,14 +178,23 @@ bool PrintJob::check(PrintControls &controls, PageTarget &target, Checked &check
     SheetFormat format = m_document.CurrentFormat();
     m_state.ColumnPitch = format.ColumnPitch();
     m_state.RowPitch = format.RowPitch();
-    if (format.Rows == 0 || format.Columns == 0) {
+    // A negative count is as good as none.
+    if (format.Rows < 1 || format.Columns < 1) {
         format.Rows = std::max<qint16>(format.Rows, 1);
         format.Columns = std::max<qint16>(format.Columns, 1);
         m_document.setCurrentFormat(format);
     }
+    if (format.LabelWidth <= 0 || format.LabelHeight <= 0 ||
+        int(format.Rows) * int(format.Columns) > MaxLabelsPerSheet) {
+        m_prompts.message(impossibleSheetMessage(format), {}, Prompts::Buttons::Ok,
+                          Prompts::Icon::Warning);
+        return false;
+    }
 
     m_state.StopRequested = 0;
     m_state.ImportEnded = 0;
+    m_state.TextCut = false;
+    m_cutWarned = false;
     m_state.LabelCounter = 0;
     m_state.ImportFields = {};
     m_state.ImportFieldNames.clear();
@@ -192,8 +246,10 @@ bool PrintJob::check(PrintControls &controls, PageTarget &target, Checked &check
                 : ImportFileKind::TextImport;
             controls.ImportKind = kind;
         }
-        if (!checked.source.open(controls.Filepanel, kind, controls.Header)) {
-            m_prompts.message(controls.Filepanel + importNotFoundSuffix());
+        if (const Result<void> opened =
+                checked.source.open(controls.Filepanel, kind, controls.Header);
+            !opened) {
+            m_prompts.message(importUnreadableMessage(controls.Filepanel, opened.error().message));
             return false;
         }
         m_state.ImportFieldNames = checked.source.fieldNames();
@@ -269,6 +325,15 @@ PrintOutcome PrintJob::run(PrintControls &controls, PageTarget &target)
     }
     if (isBlank(controls.Filepanel) && status)
         status(QString());
+    if (written && m_labelsPrinted == 0) {
+        // An empty page is no printout: an earlier file of the same name stays as it was.
+        target.abort();
+        controls.Sheets = QStringLiteral("1");
+        if (m_state.StopRequested != 1)
+            m_prompts.message(nothingPrintedMessage(m_state.ImportEnded == 1), {},
+                              Prompts::Buttons::Ok, Prompts::Icon::Warning);
+        return PrintOutcome::Refused;
+    }
     if (written) {
         written = target.end();
         if (!written)
@@ -325,6 +390,11 @@ bool PrintJob::printSheets(PrintControls &controls, PageTarget &target, Checked 
             renderLabel(painter, p);
             lastPrinted = p;
             ++m_labelsPrinted;
+            if (m_state.TextCut && !m_cutWarned) {
+                m_cutWarned = true;
+                m_prompts.message(textCutWarning(), {}, Prompts::Buttons::Ok,
+                                  Prompts::Icon::Warning);
+            }
         }
 
         // Images go on after the sheet's other objects, each position with its own record,

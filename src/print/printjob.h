@@ -51,6 +51,9 @@ public:
         return QStringLiteral("There is an import file, but no import fields are specified'");
     }
     static QString importNotFoundSuffix() { return QStringLiteral(" import file not found"); }
+    // The import file cannot be read: the message above when it does not exist, else the
+    // reason given.
+    static QString importUnreadableMessage(const QString &path, const QString &reason);
     static QString verticalFitWarning()
     {
         return QStringLiteral("Warning! Labels may not fit on page (vertical).  OK to proceed?");
@@ -63,6 +66,14 @@ public:
     // The printer cannot reach part of the labels: each side with the amount cut off, in
     // the format's units and in twips.
     static QString borderWarning(const QList<BorderCut> &cuts, bool millimetres);
+    // The format asks for labels no sheet can hold; nothing is printed.
+    static QString impossibleSheetMessage(const SheetFormat &format);
+    static QString textCutWarning();
+    // The job ended without printing a label; why, for the message.
+    static QString nothingPrintedMessage(bool importEnded);
+
+    // The most labels a sheet may hold: a sheet of letter paper in 1/10 inch squares.
+    static constexpr int MaxLabelsPerSheet = 10000;
 
     PrintJob(FormDocument &document, Prompts &prompts);
 
@@ -112,6 +123,7 @@ private:
     QElapsedTimer m_sinceYield;
     int m_progressSheet = 0;
     int m_progressLabel = 0;
+    bool m_cutWarned = false;
     bool m_progressShown = true;
 };
 

@@ -34,6 +34,8 @@ struct PrintJobState
     // The printer's drawing colour: the text colour set last; crop marks take it.
     QColor DrawColor = Qt::black;
     std::function<void()> Beep; // a numbering start that cannot be counted beeps
+    // A label's text was cut at its longest; the job says so once.
+    bool TextCut = false;
 
     // The serial number count of the current label.
     qint64 serialCount() const { return qint64(LabelCounter) - 1; }

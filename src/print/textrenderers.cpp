@@ -99,9 +99,11 @@ void PrintTextObject(QPainter &painter, const TextLabel &object, int p, PrintJob
     state.DrawColor = toQColor(object.ForeColor);
     const LabelPosition at = labelPosition(p, state);
     const QPointF origin(double(at.x0) + object.Left, double(at.y0) + object.Top);
-    const QString text = textObjectPrintText(object.Caption, state.ImportFields,
-                                             state.serialCount(), state.Beep,
-                                             state.ImportFieldNames);
+    bool cut = false;
+    const QString text =
+        textObjectPrintText(object.Caption, state.ImportFields, state.serialCount(), state.Beep,
+                            state.ImportFieldNames, &cut);
+    state.TextCut = state.TextCut || cut;
     if (origin.y() > state.PageHeight - BottomGuard || text.isEmpty())
         return;
 
@@ -126,9 +128,11 @@ void PrintRotatedTextObject(QPainter &painter, const RotatedTextObject &object, 
                             PrintJobState &state)
 {
     const CaptionForm form = rotatedCaptionForm(object.Control.Caption);
-    const QString text = rotatedTextPrintText(object.Control.Caption, state.ImportFields,
-                                              state.serialCount(), state.Beep,
-                                              state.ImportFieldNames);
+    bool cut = false;
+    const QString text =
+        rotatedTextPrintText(object.Control.Caption, state.ImportFields, state.serialCount(),
+                             state.Beep, state.ImportFieldNames, &cut);
+    state.TextCut = state.TextCut || cut;
     if (isBlank(text))
         return;
 

@@ -3,6 +3,7 @@
 #include "app/appsettings.h"
 #include "common/filenames.h"
 #include "common/inifile.h"
+#include "common/inputfile.h"
 #include "common/textcodec.h"
 #include "common/textfile.h"
 #include "support/filebytes.h"
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 using namespace vx;
 using vx::test::readRaw;
@@ -38,6 +40,43 @@ class TextFiles : public QObject
 {
     Q_OBJECT
 private slots:
+    // What may be opened as input: a device or a folder could be read forever or not at all;
+    // a pipe only where the file is read once from start to end.
+    void inputPaths_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<qint64>("limit");
+        QTest::addColumn<QString>("problem"); // empty: it may be read
+        const int file = int(InputKind::RegularFile);
+        const int stream = int(InputKind::RegularFileOrPipe);
+        QTest::newRow("a file") << "file" << file << qint64(0) << "";
+        QTest::newRow("a file at the limit") << "file" << file << qint64(5) << "";
+        QTest::newRow("a file past the limit")
+            << "file" << file << qint64(4) << "it is larger than 4 bytes";
+        QTest::newRow("a folder") << "folder" << stream << qint64(0) << "it is a directory";
+        QTest::newRow("a device") << "/dev/zero" << stream << qint64(0)
+                                  << "it is not a regular file";
+        QTest::newRow("a pipe read once") << "pipe" << stream << qint64(0) << "";
+        QTest::newRow("a pipe sought in")
+            << "pipe" << file << qint64(0) << "it is not a regular file";
+        QTest::newRow("nothing there")
+            << "missing" << file << qint64(0) << "No such file or directory";
+    }
+    void inputPaths()
+    {
+        QFETCH(QString, which);
+        QFETCH(int, kind);
+        QFETCH(qint64, limit);
+        QFETCH(QString, problem);
+        QTemporaryDir dir;
+        writeRaw(dir, "file", "12345");
+        QVERIFY(QDir(dir.path()).mkdir("folder"));
+        QVERIFY(::mkfifo(QFile::encodeName(dir.filePath("pipe")).constData(), 0600) == 0);
+        const QString path = which.startsWith(u'/') ? which : dir.filePath(which);
+        QCOMPARE(inputProblem(path, InputKind(kind), limit).value_or(QString()), problem);
+    }
+
     void windows1252RoundTripsEveryByte()
     {
         QByteArray all;

@@ -328,7 +328,11 @@ private slots:
         fill(c, texts({"6.25", "10", "1,000.50", "50", "2.5", "1", "3", "0"}));
         c->Markerbox()->setChecked(true);
         QTest::mouseClick(c->findChild<QPushButton *>(QStringLiteral("OKButton")), Qt::LeftButton);
-        QVERIFY(f.prompts.asked.isEmpty());
+        // Only the note that a card of a metre is shown in part.
+        QCOMPARE(f.prompts.asked.size(), 1);
+        QCOMPARE(f.prompts.asked[0].text,
+                 QStringLiteral("The card is 1000.5 mm wide and 50 mm high: the design surface "
+                                "shows no more than 568.9 mm of either side."));
         const SheetFormat &format = f.format();
         QCOMPARE(format.LeftMargin, 360.0f);
         QCOMPARE(format.TopMargin, 576.0f);
@@ -341,7 +345,8 @@ private slots:
         QVERIFY(format.UnitMillimetres && !format.UnitInches);
         QCOMPARE(format.CropMarks, qint16(1));
         QCOMPARE(f.formats().PrintCropMarks(), qint16(1));
-        QCOMPARE(f.editor()->surface()->cardSize(), QSizeF(57628.8f, 2880));
+        // The surface shows as much of the card as it can scroll over; the format keeps it all.
+        QCOMPARE(f.editor()->surface()->cardSize(), QSizeF(32767, 2880));
         QCOMPARE(f.editor()->horizontalBar()->value(), 0);
         // Caption, Dirty and objects stay; the editor comes forward, this window stays open.
         QCOMPARE(f.editor()->caption(), QStringLiteral("Form Editor (mine)"));

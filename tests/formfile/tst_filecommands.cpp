@@ -14,6 +14,7 @@
 #include "objects/surfaceitems.h"
 #include "support/editorfixture.h"
 #include "support/filebytes.h"
+#include "support/formbuilder.h"
 #include "support/testrunner.h"
 
 #include <QAction>
@@ -259,6 +260,22 @@ private slots:
         e.menu("filesaveas");
         QCOMPARE(readRaw(existing), fileBytes(formFileLines(e.document)));
         QCOMPARE(e.files().FormFileName(), existing);
+    }
+
+    // The form's own picture, or a folder, is never replaced by the form's text.
+    void saveAsRefusesAPictureOfTheForm()
+    {
+        Editor e;
+        const QString photo = e.path(QStringLiteral("photo.png"));
+        QVERIFY(writeFileBytes(photo, "not really a picture"));
+        test::addImage(e.document, photo, 0, 0, 720, 720);
+        e.prompts.answerFile(photo);
+        e.menu("filesaveas");
+        QCOMPARE(e.prompts.asked.last().text,
+                 QStringLiteral("The output %1 is the input file %1; it would be overwritten.")
+                     .arg(photo));
+        QCOMPARE(readRaw(photo), QByteArray("not really a picture"));
+        QVERIFY(e.files().FormFileName() != photo);
     }
 
     void openRestoresEveryObject()

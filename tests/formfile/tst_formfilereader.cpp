@@ -334,6 +334,25 @@ private slots:
         QVERIFY(!doc.allocateIndex(ObjectSet::Textbox).ok());
     }
 
+    // A file may send many sections to one auto-sized text; measuring its growing caption
+    // after each took time that grew with the square of the file.
+    void autoSizedTextIsMeasuredOnceWhole()
+    {
+        static QStringList measured;
+        measured.clear();
+        FormDocument doc;
+        doc.setCaptionMeasure([](const QString &caption, const QFont &) {
+            measured << caption;
+            return QSizeF(100, 50);
+        });
+        QVERIFY(readLines(doc, textSection(1, {"first"}, textProperties({{14, "True"}})) +
+                                   QStringList{"*TEXT*", "1", "second", "*TEXT*", "1", "third"}));
+        QCOMPARE(measured, QStringList{"first\r\nsecond\r\nthird"});
+        const TextLabel &text = *doc.Textbox().at(1);
+        QVERIFY(text.AutoSize);
+        QCOMPARE(QSizeF(text.Width, text.Height), QSizeF(100, 50));
+    }
+
     void repeatedIndexAddsToTheSameObject()
     {
         FormDocument doc;
@@ -409,7 +428,7 @@ private slots:
         QTemporaryDir dir;
         FormDocument doc;
         QCOMPARE(ReadFormFile(doc, dir.path()).error().message,
-                 QStringLiteral("Cannot open the form \"%1\": it is a folder.")
+                 QStringLiteral("Cannot open the form \"%1\": it is a directory.")
                      .arg(QDir::toNativeSeparators(dir.path())));
     }
 };

@@ -101,6 +101,9 @@ private slots:
         QTest::newRow("closing bracket first") << "] [1]" << address << "] Jane Doe";
         QTest::newRow("unclosed bracket") << "[1" << address << "[1";
         QTest::newRow("bracket opened twice") << "[x[2]" << address << "[x12 Main St";
+        QTest::newRow("brackets opened thrice") << "[[[1]" << address << "[[Jane Doe";
+        QTest::newRow("an open bracket between references")
+            << "[1][[2]" << address << "Jane Doe[12 Main St";
         QTest::newRow("huge number")
             << "[99999999999999999999]" << address << "[99999999999999999999]";
     }
@@ -133,6 +136,30 @@ private slots:
         const ImportFields fields = record({"Jane Doe", "12 Main St", "Springfield", "62701", "X"});
         QCOMPARE(ExpandImportFields(text, fields, names), expected);
     }
+    // One label's text has a ceiling, however often a long field is repeated.
+    void expansionStopsAtItsLimit_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<bool>("cut");
+        const QString limit(MaxExpandedText, u'a');
+        QTest::newRow("below") << "[1][1]" << 80000 << false;
+        QTest::newRow("past it by references") << "*[1][1][1]" << int(MaxExpandedText) << true;
+        QTest::newRow("exactly at it") << limit << int(MaxExpandedText) << false;
+        QTest::newRow("past it by plain text") << limit + "[2]b" << int(MaxExpandedText) << true;
+    }
+    void expansionStopsAtItsLimit()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, length);
+        QFETCH(bool, cut);
+        bool wasCut = !cut;
+        const QString expanded =
+            ExpandImportFields(text, record({QString(40000, u'x')}), {}, &wasCut);
+        QCOMPARE(expanded.size(), length);
+        QCOMPARE(wasCut, cut);
+    }
+
     void namesNeedAHeader()
     {
         // A text import file has no header: a name prints as it stands.

@@ -177,6 +177,83 @@ private slots:
         QCOMPARE(image.pixelWidth(), 0);
     }
 
+    // Reading a device or a folder would never end or make no sense; the reason is kept
+    // for the message.
+    void onlyRegularFilesAreRead_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a device") << "/dev/zero"
+                                  << "it is not a regular file";
+        QTest::newRow("a directory") << "/tmp"
+                                     << "it is a directory";
+    }
+    void onlyRegularFilesAreRead()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, reason);
+        ImageComponent image;
+        QVERIFY(!image.load(path));
+        QCOMPARE(image.ErrCode(), int(ImageComponent::FileNotFound));
+        QCOMPARE(image.errorReason(), reason);
+    }
+
+    // A vector picture naming another file must not bring that file into the drawing; a
+    // picture embedded as data stays.
+    void svgDrawsOnlyWhatItHolds_data()
+    {
+        QTest::addColumn<QString>("reference"); // %1: the other file's path
+        QTest::addColumn<bool>("drawn");
+        QTest::newRow("absolute path") << "%1" << false;
+        QTest::newRow("file URL") << "file://%1" << false;
+        QTest::newRow("embedded data") << "data:image/png;base64,%2" << true;
+    }
+    void svgDrawsOnlyWhatItHolds()
+    {
+        QFETCH(QString, reference);
+        QFETCH(bool, drawn);
+        QTemporaryDir dir;
+        QImage red(4, 4, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        const QByteArray png = encode(red, "PNG");
+        const QString other = test::writeRaw(dir, "red.png", png);
+        const QString href = QString(reference)
+                                 .replace("%1", other)
+                                 .replace("%2", QString::fromLatin1(png.toBase64()));
+        const QByteArray svg = "<svg xmlns='http://www.w3.org/2000/svg' "
+                               "xmlns:xlink='http://www.w3.org/1999/xlink' width='40' "
+                               "height='40'><rect width='40' height='40' fill='#00ff00'/>"
+                               "<image x='10' y='10' width='20' height='20' xlink:href='" +
+                               href.toUtf8() + "'/></svg>";
+        for (const bool compressed : {false, true}) {
+            ImageComponent image;
+            QByteArray bytes = svg;
+            if (compressed) {
+                // gzip around the deflate stream Qt makes (its zlib header and checksum go).
+                const QByteArray z = qCompress(svg).mid(4);
+                bytes = QByteArray("\x1f\x8b\x08\0\0\0\0\0\0\xff", 10) + z.mid(2, z.size() - 6);
+                quint32 crc = 0xffffffffu;
+                for (const char c : svg) {
+                    crc ^= quint8(c);
+                    for (int k = 0; k < 8; ++k)
+                        crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+                }
+                crc ^= 0xffffffffu;
+                for (const quint32 v : {crc, quint32(svg.size())})
+                    for (int k = 0; k < 4; ++k)
+                        bytes += char((v >> (8 * k)) & 0xff);
+            }
+            QVERIFY(image.load(test::writeRaw(dir, compressed ? "p.svgz" : "p.svg", bytes)));
+            QImage canvas(40, 40, QImage::Format_RGB32);
+            canvas.fill(Qt::white);
+            QPainter painter(&canvas);
+            image.draw(painter, QRectF(0, 0, 40, 40));
+            painter.end();
+            QVERIFY2(canvas.pixel(20, 20) == (drawn ? qRgb(255, 0, 0) : qRgb(0, 255, 0)),
+                     compressed ? "compressed" : "plain");
+        }
+    }
+
     void emptyNameUnloads()
     {
         QTemporaryDir dir;

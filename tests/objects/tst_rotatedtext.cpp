@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTest>
+#include <limits>
 
 using namespace vx;
 
@@ -135,6 +136,34 @@ private slots:
         const double run = (upright ? ink.box.height() : ink.box.width()) / PixelsPerTwip;
         const double measured = text.captionSize().width();
         QVERIFY2(run > 0.8 * measured && run <= measured, qPrintable(QString::number(run)));
+    }
+
+    // Any angle a file gives draws as its turn on the circle, the extremes included.
+    void anglesBeyondOneTurn_data()
+    {
+        QTest::addColumn<int>("angle");
+        QTest::addColumn<int>("turn");
+        QTest::newRow("-90") << -90 << 270;
+        QTest::newRow("450") << 450 << 90;
+        QTest::newRow("lowest") << std::numeric_limits<int>::min() << 232;
+        QTest::newRow("highest") << std::numeric_limits<int>::max() << 127;
+    }
+    void anglesBeyondOneTurn()
+    {
+        QFETCH(int, angle);
+        QFETCH(int, turn);
+        // One box for both, the one the turn is given.
+        const QRectF box = boxFor(sample(turn), QPointF(300, 300));
+        auto drawn = [&box](int a) {
+            const RotatedTextComponent text = sample(a);
+            QImage canvas(400, 400, QImage::Format_RGB32);
+            canvas.fill(Qt::white);
+            QPainter painter(&canvas);
+            painter.scale(PixelsPerTwip, PixelsPerTwip);
+            text.draw(painter, box);
+            return canvas;
+        };
+        QCOMPARE(drawn(angle), drawn(turn));
     }
 
     void sameSizeOnAFinerDevice()

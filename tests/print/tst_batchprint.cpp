@@ -266,8 +266,10 @@ private slots:
         QCOMPARE(run.status, 0);
         QCOMPARE(run.err,
                  QStringLiteral("Warning! Labels may not fit on page (vertical).  OK to proceed?\n"
+                                "Answered OK: printing anyway.\n"
                                 "Warning! Labels may not fit on page (horizontal).  OK to "
-                                "proceed?\n"));
+                                "proceed?\n"
+                                "Answered OK: printing anyway.\n"));
         QVERIFY(readRaw(dir.filePath("a5.pdf")).startsWith("%PDF"));
     }
 

@@ -319,7 +319,9 @@ private slots:
         QCOMPARE(w.targets, 1);
         QCOMPARE(w.target->pages.size(), 1); // stopped on the first sheet
         QVERIFY(w.target->texts(0).size() < 30);
-        QVERIFY(w.target->ended);
+        // Stopped before its first label: an empty page is not sent.
+        QVERIFY(w.target->aborted);
+        QVERIFY(!w.target->ended);
         QVERIFY(!w.child<QPushButton>("Stopbutton")->isEnabled());
         QVERIFY(w.window->close()); // now it may go
     }

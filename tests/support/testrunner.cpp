@@ -32,7 +32,11 @@ void prepareTestPlatform()
 int runAll(int argc, char **argv)
 {
     int failures = 0;
+    // VX_TEST_CLASS=Name runs one class alone, with the usual test function arguments.
+    const QString only = qEnvironmentVariable("VX_TEST_CLASS");
     for (auto &[name, factory] : registry()) {
+        if (!only.isEmpty() && only != QLatin1String(name))
+            continue;
         std::unique_ptr<QObject> test(factory());
         failures += QTest::qExec(test.get(), argc, argv);
     }

@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# Builds the program and its tests with the address and undefined-behaviour sanitizers
+# (clang), runs every test, then runs each fuzz target from its corpus for a while.
+# FUZZ_SECONDS sets how long each target runs (default 60; 0 skips fuzzing).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(clang libclang-rt-14-dev llvm)
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+if ((${#missing[@]})); then
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+build=build-sanitize
+export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
+# Paths are kept relative, so a fresh clone elsewhere finds what an earlier build compiled.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
+export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+flags="-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=undefined"
+flags+=" -fno-omit-frame-pointer"
+if [ ! -f "$build/build.ninja" ]; then
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+    -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
+    -DVELLUMIX_BUILD_BENCH=OFF -DVELLUMIX_BUILD_FUZZERS=ON >/dev/null
+fi
+cmake --build "$build" -j "$(nproc)"
+
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1"
+export LSAN_OPTIONS="suppressions=$PWD/fuzz/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export QT_QPA_PLATFORM=offscreen
+(cd "$build" && ctest --output-on-failure -j "$(nproc)")
+
+seconds="${FUZZ_SECONDS:-60}"
+((seconds > 0)) || exit 0
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# Runs one target; new inputs go to a scratch folder, the committed corpus is only read.
+fuzz() {
+  local name=$1
+  mkdir -p "$work/$name"
+  if "$build/fuzz/fuzz_$name" "$work/$name" "fuzz/corpus/$name" -dict="fuzz/$name.dict" \
+    -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=1024 \
+    -artifact_prefix="$work/$name-" -print_final_stats=1 >"$work/$name.log" 2>&1; then
+    echo "fuzz_$name: $(awk '/^stat::number_of_executed_units/ {print $2}' "$work/$name.log")" \
+      "runs, $(grep -oE 'cov: [0-9]+' "$work/$name.log" | tail -1)," \
+      "corpus $(ls "$work/$name" | wc -l) new"
+  else
+    echo "fuzz_$name found a fault:"
+    tail -n 60 "$work/$name.log"
+    mkdir -p fuzz/findings
+    cp "$work/$name"-* fuzz/findings/ 2>/dev/null || true
+    return 1
+  fi
+}
+
+# As many targets at a time as there are cores.
+status=0
+names=($(ls fuzz/corpus))
+for ((i = 0; i < ${#names[@]}; i += $(nproc))); do
+  pids=()
+  for name in "${names[@]:i:$(nproc)}"; do
+    fuzz "$name" &
+    pids+=($!)
+  done
+  for pid in "${pids[@]}"; do
+    wait "$pid" || status=1
+  done
+done
+exit $status

@@ -1,0 +1,48 @@
+// Refusing output paths that would overwrite an input.
+#include "common/outputfile.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace vx {
+
+QString outputRefusal(const QString &output, const QStringList &inputs)
+{
+    const QFileInfo target(output);
+    if (target.exists() && !target.isFile())
+        return QStringLiteral("the output %1 exists and is not a regular file")
+            .arg(QDir::toNativeSeparators(output));
+    const QString canonical = target.canonicalFilePath();
+    for (const QString &input : inputs) {
+        if (input.isEmpty() || canonical.isEmpty())
+            continue;
+        if (QFileInfo(input).canonicalFilePath() == canonical)
+            return QStringLiteral("the output %1 is the input file %2; it would be overwritten")
+                .arg(QDir::toNativeSeparators(output), QDir::toNativeSeparators(input));
+    }
+    return {};
+}
+
+std::optional<QString> askOutputPath(Prompts &prompts, const Prompts::FileRequest &request,
+                                     const QString &suffix, const QStringList &inputs)
+{
+    const std::optional<QString> chosen = prompts.saveFile(request);
+    if (!chosen)
+        return std::nullopt;
+    QString path = *chosen;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += u'.' + suffix;
+    if (const QString why = outputRefusal(path, inputs); !why.isEmpty()) {
+        QString text = why;
+        text[0] = text[0].toUpper();
+        prompts.message(text + u'.', {}, Prompts::Buttons::Ok, Prompts::Icon::Warning);
+        return std::nullopt;
+    }
+    if (QFileInfo::exists(path) &&
+        prompts.message(QStringLiteral("File already exists.  OK to overwrite?"), {},
+                        Prompts::Buttons::OkCancel, Prompts::Icon::Question) != Prompts::Answer::Ok)
+        return std::nullopt;
+    return path;
+}
+
+} // namespace vx

@@ -1,0 +1,134 @@
+// Inputs that once made the batch hang, eat memory, print nothing with success, or overwrite
+// a file, with what the command line must answer to each. The tests check the answers; a
+// benchmark runs the same cases through the program and records time and memory.
+#pragma once
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QList>
+#include <QStringList>
+
+namespace vx::test {
+
+struct HostileCase
+{
+    QString name;
+    QStringList arguments; // after "--print"; "-o OUTPUT" is added
+    int status = 0;
+    QString err; // standard error, whole
+};
+
+namespace hostile {
+
+inline QByteArray formHeader(int width = 2880, int height = 1440)
+{
+    return "FORMAT2\r\nTrue\r\nFalse\r\n360\r\n720\r\n" + QByteArray::number(width) + "\r\n" +
+           QByteArray::number(height) + "\r\n1\r\n1\r\n0\r\n0\r\n0\r\n\r\n";
+}
+
+// The properties of a text, AutoSize (the 14th) as given.
+inline QByteArray textProperties(bool autoSize)
+{
+    return "*PROPERTIES*\r\n9\r\nArial\r\n9\r\nFalse\r\nFalse\r\nFalse\r\n\r\n0\r\n0\r\n60\r\n"
+           "60\r\n2000\r\n300\r\n" +
+           QByteArray(autoSize ? "True" : "False") + "\r\n0\r\n16777215\r\n0\r\n\r\n\r\n\r\n";
+}
+
+inline bool write(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+} // namespace hostile
+
+// Writes the inputs too large to keep in the repository into the folder.
+inline bool writeGeneratedHostileInputs(const QString &folder)
+{
+    using namespace hostile;
+    const QDir dir(folder);
+    // 4,000 sections sending lines to the same auto-sized text: its caption grows to half
+    // a megabyte, and each section once measured all of it again.
+    QByteArray sections = formHeader() + "*TEXT*\r\n1\r\nfirst\r\n" + textProperties(true);
+    const QByteArray line(120, 'w');
+    for (int i = 0; i < 4000; ++i)
+        sections += "*TEXT*\r\n1\r\n" + line + "\r\n";
+    // 800,000 "[" before one "]": the "]" was looked for again from every "[".
+    const QByteArray brackets = formHeader() + "*TEXT*\r\n1\r\n*Import*" + QByteArray(800000, '[') +
+                                "]\r\n" + textProperties(false);
+    // A 10,000-character field 1,000 times over: ten million characters on one label.
+    QByteArray repeat = formHeader() + "*TEXT*\r\n1\r\n*Import*";
+    for (int i = 0; i < 1000; ++i)
+        repeat += "[1]";
+    repeat += "\r\n" + textProperties(false);
+    QByteArray longFields;
+    for (int i = 0; i < 3; ++i)
+        longFields += '"' + QByteArray(10000, char('a' + i)) + "\"\r\n";
+    // A picture the form uses, as the output of the job.
+    QImage photo(8, 8, QImage::Format_RGB32);
+    photo.fill(Qt::red);
+    const QString photoPath = dir.filePath("photo.png");
+    const QByteArray picture = formHeader() + "*GRAPHICS*\r\n1\r\n" + QFile::encodeName(photoPath) +
+                               "\r\n60\r\n60\r\n720\r\n720\r\n\r\n0\r\n";
+    return write(dir.filePath("sections.frm"), sections) &&
+           write(dir.filePath("brackets.frm"), brackets) &&
+           write(dir.filePath("repeat.frm"), repeat) &&
+           write(dir.filePath("long.txt"), longFields) && photo.save(photoPath) &&
+           write(dir.filePath("picture.frm"), picture);
+}
+
+// The cases; data is the folder of the small committed inputs, work the folder the
+// generated ones are in.
+inline QList<HostileCase> hostileCases(const QString &data, const QString &work)
+{
+    const QDir d(data);
+    const QDir w(work);
+    const QString oneRecord = d.filePath("one-record.txt");
+    // Said once for the whole job.
+    const QString cut = "A label's text is longer than 100000 characters once its import "
+                        "fields are filled in; it was cut there.\n";
+    return {
+        {"a sheet of a billion labels",
+         {d.filePath("huge-grid.frm")},
+         1,
+         "Cannot print: the sheet format has 32767 rows and 32767 columns, 1073676289 labels "
+         "on a sheet.  A sheet holds at most 10000 labels.\n"},
+        {"labels of no width",
+         {d.filePath("zero-width.frm")},
+         1,
+         "Cannot print: the sheet format's labels are 0 in wide and 0.5 in high.  A label "
+         "needs a width and a height above 0.\n"},
+        {"negative rows until the import file ends",
+         {d.filePath("negative-rows.frm"), "-i", oneRecord, "-s", "all"},
+         0,
+         ""},
+        {"an empty import file",
+         {d.filePath("negative-rows.frm"), "-i", d.filePath("empty.txt")},
+         1,
+         "Nothing was printed: the import file holds no record to print.\n"},
+        {"a form that is a device",
+         {"/dev/zero"},
+         1,
+         "Cannot open the form \"/dev/zero\": it is not a regular file.\n"},
+        {"an import file that is a device",
+         {d.filePath("negative-rows.frm"), "-i", "/dev/zero"},
+         1,
+         "Cannot read the import file \"/dev/zero\": it is not a regular file.\n"},
+        {"an import file that is a directory",
+         {d.filePath("negative-rows.frm"), "-i", QDir::toNativeSeparators(work)},
+         1,
+         "Cannot read the import file \"" + QDir::toNativeSeparators(work) +
+             "\": it is a directory.\n"},
+        {"a picture that is a device", {d.filePath("device-picture.frm")}, 0, ""},
+        {"the lowest angle", {d.filePath("lowest-angle.frm"), "-i", oneRecord}, 0, ""},
+        {"many sections for one auto-sized text", {w.filePath("sections.frm")}, 0, ""},
+        {"a caption of brackets", {w.filePath("brackets.frm"), "-i", oneRecord}, 0, cut},
+        {"a long field repeated on every label",
+         {w.filePath("repeat.frm"), "-i", w.filePath("long.txt")},
+         0,
+         cut},
+    };
+}
+
+} // namespace vx::test
