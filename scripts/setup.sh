@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev zlib1g-dev
   fonts-liberation fonts-dejavu-core
   xvfb xauth poppler-utils zbar-tools
+  desktop-file-utils appstream shared-mime-info man-db
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -8,22 +8,74 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#ifndef VX_DATA_FROM_BIN
+#define VX_DATA_FROM_BIN "../share/vellumix"
+#endif
+
 namespace vx {
+
+namespace {
+
+QString withSeparator(const QString &folder)
+{
+    QString native = QDir::toNativeSeparators(QDir::cleanPath(folder));
+    if (!native.endsWith(QDir::separator()))
+        native += QDir::separator();
+    return native;
+}
+
+} // namespace
+
+QString AppSettings::startupTemplate() const
+{
+    const QString own = userFolder() + QStringLiteral("DEFAULT.fmt");
+    if (QFileInfo::exists(own))
+        return own;
+    return dataFolder() + QStringLiteral("DEFAULT.fmt");
+}
 
 AppSettings AppSettings::forExecutable(const QString &executablePath)
 {
-    AppSettings s;
     const QFileInfo info(executablePath);
-    QString folder = QDir::toNativeSeparators(info.absolutePath());
-    if (!folder.endsWith(QDir::separator()))
-        folder += QDir::separator();
+    // Installed, the program's files stand in the data folder of its prefix; a build run
+    // from its own folder has none there and keeps everything beside itself.
+    const QString shipped = QDir(info.absolutePath()).filePath(QStringLiteral(VX_DATA_FROM_BIN));
+    if (QFileInfo::exists(QDir(shipped).filePath(QStringLiteral("manual/index.html"))))
+        return forInstalled(executablePath, shipped);
+
+    AppSettings s;
+    const QString folder = withSeparator(info.absolutePath());
     s.AppFolder = folder;
     s.IniPath = folder + info.completeBaseName() + QStringLiteral(".ini");
-    s.HelpFile = folder + info.completeBaseName() + QStringLiteral(".hlp");
+    s.ManualFolder = folder + QStringLiteral("manual") + QDir::separator();
+    s.HelpFile = s.ManualFolder + QStringLiteral("index.html");
     s.BarcodeSize = readBarcodeSize(s.IniPath);
     const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     if (!config.isEmpty())
         s.CalibrationFile = config + QStringLiteral("/printers.ini");
+    return s;
+}
+
+AppSettings AppSettings::forInstalled(const QString &executablePath, const QString &dataFolder)
+{
+    AppSettings s;
+    const QFileInfo info(executablePath);
+    s.AppFolder = withSeparator(info.absolutePath());
+    s.DataFolder = withSeparator(dataFolder);
+    s.ManualFolder = s.DataFolder + QStringLiteral("manual") + QDir::separator();
+    s.HelpFile = s.ManualFolder + QStringLiteral("index.html");
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    s.UserFolder = withSeparator(config);
+    s.IniPath = s.UserFolder + info.completeBaseName() + QStringLiteral(".ini");
+    s.CalibrationFile = s.UserFolder + QStringLiteral("printers.ini");
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documents.isEmpty() || !QFileInfo(documents).isDir())
+        documents = QDir::homePath();
+    s.DocumentFolder = withSeparator(documents);
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    s.TemplateFolder = withSeparator(data + QStringLiteral("/templates"));
+    QDir().mkpath(s.TemplateFolder); // the template dialogs start there
+    s.BarcodeSize = readBarcodeSize(s.IniPath);
     return s;
 }
 

@@ -1,5 +1,6 @@
-// Application-wide values settled once at start-up: captions, the program's folder, the
-// settings and help file paths, and the bar code size from the settings file.
+// Application-wide values settled once at start-up: captions, the program's folder, where
+// shipped and user files live, the settings and help paths, and the bar code size from the
+// settings file.
 #pragma once
 
 #include <QString>
@@ -13,13 +14,33 @@ struct AppSettings
     QString BuildDate = QStringLiteral(" (13-Nov-97)");
     QString AppFolder; // always ends in the folder separator
     QString IniPath;
-    QString HelpFile;
+    QString HelpFile;     // the manual's first page
+    QString ManualFolder; // the manual's pages
     qint16 BarcodeSize = 100;
     // Per-printer calibration shifts, in the user's settings folder; empty keeps none.
     QString CalibrationFile;
+    // An installed program reads what it ships from DataFolder, keeps the user's settings
+    // and own DEFAULT.fmt in UserFolder and private templates in TemplateFolder; its file
+    // dialogs start in DocumentFolder.
+    // Empty, as in a build run from its own folder, each of them is AppFolder.
+    QString DataFolder;
+    QString UserFolder;
+    QString DocumentFolder;
+    QString TemplateFolder; // the user's private templates
+
+    QString dataFolder() const { return DataFolder.isEmpty() ? AppFolder : DataFolder; }
+    QString userFolder() const { return UserFolder.isEmpty() ? AppFolder : UserFolder; }
+    // Where a file dialog starts when no file was chosen before.
+    QString dialogFolder() const { return DocumentFolder.isEmpty() ? AppFolder : DocumentFolder; }
+    QString templateFolder() const { return TemplateFolder.isEmpty() ? AppFolder : TemplateFolder; }
+    // The template the Form Editor starts with: the user's DEFAULT.fmt, else the shipped one.
+    QString startupTemplate() const;
 
     // Values for a program whose executable is at executablePath; reads the settings file.
     static AppSettings forExecutable(const QString &executablePath);
+    // Values for a program installed with its shipped files in dataFolder: the user's
+    // files go to the configuration folder, dialogs start in the documents folder.
+    static AppSettings forInstalled(const QString &executablePath, const QString &dataFolder);
 };
 
 // BarcodeSize from the settings file: only the first four characters of the stored value

@@ -18,6 +18,8 @@ public:
     QList<QAction *> menuActions() const;
     // An entry of this window's menus by its name ("filenew", "mnuPrint", ...).
     QAction *menuAction(const char *name) const;
+    // The entry of the window's Help menu that opens the manual, as F1 does.
+    virtual QAction *helpEntry() const { return menuAction("mnuOnlineHelp"); }
 
 protected:
     // The grey background and the bold 8.25 point "MS Sans Serif" of the program's windows.

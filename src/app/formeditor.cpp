@@ -106,7 +106,7 @@ void FormEditor::layOut()
 void FormEditor::loadStartupFormat()
 {
     SheetFormat format = m_document->CurrentFormat();
-    const QString path = m_settings.AppFolder + QStringLiteral("DEFAULT.fmt");
+    const QString path = m_settings.startupTemplate();
     if (!readStartupFormat(path, format)) {
         const QSizeF visible = m_surface->visibleSize();
         applyFallbackFormat(format, visible.width(), visible.height());

@@ -35,6 +35,7 @@ class GridMenu;
 class ObjectLayer;
 class Printing;
 class Prompts;
+class SupportWindow;
 class PropertyPanels;
 class Selection;
 class ToolBarRow;
@@ -91,6 +92,8 @@ public:
     FormatCommands *formatCommands() const { return m_formats; }
     // File > Print: opens Print Control, or brings the open one forward.
     void openPrintControl();
+    // Help > Technical Support: opens the support window, or brings the open one forward.
+    void openSupport();
 
     qint16 GridSize() const { return m_gridSize; }
     void setGridSize(qint16 size);
@@ -145,6 +148,8 @@ private:
         QAction *square = nullptr;
         QAction *circle = nullptr;
         QAction *remove = nullptr;
+        QAction *support = nullptr;
+        QAction *techInfo = nullptr;
     };
     void layOut();
     void buildMenus();
@@ -187,6 +192,7 @@ private:
     FileCommands *m_files = nullptr;
     FormatCommands *m_formats = nullptr;
     QPointer<Printing> m_printing;
+    QPointer<SupportWindow> m_support;
 };
 
 } // namespace vx

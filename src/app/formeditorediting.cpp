@@ -41,6 +41,7 @@ void FormEditor::buildEditing()
     const int left = m_screen.screenPixels.width() - m_screen.frameWidth - px(2835 + 240);
     const QRect panelPlace(left, px(636), px(2835), px(5295));
     m_dialogs = std::make_unique<DialogMemory>();
+    m_dialogs->pictureFolder = m_settings.DocumentFolder;
     const PanelContext context{m_document, m_selection,     m_prompts,
                                m_utility,  m_dialogs.get(), &m_gridSize};
     m_panels = new PropertyPanels(context, this, panelPlace, m_basePanel);

@@ -1,11 +1,13 @@
 // The Form Editor's menu bar and what its entries start.
 #include "app/formeditor.h"
 
+#include "common/prompts.h"
 #include "editing/editmenu.h"
 #include "format/formatcommands.h"
 #include "format/gridmenu.h"
 #include "format/standardformats.h"
 #include "formfile/filecommands.h"
+#include "help/supportwindow.h"
 #include "merge/mergefileeditor.h"
 #include "objects/creatingcommands.h"
 #include "objects/removingcommand.h"
@@ -105,9 +107,9 @@ void FormEditor::buildMenus()
     m_toolsMenu->addAction(m_editMenu->locked());
 
     QMenu *help = addMenu(this, "&Help", "mnuHelp",
-                          {{"&Online Help", "mnuOnlineHelp", {}},
-                           {"&Technical Support", "mnuSupport", {}},
-                           {"Tech&Info", "mnuTechInfo", {}}});
+                          {{"&Online Help", "mnuOnlineHelp", {}}, // the frame connects it
+                           {"&Technical Support", "mnuSupport", {}, &a.support},
+                           {"Tech&Info", "mnuTechInfo", {}, &a.techInfo}});
 
     setMenus({file, m_editMenu->menu(), formats, m_objectsMenu, m_toolsMenu, help});
 }
@@ -130,6 +132,13 @@ void FormEditor::connectMenus()
     connect(a.fileExit, &QAction::triggered, this, [this] {
         if (confirmLeave())
             emit exitRequested();
+    });
+    connect(a.support, &QAction::triggered, this, &FormEditor::openSupport);
+    connect(a.techInfo, &QAction::triggered, this, [this] {
+        m_prompts->message(QStringLiteral("Application: ") + m_settings.ProductCaption +
+                               QLatin1Char(' ') + m_settings.BuildDate,
+                           QStringLiteral("Technical Info"), Prompts::Buttons::Ok,
+                           Prompts::Icon::Information);
     });
     connect(a.customize, &QAction::triggered, m_formats, &FormatCommands::Customize);
     connect(a.privateFormats, &QAction::triggered, m_formats, &FormatCommands::PrivateFormats);
@@ -160,6 +169,18 @@ void FormEditor::connectMenus()
     });
     connect(m_objectsMenu, &QMenu::aboutToShow, this, &FormEditor::updateObjectsMenu);
     updateObjectsMenu();
+}
+
+void FormEditor::openSupport()
+{
+    // One support window: choosing it again brings the open one forward where it is.
+    if (m_support) {
+        emit childWindowRequested(m_support);
+        return;
+    }
+    m_support = new SupportWindow;
+    emit childWindowRequested(m_support);
+    m_support->centreOnScreen();
 }
 
 } // namespace vx

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QIcon>
 #include <cstdio>
 
 namespace {
@@ -60,6 +61,10 @@ int main(int argc, char **argv)
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(vx::applicationTitle());
+    // The desktop entry and the icon the desktop shows for the program's windows.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.vellumix.Vellumix"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("vellumix"),
+                                                 QIcon(QStringLiteral(":/icons/vellumix.svg"))));
     const vx::AppSettings settings =
         vx::AppSettings::forExecutable(QCoreApplication::applicationFilePath());
     vx::QtPrompts prompts;

@@ -3,8 +3,10 @@
 
 #include "app/formeditor.h"
 #include "formfile/filecommands.h"
+#include "help/helpcenter.h"
 #include "objects/formdocument.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMdiArea>
@@ -17,7 +19,8 @@ namespace vx {
 
 MainFrame::MainFrame(const AppSettings &settings, Prompts *prompts, const ScreenEnvironment &screen,
                      QWidget *parent)
-    : QMainWindow(parent), m_settings(settings), m_document(new FormDocument(this))
+    : QMainWindow(parent), m_settings(settings), m_document(new FormDocument(this)),
+      m_help(new HelpCenter(settings.ManualFolder, this))
 {
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowTitle(QStringLiteral("Vellumix"));
@@ -34,6 +37,18 @@ MainFrame::MainFrame(const AppSettings &settings, Prompts *prompts, const Screen
     // Leaving from the menu goes the way closing the frame does, past every question.
     connect(m_editor, &FormEditor::exitRequested, this, &QWidget::close);
     connect(m_editor, &FormEditor::childWindowRequested, this, &MainFrame::addChild);
+    // F1 anywhere in the frame goes the way of the help entries.
+    auto *f1 = new QAction(this);
+    f1->setObjectName(QStringLiteral("helpKey"));
+    f1->setShortcut(Qt::Key_F1);
+    f1->setShortcutContext(Qt::WindowShortcut);
+    connect(f1, &QAction::triggered, this, &MainFrame::helpForActiveWindow);
+    addAction(f1);
+    // The manual's example forms open in the Form Editor.
+    connect(m_help, &HelpCenter::formRequested, this, [this](const QString &path) {
+        addChild(m_editor);
+        openForm(path);
+    });
     addChild(m_editor)->move(0, 0);
     setWindowTitle(m_settings.ProductCaption);
     if (QScreen *screen = QGuiApplication::primaryScreen())
@@ -61,8 +76,21 @@ QMdiSubWindow *MainFrame::addChild(QWidget *child)
     QMdiSubWindow *window =
         m_mdi->addSubWindow(child, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     window->setAttribute(Qt::WA_DeleteOnClose, child != m_editor);
+    if (auto *withMenus = dynamic_cast<ChildWindow *>(child))
+        if (QAction *help = withMenus->helpEntry())
+            connect(help, &QAction::triggered, this, &MainFrame::helpForActiveWindow);
     window->show();
     return window;
+}
+
+void MainFrame::helpForActiveWindow()
+{
+    QMdiSubWindow *active = m_mdi->activeSubWindow();
+    QWidget *window = active ? active->widget() : m_editor;
+    // The control that has, or last had, the focus in that window: the help window itself
+    // may hold the application's focus when a menu entry asks again.
+    QWidget *focus = window->focusWidget();
+    m_help->helpFor(focus ? focus : window);
 }
 
 void MainFrame::showMenusOf(QMdiSubWindow *window)

@@ -13,6 +13,7 @@ namespace vx {
 
 class FormDocument;
 class FormEditor;
+class HelpCenter;
 class Prompts;
 struct ScreenEnvironment;
 
@@ -31,6 +32,10 @@ public:
     // Opens a window as a child of the frame with a fixed border and no window buttons, or
     // brings it forward when it is open already.
     QMdiSubWindow *addChild(QWidget *child);
+    // F1, and every window's help entry: the manual at the topic of the focused control,
+    // else of the active window.
+    void helpForActiveWindow();
+    HelpCenter *help() const { return m_help; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -42,6 +47,7 @@ private:
     FormDocument *m_document;
     QMdiArea *m_mdi;
     FormEditor *m_editor;
+    HelpCenter *m_help;
 };
 
 } // namespace vx

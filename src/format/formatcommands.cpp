@@ -71,7 +71,7 @@ std::optional<ChosenTemplate> chooseTemplate(Prompts *prompts, const QString &fo
 
 void FormatCommands::PrivateFormats()
 {
-    const auto chosen = chooseTemplate(m_prompts, m_settings.AppFolder);
+    const auto chosen = chooseTemplate(m_prompts, m_settings.templateFolder());
     if (!chosen)
         return;
     SheetFormat format = m_document->CurrentFormat();

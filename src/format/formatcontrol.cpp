@@ -146,7 +146,7 @@ void FormatControl::buildMenus()
     add(file, "E&xit", "fmtExit", {}, &FormatControl::closeWindow);
     auto *help = new QMenu(QStringLiteral("&Help"), this);
     help->setObjectName(QStringLiteral("fmtHelpMenu"));
-    add(help, "Online &Help", "fmtHelp", {}, nullptr); // the help viewer connects to it
+    add(help, "Online &Help", "fmtHelp", {}, nullptr); // the frame connects it to the manual
     setMenus({file, help});
 }
 

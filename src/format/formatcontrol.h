@@ -36,6 +36,7 @@ public:
 
     // The window became the active one: options, fields and "Crop Marks" from the format.
     void activate();
+    QAction *helpEntry() const override { return menuAction("fmtHelp"); }
 
     void OK();
     void Restore();

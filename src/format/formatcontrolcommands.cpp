@@ -66,7 +66,8 @@ void FormatControl::New()
 
 void FormatControl::Open()
 {
-    const auto chosen = chooseTemplate(m_commands->prompts(), m_commands->settings().AppFolder);
+    const auto chosen =
+        chooseTemplate(m_commands->prompts(), m_commands->settings().templateFolder());
     if (!chosen)
         return;
     const QStringList &lines = chosen->lines;
@@ -90,7 +91,7 @@ void FormatControl::SaveAs()
     apply();
     Prompts *prompts = m_commands->prompts();
     const auto chosen = prompts->saveFile(
-        {QStringLiteral("Save As"), templateFilter(), m_commands->settings().AppFolder, {}});
+        {QStringLiteral("Save As"), templateFilter(), m_commands->settings().templateFolder(), {}});
     if (!chosen)
         return;
     const QString path = withExtensionIfNoDot(*chosen, QStringLiteral(".fmt"));

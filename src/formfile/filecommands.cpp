@@ -72,7 +72,7 @@ void FileCommands::Open()
         return;
     m_view->hideInstructions();
     const auto path = m_prompts->openFile(
-        {QStringLiteral("Open"), formFilter(), m_settings.AppFolder, m_formFileName});
+        {QStringLiteral("Open"), formFilter(), m_settings.dialogFolder(), m_formFileName});
     if (path) {
         openForm(*path);
         return;
@@ -121,8 +121,8 @@ void FileCommands::Save()
 void FileCommands::SaveAs()
 {
     const QString start = m_formFileName.isEmpty() ? QStringLiteral("*.frm") : m_formFileName;
-    const auto chosen =
-        m_prompts->saveFile({QStringLiteral("Save As"), formFilter(), m_settings.AppFolder, start});
+    const auto chosen = m_prompts->saveFile(
+        {QStringLiteral("Save As"), formFilter(), m_settings.dialogFolder(), start});
     if (!chosen)
         return;
     saveUnder(*chosen, true);

@@ -45,7 +45,7 @@ bool MergeFileEditor::confirmDiscard()
 QString MergeFileEditor::dialogFolder() const
 {
     // The folder of the file in hand, so that saving it again starts beside it.
-    return m_fileName.isEmpty() ? m_settings.AppFolder : QFileInfo(m_fileName).absolutePath();
+    return m_fileName.isEmpty() ? m_settings.dialogFolder() : QFileInfo(m_fileName).absolutePath();
 }
 
 void MergeFileEditor::newFile()

@@ -8,6 +8,7 @@
 #include "panels/importfields.h"
 #include "panels/shapepanels.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QLabel>
@@ -56,10 +57,12 @@ bool GraphicsPanelController::chooseImageFile(qint16 index)
     const ImageObject *image = doc.Graphicsbox().at(index);
     if (!image)
         return false;
-    const auto path = m_context.prompts->openFile(
-        {QStringLiteral("Choose a Picture"), pictureFilter(), QString(), QString()});
+    const auto path =
+        m_context.prompts->openFile({QStringLiteral("Choose a Picture"), pictureFilter(),
+                                     m_context.dialogs->pictureFolder, QString()});
     if (!path)
         return image->Control.hasPicture();
+    m_context.dialogs->pictureFolder = QFileInfo(*path).absolutePath();
     ImageObject chosen = *image;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const bool loaded = chosen.Control.load(*path);

@@ -14,13 +14,17 @@ namespace vx {
 class FormDocument;
 class Selection;
 
-// Shared by the Text and Rotated Text panels: the font and colour dialogs start from here.
+// What the dialogs start from: the font and colour of the Text and Rotated Text panels, the
+// picture folder of the Graphics panel.
 struct DialogMemory
 {
     // What the font dialog shows first for a new text object.
     Prompts::FontChoice fontPreset{QStringLiteral("Arial"), 12};
     // The colour the colour dialog starts from: the last one chosen.
     quint32 lastColour = 0;
+    // Where the picture dialog starts: the folder of the last picture chosen; at first the
+    // documents folder of an installed program, or the dialog's own choice.
+    QString pictureFolder;
 };
 
 struct PanelContext

@@ -16,6 +16,7 @@
 #include "support/testrunner.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
@@ -65,6 +66,20 @@ class DrawnObjects : public QObject
 {
     Q_OBJECT
 private slots:
+    void pictureDialogStartsWhereTheLastPictureWas()
+    {
+        Editor e;
+        e.prompts.answerFile(std::nullopt);
+        e.cmd().GraphicsImage();
+        QCOMPARE(e.prompts.asked.last().file.folder, QString()); // the dialog's own choice
+        const QString picture = e.picture(QSize(300, 150));
+        e.prompts.answerFile(picture);
+        e.cmd().GraphicsImage();
+        e.prompts.answerFile(std::nullopt);
+        e.cmd().GraphicsImage();
+        QCOMPARE(e.prompts.asked.last().file.folder, QFileInfo(picture).absolutePath());
+    }
+
     void creatingKeepsIndexesAndHoles()
     {
         Editor e;

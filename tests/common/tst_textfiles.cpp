@@ -187,7 +187,8 @@ private slots:
         const QString folder = QDir::toNativeSeparators(dir.path()) + QDir::separator();
         QCOMPARE(s.AppFolder, folder);
         QCOMPARE(s.IniPath, folder + "labels.ini");
-        QCOMPARE(s.HelpFile, folder + "labels.hlp");
+        // The help file is the manual's first page, in its folder beside the program.
+        QCOMPARE(s.HelpFile, folder + "manual" + QDir::separator() + "index.html");
         QCOMPARE(int(s.BarcodeSize), 66);
         QCOMPARE(s.ProductCaption, QStringLiteral("Vellumix 4.3"));
         // At the root the folder gets no second separator.

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Takes the manual's pictures and renders the icon's PNG sizes again from the running program and the printed examples:
+# run it after a window or an example changes, look at manual/images/, and commit them.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+cmake --build build -j 2 --target vellumix vellumix_screenshots vellumix_icons >/dev/null
+QT_QPA_PLATFORM=offscreen build/tools/vellumix_icons data/icons/vellumix.svg data/icons/vellumix \
+  16 24 32 48 64 128 256
+images=manual/images
+mkdir -p "$images"
+QT_QPA_PLATFORM=offscreen build/tools/vellumix_screenshots "$images" examples manual
+
+# The examples as printed: the batch writes the PDF, a small picture of its first page.
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+sheet() {
+  local name=$1 form=$2
+  shift 2
+  build/src/vellumix --print "examples/$form" -o "$tmp/$name.pdf" "$@" >/dev/null
+  pdftoppm -png -r 50 -singlefile "$tmp/$name.pdf" "$images/$name"
+  echo "$images/$name.png"
+}
+sheet business-card-sheet business-card.frm
+sheet labels-sheet address-labels.frm -i examples/addresses.txt
+sheet ticket-sheet numbered-ticket.frm

@@ -1,0 +1,141 @@
+// Takes the manual's pictures: opens each window of the program on the offscreen platform,
+// as the user would see it with the examples, and saves it as a PNG file.
+#include "app/formeditor.h"
+#include "app/mainframe.h"
+#include "common/qtprompts.h"
+#include "format/standardformats.h"
+#include "formfile/filecommands.h"
+#include "help/helpcenter.h"
+#include "help/helpwindow.h"
+#include "merge/mergefileeditor.h"
+#include "objects/creatingcommands.h"
+#include "objects/formdocument.h"
+#include "panels/propertypanels.h"
+#include "panels/textpanelcontroller.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>
+
+using namespace vx;
+
+namespace {
+
+// Answers the open dialog with a known file, so no dialog shows.
+class FixedPrompts : public QtPrompts
+{
+public:
+    QString nextFile;
+    std::optional<QString> openFile(const FileRequest &) override { return nextFile; }
+};
+
+bool save(const QPixmap &picture, const QString &folder, const char *name)
+{
+    const QString path = QDir(folder).filePath(QString::fromLatin1(name));
+    if (!picture.save(path)) {
+        fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    printf("%s\n", qPrintable(path));
+    return true;
+}
+
+void settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+}
+
+QWidget *activeSubWindow(MainFrame &frame)
+{
+    return frame.mdiArea()->activeSubWindow();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() != 4) {
+        fprintf(stderr,
+                "usage: vellumix_screenshots OUTPUT_FOLDER EXAMPLES_FOLDER MANUAL_FOLDER\n");
+        return 2;
+    }
+    const QString out = args[1];
+    const QDir examples(args[2]);
+    QTemporaryDir programFolder; // no DEFAULT.fmt, no settings: a first start
+    AppSettings settings;
+    settings.AppFolder = programFolder.path() + QLatin1Char('/');
+    settings.ManualFolder = args[3] + QLatin1Char('/');
+
+    FixedPrompts prompts;
+    const QSize screen(1280, 800);
+    MainFrame frame(settings, &prompts, ScreenEnvironment{screen, 96, true});
+    frame.setGeometry(QRect(QPoint(0, 0), screen));
+    frame.show();
+    settle();
+    FormEditor *editor = frame.formEditor();
+    bool ok = true;
+
+    // Step 1: the empty business card.
+    for (const StandardFormat &f : standardFormats())
+        if (f.menuText().startsWith(QLatin1String("&Business")))
+            editor->applyStandardFormat(f);
+    settle();
+    ok &= save(frame.grab(), out, "step1-business-card.png");
+
+    // Step 2: a text object with the name typed into the Text panel.
+    editor->commands()->create(ObjectKind::Text);
+    editor->panels()->text()->setField(QStringLiteral("Jordan Avery"));
+    settle();
+    ok &= save(frame.grab(), out, "step2-text.png");
+
+    // Step 3: the finished card, as the example holds it.
+    frame.openForm(examples.filePath(QStringLiteral("business-card.frm")));
+    settle();
+    ok &= save(frame.grab(), out, "step3-card.png");
+    editor->panels()->ShowObjectPanel({ObjectSet::Textbox, 3});
+    settle();
+    ok &= save(frame.grab(), out, "form-editor.png");
+    editor->activate();
+
+    editor->menuAction("mnuCustomize")->trigger();
+    settle();
+    ok &= save(activeSubWindow(frame)->grab(), out, "format-control.png");
+    activeSubWindow(frame)->close();
+
+    editor->menuAction("fileprint")->trigger();
+    settle();
+    ok &= save(activeSubWindow(frame)->grab(), out, "print-control.png");
+    activeSubWindow(frame)->close();
+
+    editor->menuAction("filemerge")->trigger();
+    auto *merge = qobject_cast<MergeFileEditor *>(
+        qobject_cast<QMdiSubWindow *>(activeSubWindow(frame))->widget());
+    prompts.nextFile = examples.filePath(QStringLiteral("addresses.txt"));
+    merge->openFile();
+    settle();
+    ok &= save(activeSubWindow(frame)->grab(), out, "merge-editor.png");
+    frame.addChild(editor); // left open: closing would ask about the grid
+
+    editor->menuAction("mnuSupport")->trigger();
+    settle();
+    ok &= save(activeSubWindow(frame)->grab(), out, "support.png");
+
+    frame.help()->showTopic(QStringLiteral("getting-started.html"));
+    HelpWindow *help = frame.help()->window();
+    help->resize(980, 640);
+    settle();
+    ok &= save(help->grab(), out, "help-window.png");
+    help->close();
+
+    frame.formEditor()->document()->setDirty(0); // nothing to ask about on the way out
+    return ok ? 0 : 1;
+}
