@@ -127,10 +127,6 @@ void FormEditor::showCurrentFormat(bool returnToOrigin)
 {
     const SheetFormat &format = m_document->CurrentFormat();
     m_surface->setCardSize(format.LabelWidth, format.LabelHeight);
-    const QSizeF card(format.LabelWidth, format.LabelHeight);
-    if (card.width() > MaxShownCardLength || card.height() > MaxShownCardLength)
-        m_prompts->message(cardClampedMessage(card, format.UnitMillimetres), {},
-                           Prompts::Buttons::Ok, Prompts::Icon::Information);
     if (returnToOrigin) {
         m_vscroll->setValue(0);
         m_hscroll->setValue(0);
@@ -138,6 +134,11 @@ void FormEditor::showCurrentFormat(bool returnToOrigin)
     }
     setUpScrollBars();
     m_surface->redrawGrid();
+    // Said once the surface shows what it can of the card.
+    const QSizeF card(format.LabelWidth, format.LabelHeight);
+    if (card.width() > MaxShownCardLength || card.height() > MaxShownCardLength)
+        m_prompts->message(cardClampedMessage(card, format.UnitMillimetres), {},
+                           Prompts::Buttons::Ok, Prompts::Icon::Information);
 }
 
 void FormEditor::applyStandardFormat(const StandardFormat &standard)
