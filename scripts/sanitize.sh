@@ -30,7 +30,7 @@ if [ ! -f "$build/build.ninja" ]; then
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
     -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
-    -DVELLUMIX_BUILD_BENCH=OFF -DVELLUMIX_BUILD_FUZZERS=ON >/dev/null
+    -DVELLUMIX_BUILD_BENCH=OFF -DVELLUMIX_BUILD_TOOLS=OFF -DVELLUMIX_BUILD_FUZZERS=ON >/dev/null
 fi
 cmake --build "$build" -j "$(nproc)"
 
