@@ -26,10 +26,13 @@ export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 flags="-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=undefined"
 flags+=" -fno-omit-frame-pointer"
+# Line tables are enough for the reports, and build much faster than full debug data.
+optimise="-O1 -g1 -DNDEBUG"
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
     -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$optimise" \
     -DVELLUMIX_BUILD_BENCH=OFF -DVELLUMIX_BUILD_TOOLS=OFF -DVELLUMIX_BUILD_FUZZERS=ON >/dev/null
 fi
 cmake --build "$build" -j "$(nproc)"
