@@ -23,6 +23,16 @@ QString outputRefusal(const QString &output, const QStringList &inputs)
     return {};
 }
 
+QString outputRefusalMessage(const QString &output, const QStringList &inputs)
+{
+    QString why = outputRefusal(output, inputs);
+    if (!why.isEmpty()) {
+        why[0] = why[0].toUpper();
+        why += u'.';
+    }
+    return why;
+}
+
 std::optional<QString> askOutputPath(Prompts &prompts, const Prompts::FileRequest &request,
                                      const QString &suffix, const QStringList &inputs)
 {
@@ -32,10 +42,8 @@ std::optional<QString> askOutputPath(Prompts &prompts, const Prompts::FileReques
     QString path = *chosen;
     if (QFileInfo(path).suffix().isEmpty())
         path += u'.' + suffix;
-    if (const QString why = outputRefusal(path, inputs); !why.isEmpty()) {
-        QString text = why;
-        text[0] = text[0].toUpper();
-        prompts.message(text + u'.', {}, Prompts::Buttons::Ok, Prompts::Icon::Warning);
+    if (const QString why = outputRefusalMessage(path, inputs); !why.isEmpty()) {
+        prompts.message(why, {}, Prompts::Buttons::Ok, Prompts::Icon::Warning);
         return std::nullopt;
     }
     if (QFileInfo::exists(path) &&

@@ -14,6 +14,9 @@ namespace vx {
 // regular file. Empty when it may.
 QString outputRefusal(const QString &output, const QStringList &inputs);
 
+// The same as a sentence for a message box; empty when the output may be written.
+QString outputRefusalMessage(const QString &output, const QStringList &inputs);
+
 // Asks for the name of a file to write through the request; the suffix is added when the
 // name has none. A name that is one of the inputs is refused with a message, and an
 // existing file is overwritten only when the user agrees. Nothing when cancelled.

@@ -20,10 +20,7 @@ QSizeF shownCardSize(const QSizeF &card)
 
 QString cardClampedMessage(const QSizeF &card, bool millimetres)
 {
-    auto length = [millimetres](double twips) {
-        return millimetres ? formatDouble(std::round(twips / TwipsPerMillimetre * 10) / 10) + " mm"
-                           : formatDouble(std::round(twips / TwipsPerInch * 100) / 100) + " in";
-    };
+    auto length = [millimetres](double twips) { return lengthText(twips, millimetres); };
     return QStringLiteral("The card is %1 wide and %2 high: the design surface shows no "
                           "more than %3 of either side.")
         .arg(length(card.width()), length(card.height()), length(MaxShownCardLength));

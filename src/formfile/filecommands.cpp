@@ -133,9 +133,9 @@ void FileCommands::saveUnder(const QString &chosen, bool askOverwrite)
     const QString name = withFormExtension(chosen);
     Prompts *prompts = m_prompts;
     // A picture of the form, or a device, would be replaced by the form's text.
-    if (QString why = outputRefusal(name, m_document->pictureFiles()); !why.isEmpty()) {
-        why[0] = why[0].toUpper();
-        prompts->message(why + u'.', {}, Prompts::Buttons::Ok, Prompts::Icon::Warning);
+    if (const QString why = outputRefusalMessage(name, m_document->pictureFiles());
+        !why.isEmpty()) {
+        prompts->message(why, {}, Prompts::Buttons::Ok, Prompts::Icon::Warning);
         return;
     }
     if (askOverwrite && QFile(name).open(QIODevice::ReadOnly) &&

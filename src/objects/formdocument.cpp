@@ -90,7 +90,7 @@ QStringList FormDocument::pictureFiles() const
     QStringList files;
     m_graphicsbox.forEach(ImageCount(), [&files](qint16, const ImageObject &o) {
         const QString &name = o.Control.fileName();
-        if (!name.isEmpty() && !name.startsWith(QLatin1String("*Import*"), Qt::CaseInsensitive))
+        if (!name.isEmpty() && !isImportReference(name))
             files.append(name);
     });
     return files;

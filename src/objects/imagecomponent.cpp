@@ -109,6 +109,11 @@ bool isSvgFormat(const QByteArray &format)
 
 } // namespace
 
+bool isImportReference(const QString &fileName)
+{
+    return fileName.startsWith(QLatin1String("*IMPORT*"), Qt::CaseInsensitive);
+}
+
 std::optional<int> statedResolution(const QByteArray &bytes)
 {
     if (bytes.startsWith("\x89PNG\r\n\x1a\n"))

@@ -13,6 +13,10 @@ class QSvgRenderer;
 
 namespace vx {
 
+// True when an image's file name is an import reference ("*Import*[n]", any case): the
+// picture comes from a field of each record, not from a file of its own.
+bool isImportReference(const QString &fileName);
+
 class ImageComponent
 {
 public:

@@ -7,14 +7,8 @@
 namespace vx {
 
 namespace {
-const QLatin1String ImportMarker("*IMPORT*");
 constexpr qsizetype FieldNumberStart = 9; // after "*Import*["
 } // namespace
-
-bool isImportReference(const QString &fileName)
-{
-    return fileName.startsWith(ImportMarker, Qt::CaseInsensitive);
-}
 
 const ImageComponent &ImportedPictures::picture(const QString &reference,
                                                 const ImportFields &fields,

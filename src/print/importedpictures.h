@@ -10,9 +10,6 @@
 
 namespace vx {
 
-// True when an image's file name is an import reference ("*Import*[n]", any case).
-bool isImportReference(const QString &fileName);
-
 class ImportedPictures
 {
 public:

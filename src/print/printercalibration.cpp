@@ -24,13 +24,6 @@ QString keyOf(const QString &printer)
     return QString::fromLatin1(printer.toUtf8().toPercentEncoding());
 }
 
-QString lengthText(double twips, bool millimetres)
-{
-    return millimetres
-        ? formatDouble(std::round(twips / TwipsPerMillimetre * 10) / 10) + QStringLiteral(" mm")
-        : formatDouble(std::round(twips / TwipsPerInch * 100) / 100) + QStringLiteral(" in");
-}
-
 // Ticks from the paper's edge along one side: every millimetre or eighth of an inch,
 // longer every 5 mm or half inch, numbered every centimetre or inch.
 void drawRuler(QPainter &painter, const QPointF &paperCorner, double length, bool across,

@@ -68,12 +68,8 @@ QString PrintJob::borderWarning(const QList<BorderCut> &cuts, bool millimetres)
 {
     QStringList parts;
     for (const BorderCut &cut : cuts) {
-        const QString amount =
-            millimetres
-            ? formatDouble(std::round(cut.twips / TwipsPerMillimetre * 10) / 10) + " mm"
-            : formatDouble(std::round(cut.twips / TwipsPerInch * 100) / 100) + " in";
         parts << QStringLiteral("%1 (%2 twips) at the %3")
-                     .arg(amount)
+                     .arg(lengthText(cut.twips, millimetres))
                      .arg(cut.twips)
                      .arg(sideName(cut.side));
     }
@@ -87,11 +83,7 @@ QString PrintJob::borderWarning(const QList<BorderCut> &cuts, bool millimetres)
 
 QString PrintJob::impossibleSheetMessage(const SheetFormat &f)
 {
-    auto length = [&f](float twips) {
-        return f.UnitMillimetres
-                   ? formatDouble(std::round(twips / TwipsPerMillimetre * 100) / 100) + " mm"
-                   : formatDouble(std::round(twips / TwipsPerInch * 1000) / 1000) + " in";
-    };
+    auto length = [&f](float twips) { return lengthText(twips, f.UnitMillimetres); };
     if (f.LabelWidth <= 0 || f.LabelHeight <= 0)
         return QStringLiteral("Cannot print: the sheet format's labels are %1 wide and %2 "
                               "high.  A label needs a width and a height above 0.")
