@@ -7,7 +7,9 @@
 #include "format/gridmenu.h"
 #include "format/scrollrange.h"
 #include "format/standardformats.h"
+#include "objects/edithistory.h"
 #include "objects/formdocument.h"
+#include "objects/viewstate.h"
 #include "objects/textmeasure.h"
 #include "panels/panelcontext.h"
 
@@ -45,6 +47,9 @@ FormEditor::FormEditor(FormDocument *document, const AppSettings &settings, Prom
     // Captions are measured at the resolution this window lays itself out with.
     setScreenDotsPerInch(m_screen.dotsPerInch);
 
+    m_view = new ViewState(this);
+    m_view->setTwipsPerPixel(m_screen.twipsPerPixel(), m_screen.twipsPerPixel());
+    m_history = new EditHistory(m_document, this);
     m_surface = new DesignSurface(this);
     m_vscroll = new QScrollBar(Qt::Vertical, this);
     m_vscroll->setObjectName(QStringLiteral("VScroll1"));
@@ -68,20 +73,22 @@ FormEditor::FormEditor(FormDocument *document, const AppSettings &settings, Prom
     // The measurement system decides the first grid and units.
     SheetFormat format = m_document->CurrentFormat();
     if (m_screen.usMeasurement) {
-        m_gridSize = 360;
+        m_view->setGridSize(360);
         format.UnitInches = true;
         format.UnitMillimetres = false;
     } else {
-        m_gridSize = 288;
+        m_view->setGridSize(288);
         format.UnitMillimetres = true;
         format.UnitInches = false;
         m_gridMenu->checkEntry(7);
     }
-    m_gridMenu->setCurrentGridSize(m_gridSize);
-    m_surface->setGridSize(m_gridSize);
+    m_gridMenu->setCurrentGridSize(m_view->gridSize());
+    m_surface->setGridSize(m_view->gridSize());
     m_document->setCurrentFormat(format);
 
     loadStartupFormat();
+    // The form the window starts with is where the history starts.
+    m_history->reset();
 }
 
 void FormEditor::layOut()
@@ -115,9 +122,14 @@ void FormEditor::loadStartupFormat()
     showCurrentFormat(false);
 }
 
+qint16 FormEditor::GridSize() const
+{
+    return m_view->gridSize();
+}
+
 void FormEditor::setGridSize(qint16 size)
 {
-    m_gridSize = size;
+    m_view->setGridSize(size);
     m_gridMenu->setCurrentGridSize(size);
     m_surface->setGridSize(size);
     m_surface->redrawGrid();
@@ -145,7 +157,10 @@ void FormEditor::applyStandardFormat(const StandardFormat &standard)
 {
     SheetFormat format = m_document->CurrentFormat();
     standard.applyTo(format);
-    m_document->setCurrentFormat(format);
+    {
+        EditStep step(m_history, QStringLiteral("Standard Format"));
+        m_document->setCurrentFormat(format);
+    }
     showCurrentFormat(true);
     setWindowTitle(standard.captionText());
     closeFormatControl();

@@ -2,9 +2,9 @@
 // and the menus through which every command is reached.
 #pragma once
 
-#include "app/appsettings.h"
-#include "app/childwindow.h"
-#include "common/formview.h"
+#include "common/appsettings.h"
+#include "shell/childwindow.h"
+#include "shell/formview.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -23,6 +23,7 @@ class CreatingCommands;
 class HintLine;
 class DesignSurface;
 class DragDrop;
+class EditHistory;
 class EditMenu;
 class FileCommands;
 class HandleResizing;
@@ -32,6 +33,7 @@ class MarkerDragging;
 class FormDocument;
 class FormatCommands;
 class GridMenu;
+class ObjectCommands;
 class ObjectLayer;
 class Printing;
 class Prompts;
@@ -39,7 +41,9 @@ class SupportWindow;
 class PropertyPanels;
 class Selection;
 class ToolBarRow;
+class ViewState;
 struct DialogMemory;
+struct EditorContext;
 struct StandardFormat;
 
 // What the window learns from the machine; tests set it to known values.
@@ -78,6 +82,11 @@ public:
     // The window became the active one: the selection is dropped.
     void activate();
     FormDocument *document() const { return m_document; }
+    EditHistory *history() const { return m_history; }
+    ViewState *view() const { return m_view; }
+    ObjectCommands *objectCommands() const { return m_objectCommands; }
+    // What the editing parts share.
+    EditorContext context() const;
     Prompts *prompts() const { return m_prompts; }
     const AppSettings &settings() const { return m_settings; }
     Selection *selection() const { return m_selection; }
@@ -95,7 +104,7 @@ public:
     // Help > Technical Support: opens the support window, or brings the open one forward.
     void openSupport();
 
-    qint16 GridSize() const { return m_gridSize; }
+    qint16 GridSize() const;
     void setGridSize(qint16 size);
 
     // The caption of the window (the frame shows it on the child's title bar).
@@ -148,6 +157,7 @@ private:
         QAction *square = nullptr;
         QAction *circle = nullptr;
         QAction *remove = nullptr;
+        QAction *duplicate = nullptr;
         QAction *support = nullptr;
         QAction *techInfo = nullptr;
     };
@@ -158,17 +168,20 @@ private:
     void connectMenus();
     void updateObjectsMenu();
     void loadStartupFormat();
+    // Undo or redo changed the form: the surface, the selection and the panels follow.
+    void followReplay();
 
     FormDocument *m_document;
     AppSettings m_settings;
     Prompts *m_prompts;
     ScreenEnvironment m_screen;
-    qint16 m_gridSize = 360;
 
     DesignSurface *m_surface = nullptr;
     QScrollBar *m_vscroll = nullptr;
     QScrollBar *m_hscroll = nullptr;
     GridMenu *m_gridMenu = nullptr;
+    ViewState *m_view = nullptr;
+    EditHistory *m_history = nullptr;
     MenuActions m_actions;
     QMenu *m_objectsMenu = nullptr;
     QMenu *m_toolsMenu = nullptr;
@@ -186,6 +199,7 @@ private:
     HandleResizing *m_resizing = nullptr;
     MarkerDragging *m_markers = nullptr;
     RemovingCommand *m_removing = nullptr;
+    ObjectCommands *m_objectCommands = nullptr;
     KeyboardCommands *m_keys = nullptr;
     AsciiPicker *m_picker = nullptr;
     HintLine *m_hints = nullptr;

@@ -4,19 +4,23 @@
 
 #include "editing/dragdrop.h"
 #include "editing/editmenu.h"
+#include "editing/editorcontext.h"
+#include "editing/objectcommands.h"
 #include "editing/handleresizing.h"
 #include "editing/keyboardcommands.h"
 #include "editing/markerdragging.h"
 #include "format/designsurface.h"
 #include "format/formatcommands.h"
 #include "formfile/filecommands.h"
-#include "objects/creatingcommands.h"
+#include "editing/creatingcommands.h"
+#include "objects/edithistory.h"
 #include "objects/formdocument.h"
 #include "objects/objectlayer.h"
 #include "objects/objectoperations.h"
-#include "objects/removingcommand.h"
+#include "editing/removingcommand.h"
 #include "objects/selection.h"
 #include "objects/toolbar.h"
+#include "objects/viewstate.h"
 #include "panels/asciipicker.h"
 #include "panels/graphicspanelcontroller.h"
 #include "panels/hintline.h"
@@ -42,17 +46,19 @@ void FormEditor::buildEditing()
     const QRect panelPlace(left, px(636), px(2835), px(5295));
     m_dialogs = std::make_unique<DialogMemory>();
     m_dialogs->pictureFolder = m_settings.DocumentFolder;
-    const PanelContext context{m_document, m_selection,     m_prompts,
-                               m_utility,  m_dialogs.get(), &m_gridSize};
-    m_panels = new PropertyPanels(context, this, panelPlace, m_basePanel);
-    m_editMenu = new EditMenu(m_document, m_selection, m_prompts, this);
-    m_commands = new CreatingCommands(m_document, m_selection, m_panels, m_prompts, this);
-    m_drag = new DragDrop(m_document, m_selection, m_panels, scene, m_utility, this);
-    m_resizing = new HandleResizing(m_document, m_selection, scene, this);
-    m_markers = new MarkerDragging(m_document, m_selection, this);
-    m_removing = new RemovingCommand(m_document, m_selection, m_panels, m_prompts, this);
-    connect(m_removing, &RemovingCommand::selectionDropped, m_editMenu, &EditMenu::objectRemoved);
-    m_keys = new KeyboardCommands(m_document, m_selection, m_removing, &m_gridSize, this);
+    const PanelContext panelContext{m_document, m_selection,     m_prompts, m_utility,
+                                    m_dialogs.get(), m_view, m_history};
+    m_panels = new PropertyPanels(panelContext, this, panelPlace, m_basePanel);
+    const EditorContext editing = context();
+    m_objectCommands = new ObjectCommands(editing, m_layer, this);
+    m_editMenu = new EditMenu(editing, m_objectCommands, this);
+    m_commands = new CreatingCommands(editing, this);
+    m_drag = new DragDrop(editing, scene, m_utility, this);
+    m_resizing = new HandleResizing(m_document, m_history, m_selection, scene, this);
+    m_markers = new MarkerDragging(m_document, m_history, m_selection, this);
+    m_removing = new RemovingCommand(editing, this);
+    m_keys = new KeyboardCommands(m_document, m_history, m_selection, m_removing, m_view, this);
+    connect(m_history, &EditHistory::replayed, this, &FormEditor::followReplay);
     m_files = new FileCommands(m_document, m_selection, m_prompts, m_settings, this, this);
     m_formats = new FormatCommands(m_document, m_prompts, m_settings, this, tpp, this);
     connect(m_formats, &FormatCommands::windowRequested, this, &FormEditor::childWindowRequested);
@@ -97,6 +103,29 @@ void FormEditor::buildEditing()
     });
 }
 
+EditorContext FormEditor::context() const
+{
+    return {m_document, m_history, m_selection, m_prompts, m_view, m_panels};
+}
+
+void FormEditor::followReplay()
+{
+    const SheetFormat &format = m_document->CurrentFormat();
+    if (m_surface->cardSize() != QSizeF(format.LabelWidth, format.LabelHeight)) {
+        m_surface->setCardSize(format.LabelWidth, format.LabelHeight);
+        setUpScrollBars();
+        m_surface->redrawGrid();
+    }
+    const auto current = m_selection->CurrentObject();
+    if (!current || !m_document->contains(*current)) {
+        m_selection->clear();
+        hidePropertyPanels();
+        return;
+    }
+    m_panels->ShowObjectPanel(*current);
+    m_selection->follow();
+}
+
 FormEditor::~FormEditor()
 {
     // The editing parts hold items of the surface's scene: they go before the surface.
@@ -115,7 +144,7 @@ void FormEditor::openPrintControl()
         emit childWindowRequested(m_printing);
         return;
     }
-    m_printing = new Printing(m_document, m_settings, m_prompts, m_files->FormFileName());
+    m_printing = new Printing(m_document, m_settings, m_prompts);
     // A job's crop-marks flag is the one Format Control starts from.
     connect(m_printing, &Printing::jobFinished, m_formats,
             [this] { m_formats->setPrintCropMarks(m_printing->cropMarks() ? 1 : 0); });
@@ -125,6 +154,7 @@ void FormEditor::openPrintControl()
 void FormEditor::updateObjectsMenu()
 {
     m_actions.remove->setEnabled(m_selection->handlesVisible() || m_selection->markersVisible());
+    m_actions.duplicate->setEnabled(m_objectCommands->canCopy());
 }
 
 void FormEditor::hidePropertyPanels()
@@ -145,10 +175,12 @@ void FormEditor::clearForm()
 {
     m_document->clear(); // the Cleared notification resets alignment, handles and panels
     m_selection->clear();
+    m_history->reset();
 }
 
 void FormEditor::formReplaced()
 {
+    m_history->reset();
     hidePropertyPanels();
     showCurrentFormat(true);
     setFocus();

@@ -3,14 +3,16 @@
 
 #include "common/prompts.h"
 #include "editing/editmenu.h"
+#include "editing/objectcommands.h"
+#include "objects/selection.h"
 #include "format/formatcommands.h"
 #include "format/gridmenu.h"
 #include "format/standardformats.h"
 #include "formfile/filecommands.h"
 #include "help/supportwindow.h"
 #include "merge/mergefileeditor.h"
-#include "objects/creatingcommands.h"
-#include "objects/removingcommand.h"
+#include "editing/creatingcommands.h"
+#include "editing/removingcommand.h"
 #include "objects/toolbar.h"
 
 #include <QMenu>
@@ -93,7 +95,8 @@ void FormEditor::buildMenus()
          {"&PostNet Code", "mnuPostnet", {}, &a.postnet},
          {"&Bar Code", "mnuBarcode", {}, &a.barcode},
          separator,
-         {"&Remove  Object", "mnuRemove", {}, &a.remove}});
+         {"&Remove  Object", "mnuRemove", {}, &a.remove},
+         {"D&uplicate", "mnuDuplicate", QKeySequence(Qt::CTRL | Qt::Key_D), &a.duplicate}});
 
     m_toolsMenu = new QMenu(QStringLiteral("&Tools"), this);
     m_toolsMenu->setObjectName(QStringLiteral("mnuTools"));
@@ -152,6 +155,10 @@ void FormEditor::connectMenus()
     connect(a.square, &QAction::triggered, m_commands, &CreatingCommands::SquareOrRectangle);
     connect(a.circle, &QAction::triggered, m_commands, &CreatingCommands::CircleOrOval);
     connect(a.remove, &QAction::triggered, m_removing, &RemovingCommand::RemoveObject);
+    connect(a.duplicate, &QAction::triggered, m_objectCommands, &ObjectCommands::duplicate);
+    // Duplicate's shortcut acts only while it is enabled: it follows the selection.
+    connect(m_selection, &Selection::currentChanged, this,
+            [this] { m_actions.duplicate->setEnabled(m_objectCommands->canCopy()); });
     // The tool bar's buttons run the Objects menu's commands.
     connect(m_toolBar, &ToolBarRow::commandRequested, this, [this](ToolKind kind) {
         static constexpr std::pair<ToolKind, ObjectKind> kinds[] = {

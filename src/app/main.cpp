@@ -1,9 +1,9 @@
 // The program: the frame window with the Form Editor, or with --print the batch command
 // line that prints a form into a PDF file or to a printer with no window and no display.
-#include "app/appsettings.h"
+#include "common/appsettings.h"
 #include "app/formeditor.h"
 #include "app/mainframe.h"
-#include "common/qtprompts.h"
+#include "shell/qtprompts.h"
 #include "print/batchprint.h"
 #include "print/printercalibration.h"
 #include "print/printerpagetarget.h"

@@ -2,7 +2,7 @@
 // menus of the window that is active.
 #pragma once
 
-#include "app/appsettings.h"
+#include "common/appsettings.h"
 
 #include <QMainWindow>
 

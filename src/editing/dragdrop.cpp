@@ -5,7 +5,7 @@
 #include "objects/formdocument.h"
 #include "objects/objectoperations.h"
 #include "objects/selection.h"
-#include "panels/propertypanels.h"
+#include "objects/edithistory.h"
 
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
@@ -21,10 +21,10 @@ qint16 whole(double twips)
 }
 } // namespace
 
-DragDrop::DragDrop(FormDocument *document, Selection *selection, PropertyPanels *panels,
-                   QGraphicsScene *scene, QWidget *focusSink, QObject *parent)
-    : QObject(parent), m_document(document), m_selection(selection), m_panels(panels),
-      m_focusSink(focusSink)
+DragDrop::DragDrop(const EditorContext &context, QGraphicsScene *scene, QWidget *focusSink,
+                   QObject *parent)
+    : QObject(parent), m_context(context), m_document(context.document),
+      m_selection(context.selection), m_focusSink(focusSink)
 {
     m_outline = new QGraphicsRectItem;
     QPen pen(Qt::black, 1, Qt::DotLine);
@@ -58,7 +58,7 @@ void DragDrop::press(ObjectRef ref, QPointF inObject)
         sel->select(ref);
         if (ref.set != ObjectSet::Rotextbox)
             sel->AspectRatio = aspectOf(*m_document, ref);
-        m_panels->ShowObjectPanel(ref);
+        m_context.panels->ShowObjectPanel(ref);
     }
     m_outline->setRect(QRectF(QPointF(0, 0), box.size()));
     m_outline->setPos(box.topLeft());
@@ -87,6 +87,7 @@ void DragDrop::drop(ObjectRef source, QPointF scenePos)
     Selection *sel = m_selection;
     const float left = float(scenePos.x() - GrabOffsetX);
     const float top = float(scenePos.y() - GrabOffsetY);
+    EditStep step(m_context.history, stepName(QStringLiteral("Move"), *m_document, source));
     const auto dropped = dropObject(*m_document, source, left, top);
     if (!dropped)
         return;

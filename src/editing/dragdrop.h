@@ -2,7 +2,7 @@
 // an outline follows the pointer, and the release moves the object once.
 #pragma once
 
-#include "objects/objectkinds.h"
+#include "editing/editorcontext.h"
 
 #include <QObject>
 #include <QPointF>
@@ -14,17 +14,13 @@ class QWidget;
 
 namespace vx {
 
-class FormDocument;
-class PropertyPanels;
-class Selection;
-
 class DragDrop : public QObject
 {
     Q_OBJECT
 public:
     // focusSink takes the focus after a drop, so keys act on the object.
-    DragDrop(FormDocument *document, Selection *selection, PropertyPanels *panels,
-             QGraphicsScene *scene, QWidget *focusSink, QObject *parent = nullptr);
+    DragDrop(const EditorContext &context, QGraphicsScene *scene, QWidget *focusSink,
+             QObject *parent = nullptr);
     ~DragDrop() override;
 
     // Pointer position inside the dragged object at the press, whole twips; (0, 0) between
@@ -45,9 +41,9 @@ private:
     void drop(ObjectRef source, QPointF scenePos);
     void endDrag();
 
+    EditorContext m_context;
     FormDocument *m_document;
     Selection *m_selection;
-    PropertyPanels *m_panels;
     QWidget *m_focusSink;
     std::optional<ObjectRef> m_source;
     QGraphicsRectItem *m_outline = nullptr;

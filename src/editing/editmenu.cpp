@@ -3,6 +3,8 @@
 
 #include "common/prompts.h"
 #include "editing/keyboardcommands.h"
+#include "editing/objectcommands.h"
+#include "objects/edithistory.h"
 #include "objects/formdocument.h"
 #include "objects/recordedit.h"
 #include "objects/selection.h"
@@ -16,11 +18,12 @@
 namespace vx {
 
 namespace {
-QAction *addEntry(QMenu *menu, const char *caption, const char *name, QKeySequence shortcut = {})
+QAction *addEntry(QMenu *menu, const char *caption, const char *name,
+                  QList<QKeySequence> shortcuts = {})
 {
     QAction *action = menu->addAction(QString::fromUtf8(caption));
     action->setObjectName(QString::fromLatin1(name));
-    action->setShortcut(shortcut);
+    action->setShortcuts(shortcuts);
     return action;
 }
 
@@ -49,11 +52,19 @@ bool canUndo(QWidget *field)
     return false;
 }
 
-// Runs the field's own edit command: cut, copy, paste or undo.
-template <typename LineCall, typename PlainCall>
-void onField(const QWidget *window, LineCall line, PlainCall plain)
+bool canRedo(QWidget *field)
 {
-    QWidget *field = focusedField(window);
+    if (auto *line = qobject_cast<QLineEdit *>(field))
+        return line->isRedoAvailable();
+    if (auto *plain = qobject_cast<QPlainTextEdit *>(field))
+        return plain->document()->isRedoAvailable();
+    return false;
+}
+
+// Runs the field's own edit command: cut, copy, paste, undo or redo.
+template <typename LineCall, typename PlainCall>
+void onField(QWidget *field, LineCall line, PlainCall plain)
+{
     if (auto *l = qobject_cast<QLineEdit *>(field))
         (l->*line)();
     else if (auto *p = qobject_cast<QPlainTextEdit *>(field))
@@ -61,77 +72,134 @@ void onField(const QWidget *window, LineCall line, PlainCall plain)
 }
 } // namespace
 
-EditMenu::EditMenu(FormDocument *document, Selection *selection, Prompts *prompts,
-                   QWidget *parentWindow)
-    : QObject(parentWindow), m_document(document), m_selection(selection), m_prompts(prompts),
-      m_window(parentWindow)
+EditMenu::EditMenu(const EditorContext &context, ObjectCommands *objects, QWidget *parentWindow)
+    : QObject(parentWindow), m_context(context), m_objects(objects), m_window(parentWindow)
 {
     m_menu = new QMenu(QStringLiteral("&Edit"), parentWindow);
     m_menu->setObjectName(QStringLiteral("mnuEdit"));
-    m_undo = addEntry(m_menu, "&Undo", "mnuUndo");
+    m_undo = addEntry(m_menu, "&Undo", "mnuUndo", {QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    m_redo = addEntry(m_menu, "&Redo", "mnuRedo",
+                      {QKeySequence(Qt::CTRL | Qt::Key_Y),
+                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     m_menu->addSeparator();
-    m_cut = addEntry(m_menu, "Cu&t", "mnuCut", QKeySequence(Qt::CTRL | Qt::Key_X));
-    m_copy = addEntry(m_menu, "&Copy", "mnuCopy", QKeySequence(Qt::CTRL | Qt::Key_C));
-    m_paste = addEntry(m_menu, "&Paste", "mnuPaste", QKeySequence(Qt::CTRL | Qt::Key_V));
+    m_cut = addEntry(m_menu, "Cu&t", "mnuCut", {QKeySequence(Qt::CTRL | Qt::Key_X)});
+    m_copy = addEntry(m_menu, "&Copy", "mnuCopy", {QKeySequence(Qt::CTRL | Qt::Key_C)});
+    m_paste = addEntry(m_menu, "&Paste", "mnuPaste", {QKeySequence(Qt::CTRL | Qt::Key_V)});
     m_menu->addSeparator();
     m_ascii = addEntry(m_menu, "&ASCII Char", "mnuAnsi");
-    for (QAction *item : {m_undo, m_cut, m_copy, m_paste, m_ascii})
-        item->setEnabled(false);
     connect(m_menu, &QMenu::aboutToShow, this, &EditMenu::refreshItems);
-    connect(m_cut, &QAction::triggered, this,
-            [this] { onField(m_window, &QLineEdit::cut, &QPlainTextEdit::cut); });
-    connect(m_copy, &QAction::triggered, this,
-            [this] { onField(m_window, &QLineEdit::copy, &QPlainTextEdit::copy); });
-    connect(m_paste, &QAction::triggered, this,
-            [this] { onField(m_window, &QLineEdit::paste, &QPlainTextEdit::paste); });
-    connect(m_undo, &QAction::triggered, this,
-            [this] { onField(m_window, &QLineEdit::undo, &QPlainTextEdit::undo); });
+    connect(m_undo, &QAction::triggered, this, &EditMenu::onUndo);
+    connect(m_redo, &QAction::triggered, this, &EditMenu::onRedo);
+    connect(m_cut, &QAction::triggered, this, &EditMenu::onCut);
+    connect(m_copy, &QAction::triggered, this, &EditMenu::onCopy);
+    connect(m_paste, &QAction::triggered, this, &EditMenu::onPaste);
 
     m_locked = new QAction(QStringLiteral("&Locked"), parentWindow);
     m_locked->setObjectName(QStringLiteral("mnuLocked"));
     m_locked->setCheckable(true);
     connect(m_locked, &QAction::triggered, this, &EditMenu::toggleLock);
 
-    connect(selection, &Selection::currentChanged, this, &EditMenu::followSelection);
-    followSelection(selection->CurrentObject());
+    // Shortcuts act only through enabled items, so the items follow whatever they depend on.
+    connect(context.selection, &Selection::currentChanged, this, &EditMenu::followSelection);
+    connect(context.history, &EditHistory::changed, this, &EditMenu::refreshItems);
+    connect(qApp, &QApplication::focusChanged, this, &EditMenu::refreshItems);
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &EditMenu::refreshItems);
+    followSelection(context.selection->CurrentObject());
 }
 
 void EditMenu::refreshItems()
 {
-    for (QAction *item : {m_copy, m_cut, m_paste, m_undo, m_ascii})
-        item->setEnabled(false);
     QWidget *field = focusedField(m_window);
-    if (!field)
-        return;
-    m_ascii->setEnabled(true);
-    const bool selected = hasSelection(field);
-    m_copy->setEnabled(selected);
-    m_cut->setEnabled(selected);
-    m_paste->setEnabled(!QApplication::clipboard()->text().isEmpty());
-    m_undo->setEnabled(canUndo(field));
+    const EditHistory &history = *m_context.history;
+    const bool fieldUndo = field && canUndo(field);
+    const bool fieldRedo = field && canRedo(field);
+    m_undo->setEnabled(fieldUndo || history.canUndo());
+    m_undo->setText(fieldUndo || !history.canUndo()
+                        ? QStringLiteral("&Undo")
+                        : QStringLiteral("&Undo ") + history.undoText());
+    m_redo->setEnabled(fieldRedo || history.canRedo());
+    m_redo->setText(fieldRedo || !history.canRedo()
+                        ? QStringLiteral("&Redo")
+                        : QStringLiteral("&Redo ") + history.redoText());
+    if (field) {
+        const bool selected = hasSelection(field);
+        m_copy->setEnabled(selected);
+        m_cut->setEnabled(selected);
+        m_paste->setEnabled(!QApplication::clipboard()->text().isEmpty());
+    } else {
+        m_copy->setEnabled(m_objects->canCopy());
+        m_cut->setEnabled(m_objects->canCopy());
+        m_paste->setEnabled(m_objects->canPaste());
+    }
+    m_ascii->setEnabled(field != nullptr);
+    bool any = false;
+    for (QAction *item : {m_undo, m_redo, m_cut, m_copy, m_paste, m_ascii})
+        any = any || item->isEnabled();
+    m_menu->setEnabled(any);
+}
+
+void EditMenu::onUndo()
+{
+    QWidget *field = focusedField(m_window);
+    if (field && canUndo(field))
+        onField(field, &QLineEdit::undo, &QPlainTextEdit::undo);
+    else
+        m_objects->undo();
+    refreshItems();
+}
+
+void EditMenu::onRedo()
+{
+    QWidget *field = focusedField(m_window);
+    if (field && canRedo(field))
+        onField(field, &QLineEdit::redo, &QPlainTextEdit::redo);
+    else
+        m_objects->redo();
+    refreshItems();
+}
+
+void EditMenu::onCut()
+{
+    if (QWidget *field = focusedField(m_window))
+        onField(field, &QLineEdit::cut, &QPlainTextEdit::cut);
+    else
+        m_objects->cut();
+    refreshItems();
+}
+
+void EditMenu::onCopy()
+{
+    if (QWidget *field = focusedField(m_window))
+        onField(field, &QLineEdit::copy, &QPlainTextEdit::copy);
+    else
+        m_objects->copy();
+    refreshItems();
+}
+
+void EditMenu::onPaste()
+{
+    if (QWidget *field = focusedField(m_window))
+        onField(field, &QLineEdit::paste, &QPlainTextEdit::paste);
+    else
+        m_objects->paste();
+    refreshItems();
 }
 
 void EditMenu::followSelection(const std::optional<ObjectRef> &current)
 {
     // Locking acts on the selected object, so it is offered while there is one.
     m_locked->setEnabled(current.has_value());
-    if (!current)
-        return; // deselecting leaves the Edit menu as it was
-    // The menu edits text fields: it is on for the kinds that have one.
-    const auto kind = m_document->kindOf(*current);
-    const bool textual = !kind || *kind == ObjectKind::Text || *kind == ObjectKind::PostNet ||
-                         *kind == ObjectKind::BarCode || *kind == ObjectKind::RotatedText;
-    m_menu->setEnabled(textual);
-}
-
-void EditMenu::objectRemoved()
-{
-    m_menu->setEnabled(false);
+    // Another object selected: typing there is a step of its own.
+    m_context.history->breakMerging();
+    refreshItems();
 }
 
 void EditMenu::setLock(ObjectRef ref, qint16 dragMode)
 {
-    editRecord(*m_document, ref, [dragMode](auto &r) {
+    EditStep step(m_context.history,
+                  stepName(dragMode == DragLocked ? QStringLiteral("Lock") : QStringLiteral("Unlock"),
+                           *m_context.document, ref));
+    editRecord(*m_context.document, ref, [dragMode](auto &r) {
         if constexpr (isDraggable<std::decay_t<decltype(r)>>)
             r.DragMode = dragMode;
     });
@@ -139,10 +207,10 @@ void EditMenu::setLock(ObjectRef ref, qint16 dragMode)
 
 void EditMenu::toggleLock()
 {
-    const auto cur = m_selection->CurrentObject();
+    const auto cur = m_context.selection->CurrentObject();
     // The action has already turned its check mark: it shows the lock asked for.
     const bool lock = m_locked->isChecked();
-    if (!cur || !m_document->contains(*cur)) {
+    if (!cur || !m_context.document->contains(*cur)) {
         m_locked->setChecked(!lock);
         return;
     }
@@ -151,7 +219,7 @@ void EditMenu::toggleLock()
 
 void EditMenu::offerUnlock(ObjectRef ref)
 {
-    const bool locked = readRecord(*m_document, ref, false, [](const auto &r) {
+    const bool locked = readRecord(*m_context.document, ref, false, [](const auto &r) {
         if constexpr (isDraggable<std::decay_t<decltype(r)>>)
             return r.DragMode == DragLocked;
         else
@@ -159,9 +227,9 @@ void EditMenu::offerUnlock(ObjectRef ref)
     });
     if (!locked)
         return;
-    if (m_prompts->message(QStringLiteral("This object is locked.  Press Yes to unlock."),
-                           QStringLiteral("Locked"), Prompts::Buttons::YesNo,
-                           Prompts::Icon::Question) != Prompts::Answer::Yes)
+    if (m_context.prompts->message(QStringLiteral("This object is locked.  Press Yes to unlock."),
+                                   QStringLiteral("Locked"), Prompts::Buttons::YesNo,
+                                   Prompts::Icon::Question) != Prompts::Answer::Yes)
         return;
     setLock(ref, DragAutomatic);
     m_locked->setChecked(false);

@@ -1,9 +1,10 @@
-// The Form Editor's Edit menu and Tools > "&Locked": their actions, and their enabled
-// state. The menu as a whole follows the selection; its items follow the focused text
-// field when it opens. The lock is the current object's DragMode.
+// The Form Editor's Edit menu and Tools > "&Locked". With the focus in a panel text field,
+// Undo, Cut, Copy and Paste edit the field; otherwise they act on the layout: the form's
+// history and the current object. Each item is enabled while it can act, the menu while
+// one of them can. The lock is the current object's DragMode.
 #pragma once
 
-#include "objects/objectkinds.h"
+#include "editing/editorcontext.h"
 
 #include <QObject>
 #include <optional>
@@ -14,18 +15,17 @@ class QWidget;
 
 namespace vx {
 
-class FormDocument;
-class Prompts;
-class Selection;
+class ObjectCommands;
 
 class EditMenu : public QObject
 {
     Q_OBJECT
 public:
-    EditMenu(FormDocument *document, Selection *selection, Prompts *prompts, QWidget *parentWindow);
+    EditMenu(const EditorContext &context, ObjectCommands *objects, QWidget *parentWindow);
 
     QMenu *menu() const { return m_menu; }
     QAction *undo() const { return m_undo; }
+    QAction *redo() const { return m_redo; }
     QAction *cut() const { return m_cut; }
     QAction *copy() const { return m_copy; }
     QAction *paste() const { return m_paste; }
@@ -33,24 +33,28 @@ public:
     // Tools > "&Locked", shown in the Tools menu.
     QAction *locked() const { return m_locked; }
 
-    // The items as the focused field allows: all off unless it is a panel text field.
+    // The items and their captions as the focus, the selection, the history and the
+    // clipboard allow now.
     void refreshItems();
     // A press on a locked object offers to unlock it.
     void offerUnlock(ObjectRef ref);
-    // The current object was removed: there is no text to edit.
-    void objectRemoved();
 
 private:
     void followSelection(const std::optional<ObjectRef> &current);
     void toggleLock();
     void setLock(ObjectRef ref, qint16 dragMode);
+    void onUndo();
+    void onRedo();
+    void onCut();
+    void onCopy();
+    void onPaste();
 
-    FormDocument *m_document;
-    Selection *m_selection;
-    Prompts *m_prompts;
+    EditorContext m_context;
+    ObjectCommands *m_objects;
     QWidget *m_window;
     QMenu *m_menu;
     QAction *m_undo;
+    QAction *m_redo;
     QAction *m_cut;
     QAction *m_copy;
     QAction *m_paste;

@@ -1,6 +1,8 @@
 // Resizing by handles.
 #include "editing/handleresizing.h"
 
+#include "objects/edithistory.h"
+
 #include "objects/formdocument.h"
 #include "objects/objectoperations.h"
 #include "objects/selection.h"
@@ -11,9 +13,9 @@
 
 namespace vx {
 
-HandleResizing::HandleResizing(FormDocument *document, Selection *selection, QGraphicsScene *scene,
-                               QObject *parent)
-    : QObject(parent), m_document(document), m_selection(selection),
+HandleResizing::HandleResizing(FormDocument *document, EditHistory *history, Selection *selection,
+                               QGraphicsScene *scene, QObject *parent)
+    : QObject(parent), m_document(document), m_history(history), m_selection(selection),
       m_outline(new QGraphicsRectItem)
 {
     QPen pen(Qt::black, 1, Qt::DotLine);
@@ -68,6 +70,7 @@ void HandleResizing::release()
     const auto cur = m_selection->CurrentObject();
     if (!cur)
         return;
+    EditStep step(m_history, stepName(QStringLiteral("Resize"), *m_document, *cur));
     applyOutline(*m_document, *cur, m_selection->outline, m_selection->TwipsPerPixelX,
                  m_selection->TwipsPerPixelY);
     m_selection->AspectRatio = aspectOf(*m_document, *cur);

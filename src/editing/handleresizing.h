@@ -12,6 +12,7 @@ class QGraphicsScene;
 
 namespace vx {
 
+class EditHistory;
 class FormDocument;
 class Selection;
 
@@ -19,8 +20,8 @@ class HandleResizing : public QObject
 {
     Q_OBJECT
 public:
-    HandleResizing(FormDocument *document, Selection *selection, QGraphicsScene *scene,
-                   QObject *parent = nullptr);
+    HandleResizing(FormDocument *document, EditHistory *history, Selection *selection,
+                   QGraphicsScene *scene, QObject *parent = nullptr);
     ~HandleResizing() override;
 
     bool resizing() const { return m_resizing; }
@@ -32,6 +33,7 @@ private:
     void drawOutline();
 
     FormDocument *m_document;
+    EditHistory *m_history;
     Selection *m_selection;
     QGraphicsRectItem *m_outline;
     bool m_resizing = false;

@@ -1,10 +1,12 @@
 // Keys on the Form Editor.
 #include "editing/keyboardcommands.h"
 
+#include "objects/edithistory.h"
 #include "objects/formdocument.h"
 #include "objects/objectoperations.h"
-#include "objects/removingcommand.h"
+#include "editing/removingcommand.h"
 #include "objects/selection.h"
+#include "objects/viewstate.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -48,11 +50,11 @@ bool isInputField(const QWidget *widget)
     return widget && widget->property("tag").toString() == QLatin1String("input");
 }
 
-KeyboardCommands::KeyboardCommands(FormDocument *document, Selection *selection,
-                                   RemovingCommand *removing, const qint16 *gridSize,
-                                   QWidget *window)
-    : QObject(window), m_document(document), m_selection(selection), m_removing(removing),
-      m_gridSize(gridSize), m_window(window)
+KeyboardCommands::KeyboardCommands(FormDocument *document, EditHistory *history,
+                                   Selection *selection, RemovingCommand *removing,
+                                   const ViewState *view, QWidget *window)
+    : QObject(window), m_document(document), m_history(history), m_selection(selection),
+      m_removing(removing), m_view(view), m_window(window)
 {
     qApp->installEventFilter(this);
 }
@@ -82,13 +84,16 @@ void KeyboardCommands::keyReleased(int key, Qt::KeyboardModifiers modifiers, QWi
     if (isInputField(focus))
         return; // keys typed there edit the text
     const qint16 step = modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)
-                            ? *m_gridSize
+                            ? m_view->gridSize()
                             : SmallStep;
     const auto cur = m_selection->CurrentObject();
     const auto arrow = arrowOf(key);
     if (!cur || !arrow || !m_document->contains(*cur))
         return;
-    nudgeObject(*m_document, *cur, *arrow, step);
+    {
+        EditStep edit(m_history, stepName(QStringLiteral("Nudge"), *m_document, *cur));
+        nudgeObject(*m_document, *cur, *arrow, step);
+    }
     if (cur->set == ObjectSet::Textbox && tagOf(*m_document, *cur) == TagLine) {
         m_selection->placeMarkers(cur->index);
         m_selection->showMarkers();

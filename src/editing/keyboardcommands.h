@@ -10,9 +10,11 @@ class QWidget;
 
 namespace vx {
 
+class EditHistory;
 class FormDocument;
 class RemovingCommand;
 class Selection;
+class ViewState;
 
 // A panel text field that edits an object's text carries this tag; keys there edit text.
 bool isInputField(const QWidget *widget);
@@ -21,8 +23,8 @@ class KeyboardCommands : public QObject
 {
     Q_OBJECT
 public:
-    KeyboardCommands(FormDocument *document, Selection *selection, RemovingCommand *removing,
-                     const qint16 *gridSize, QWidget *window);
+    KeyboardCommands(FormDocument *document, EditHistory *history, Selection *selection,
+                     RemovingCommand *removing, const ViewState *view, QWidget *window);
 
     // The reaction to a released key with the focus on the widget.
     void keyReleased(int key, Qt::KeyboardModifiers modifiers, QWidget *focus);
@@ -32,9 +34,10 @@ protected:
 
 private:
     FormDocument *m_document;
+    EditHistory *m_history;
     Selection *m_selection;
     RemovingCommand *m_removing;
-    const qint16 *m_gridSize;
+    const ViewState *m_view;
     QWidget *m_window;
 };
 

@@ -1,6 +1,8 @@
 // Reshaping lines by their end markers.
 #include "editing/markerdragging.h"
 
+#include "objects/edithistory.h"
+
 #include "objects/formdocument.h"
 #include "objects/objectoperations.h"
 #include "objects/recordedit.h"
@@ -14,8 +16,9 @@ const QColor Released(128, 0, 0);
 constexpr double Half = HandleSize / 2;
 } // namespace
 
-MarkerDragging::MarkerDragging(FormDocument *document, Selection *selection, QObject *parent)
-    : QObject(parent), m_document(document), m_selection(selection)
+MarkerDragging::MarkerDragging(FormDocument *document, EditHistory *history, Selection *selection,
+                               QObject *parent)
+    : QObject(parent), m_document(document), m_history(history), m_selection(selection)
 {
     connect(selection, &Selection::markerMoved, this, &MarkerDragging::move);
     connect(selection, &Selection::markerReleased, this, &MarkerDragging::release);
@@ -33,6 +36,9 @@ void MarkerDragging::move(int marker, QPointF pointer, Qt::MouseButtons buttons)
     pressed->setColour(White);
     const QPointF fixed = other->topLeft() + QPointF(Half, Half);
     const QPointF end = pressed->topLeft() + pointer;
+    // Every move of one drag joins the same step.
+    EditStep step(m_history, QStringLiteral("Reshape Line"),
+                  QStringLiteral("reshape %1").arg(cur->index));
     editLine(*m_document, cur->index, [&](LineObject &l) {
         l.X1 = float(fixed.x());
         l.Y1 = float(fixed.y());
@@ -50,7 +56,13 @@ void MarkerDragging::release(int marker, QPointF pointer, Qt::MouseButton button
     HandleItem *pressed = m_selection->Linemark(marker);
     pressed->setColour(Released);
     pressed->setPos(pressed->topLeft() + pointer - QPointF(Half, Half));
-    FitLineProxy(*m_document, cur->index);
+    {
+        EditStep step(m_history, QStringLiteral("Reshape Line"),
+                      QStringLiteral("reshape %1").arg(cur->index));
+        FitLineProxy(*m_document, cur->index);
+    }
+    if (m_history)
+        m_history->breakMerging();
     m_selection->showMarkers();
     m_document->setDirty(1);
 }

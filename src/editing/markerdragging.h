@@ -7,6 +7,7 @@
 
 namespace vx {
 
+class EditHistory;
 class FormDocument;
 class Selection;
 
@@ -14,13 +15,15 @@ class MarkerDragging : public QObject
 {
     Q_OBJECT
 public:
-    MarkerDragging(FormDocument *document, Selection *selection, QObject *parent = nullptr);
+    MarkerDragging(FormDocument *document, EditHistory *history, Selection *selection,
+                   QObject *parent = nullptr);
 
 private:
     void move(int marker, QPointF pointer, Qt::MouseButtons buttons);
     void release(int marker, QPointF pointer, Qt::MouseButton button);
 
     FormDocument *m_document;
+    EditHistory *m_history;
     Selection *m_selection;
     bool m_dragging = false; // a click without a move leaves the line and marker alone
 };

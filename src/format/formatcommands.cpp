@@ -1,7 +1,7 @@
 // The Form Editor's private format commands.
 #include "format/formatcommands.h"
 
-#include "common/formview.h"
+#include "shell/formview.h"
 #include "common/prompts.h"
 #include "format/formatcontrol.h"
 #include "format/formtemplate.h"

@@ -2,7 +2,7 @@
 // window, Formats > Private Formats applies a form template at once.
 #pragma once
 
-#include "app/appsettings.h"
+#include "common/appsettings.h"
 
 #include <QObject>
 #include <QPointer>

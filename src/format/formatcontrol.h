@@ -2,7 +2,7 @@
 // applied to the current format with OK and kept in form templates.
 #pragma once
 
-#include "app/childwindow.h"
+#include "shell/childwindow.h"
 #include "format/formatfields.h"
 
 #include <QPointer>

@@ -1,7 +1,7 @@
 // The Format Control window's commands: OK and the apply step, Restore, Clear, New, and
 // the form templates of its File menu.
 #include "common/filenames.h"
-#include "common/formview.h"
+#include "shell/formview.h"
 #include "common/prompts.h"
 #include "format/formatcommands.h"
 #include "format/formatcontrol.h"

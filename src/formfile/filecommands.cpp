@@ -2,7 +2,7 @@
 #include "formfile/filecommands.h"
 
 #include "common/filenames.h"
-#include "common/formview.h"
+#include "shell/formview.h"
 #include "common/outputfile.h"
 #include "common/prompts.h"
 #include "formfile/formfilereader.h"
@@ -46,6 +46,11 @@ FileCommands::FileCommands(FormDocument *document, Selection *selection, Prompts
     setObjectName(QStringLiteral("FileCommands"));
 }
 
+const QString &FileCommands::FormFileName() const
+{
+    return m_document->fileName();
+}
+
 bool FileCommands::discardAllowed()
 {
     if (m_document->Dirty() != 1)
@@ -72,7 +77,7 @@ void FileCommands::Open()
         return;
     m_view->hideInstructions();
     const auto path = m_prompts->openFile(
-        {QStringLiteral("Open"), formFilter(), m_settings.dialogFolder(), m_formFileName});
+        {QStringLiteral("Open"), formFilter(), m_settings.dialogFolder(), FormFileName()});
     if (path) {
         openForm(*path);
         return;
@@ -91,7 +96,7 @@ bool FileCommands::openForm(const QString &path)
         // The reader checks the file before it clears the form, so nothing was lost.
         m_prompts->message(read.error().message, {}, Prompts::Buttons::Ok, Prompts::Icon::Warning);
     } else {
-        m_formFileName = path;
+        m_document->setFileName(path);
         m_document->setDirty(0);
         m_selection->clear();
         m_view->formReplaced();
@@ -111,16 +116,16 @@ void FileCommands::afterOpen()
 
 void FileCommands::Save()
 {
-    if (!usableName(m_formFileName)) {
+    if (!usableName(FormFileName())) {
         SaveAs();
         return;
     }
-    saveUnder(m_formFileName.trimmed(), false);
+    saveUnder(FormFileName().trimmed(), false);
 }
 
 void FileCommands::SaveAs()
 {
-    const QString start = m_formFileName.isEmpty() ? QStringLiteral("*.frm") : m_formFileName;
+    const QString start = FormFileName().isEmpty() ? QStringLiteral("*.frm") : FormFileName();
     const auto chosen = m_prompts->saveFile(
         {QStringLiteral("Save As"), formFilter(), m_settings.dialogFolder(), start});
     if (!chosen)
@@ -143,7 +148,7 @@ void FileCommands::saveUnder(const QString &chosen, bool askOverwrite)
                          Prompts::Buttons::OkCancel,
                          Prompts::Icon::Question) != Prompts::Answer::Ok)
         return;
-    m_formFileName = name;
+    m_document->setFileName(name);
     m_view->setCaption(savedCaption(name));
     // Dirty is cleared only once the file is safely written, so a failed write still
     // guards the changes.

@@ -2,7 +2,7 @@
 // name and the guard of unsaved changes.
 #pragma once
 
-#include "app/appsettings.h"
+#include "common/appsettings.h"
 
 #include <QObject>
 #include <QString>
@@ -22,7 +22,7 @@ public:
                  const AppSettings &settings, FormView *view, QObject *parent = nullptr);
 
     // The path Save writes to; empty until a form is opened or saved.
-    const QString &FormFileName() const { return m_formFileName; }
+    const QString &FormFileName() const;
 
     void NewClear();
     void Open();
@@ -48,7 +48,6 @@ private:
     Prompts *m_prompts;
     AppSettings m_settings;
     FormView *m_view;
-    QString m_formFileName;
 };
 
 } // namespace vx

@@ -2,8 +2,8 @@
 // field, edited through the edit box above it, which always shows the current cell.
 #pragma once
 
-#include "app/appsettings.h"
-#include "app/childwindow.h"
+#include "common/appsettings.h"
+#include "shell/childwindow.h"
 #include "merge/mergefile.h"
 
 #include <QPrinter>

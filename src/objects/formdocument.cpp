@@ -11,6 +11,7 @@ FormDocument::FormDocument(QObject *parent) : QObject(parent), m_measure(measure
 
 void FormDocument::setCurrentFormat(const SheetFormat &format)
 {
+    aboutToChange(std::nullopt, true);
     m_format = format;
     emit changed({DocumentChange::Kind::Format});
 }
@@ -42,6 +43,7 @@ qint16 FormDocument::counter(ObjectSet set) const
 
 void FormDocument::setCounter(ObjectSet set, qint16 value)
 {
+    aboutToChange();
     switch (set) {
     case ObjectSet::Graphicsbox:
         m_imageCount = value;
@@ -69,6 +71,9 @@ bool FormDocument::createElement(ObjectRef object)
 {
     if (object.index < 1)
         return false;
+    if (contains(object))
+        return false;
+    aboutToChange(object);
     const quint64 z = m_front + 1;
     if (!visitMutable(object.set, [&](auto &set) { return set.create(object.index, z); }))
         return false;
@@ -79,6 +84,9 @@ bool FormDocument::createElement(ObjectRef object)
 
 bool FormDocument::destroyElement(ObjectRef object)
 {
+    if (!contains(object))
+        return false;
+    aboutToChange(object);
     if (!visitMutable(object.set, [&](auto &set) { return set.destroy(object.index); }))
         return false;
     emitObject(DocumentChange::Kind::ObjectRemoved, object);
@@ -105,9 +113,10 @@ template <typename Record>
 bool FormDocument::replace(IndexedSet<Record> &set, ObjectSet which, qint16 index,
                            const Record &record)
 {
-    Record *target = set.mutableAt(index);
-    if (!target)
+    if (!set.contains(index))
         return false;
+    aboutToChange(ObjectRef{which, index});
+    Record *target = set.mutableAt(index);
     *target = record;
     emitObject(DocumentChange::Kind::ObjectChanged, {which, index});
     return true;
@@ -190,6 +199,7 @@ void FormDocument::bringToFront(ObjectRef object)
 {
     if (!contains(object) || stackingOrder(object) == m_front)
         return;
+    aboutToChange(object);
     const quint64 z = ++m_front;
     visitMutable(object.set, [&](auto &set) { set.m_slots[size_t(object.index)].z = z; });
     emitObject(DocumentChange::Kind::Order, object);
@@ -223,12 +233,183 @@ void FormDocument::clear()
 {
     // Every element goes, also one that stands above its counter, so nothing of the old
     // form can meet a new object at the same index.
+    aboutToChange();
+    if (m_recording)
+        for (const ObjectRef &ref : StackingOrder())
+            aboutToChange(ref);
     for (const ObjectSet which : AllObjectSets)
         visitMutable(which, [](auto &set) { set.clear(); });
     m_textCount = 0;
     m_imageCount = 0;
     m_rotatedCount = 0;
     emit changed({DocumentChange::Kind::Cleared});
+}
+
+void FormDocument::setFileName(const QString &fileName)
+{
+    m_fileName = fileName;
+}
+
+void FormDocument::aboutToChange(std::optional<ObjectRef> element, bool format)
+{
+    if (m_applying)
+        return;
+    if (!m_recording && m_unrecordedHook)
+        m_unrecordedHook();
+    if (!m_recording)
+        return;
+    Recording &r = *m_recording;
+    if (format && !r.formatTouched) {
+        r.formatTouched = true;
+        r.format = m_format;
+    }
+    if (!element)
+        return;
+    const quint64 key = (quint64(element->set) << 16) | quint16(element->index);
+    if (r.seen.contains(key))
+        return;
+    r.seen.insert(key);
+    r.touched.push_back({*element, recordAt(*element), std::nullopt, stackingOrder(*element), 0});
+}
+
+std::optional<AnyRecord> FormDocument::recordAt(ObjectRef ref) const
+{
+    return visitSet(ref.set, [&](const auto &set) -> std::optional<AnyRecord> {
+        if (const auto *r = set.at(ref.index))
+            return AnyRecord(*r);
+        return std::nullopt;
+    });
+}
+
+void FormDocument::beginRecording()
+{
+    Recording r;
+    r.format = m_format;
+    r.counters = counters();
+    r.front = m_front;
+    m_recording = std::move(r);
+}
+
+FormDelta FormDocument::endRecording()
+{
+    FormDelta delta;
+    if (!m_recording)
+        return delta;
+    Recording r = std::move(*m_recording);
+    m_recording.reset();
+    for (FormDelta::Element &e : r.touched) {
+        e.after = recordAt(e.ref);
+        e.zAfter = stackingOrder(e.ref);
+        if (e.before == e.after && e.zBefore == e.zAfter)
+            continue;
+        delta.elements.push_back(std::move(e));
+    }
+    if (r.formatTouched && !(r.format == m_format)) {
+        delta.formatBefore = r.format;
+        delta.formatAfter = m_format;
+    }
+    delta.countersBefore = r.counters;
+    delta.countersAfter = counters();
+    delta.frontBefore = r.front;
+    delta.frontAfter = m_front;
+    return delta;
+}
+
+void FormDocument::putState(ObjectRef ref, const std::optional<AnyRecord> &record, quint64 z)
+{
+    visitMutable(ref.set, [&](auto &set) {
+        using Record = std::decay_t<decltype(set.Template())>;
+        if (!record) {
+            set.destroy(ref.index);
+            return;
+        }
+        set.create(ref.index, z);
+        auto &slot = set.m_slots[size_t(ref.index)];
+        slot.record = std::get<Record>(*record);
+        slot.z = z;
+    });
+}
+
+void FormDocument::applyDelta(const FormDelta &delta, bool forward)
+{
+    m_applying = true;
+    const auto &[textCount, imageCount, rotatedCount] =
+        forward ? delta.countersAfter : delta.countersBefore;
+    m_textCount = textCount;
+    m_imageCount = imageCount;
+    m_rotatedCount = rotatedCount;
+    m_front = forward ? delta.frontAfter : delta.frontBefore;
+    if (const auto &format = forward ? delta.formatAfter : delta.formatBefore) {
+        m_format = *format;
+        emit changed({DocumentChange::Kind::Format});
+    }
+    // Removals first, so the views never show two things at one place.
+    for (const FormDelta::Element &e : delta.elements) {
+        const auto &record = forward ? e.after : e.before;
+        if (!record && contains(e.ref)) {
+            putState(e.ref, std::nullopt, 0);
+            emitObject(DocumentChange::Kind::ObjectRemoved, e.ref);
+        }
+    }
+    for (const FormDelta::Element &e : delta.elements) {
+        const auto &record = forward ? e.after : e.before;
+        if (!record)
+            continue;
+        const bool added = !contains(e.ref);
+        putState(e.ref, record, forward ? e.zAfter : e.zBefore);
+        if (added)
+            emitObject(DocumentChange::Kind::ObjectAdded, e.ref);
+        emitObject(DocumentChange::Kind::ObjectChanged, e.ref);
+        if ((forward ? e.zAfter : e.zBefore) != (forward ? e.zBefore : e.zAfter))
+            emitObject(DocumentChange::Kind::Order, e.ref);
+    }
+    m_applying = false;
+}
+
+void FormDelta::append(const FormDelta &next)
+{
+    for (const Element &n : next.elements) {
+        const auto same = std::find_if(elements.begin(), elements.end(),
+                                       [&](const Element &e) { return e.ref == n.ref; });
+        if (same == elements.end()) {
+            elements.push_back(n);
+            continue;
+        }
+        same->after = n.after;
+        same->zAfter = n.zAfter;
+    }
+    if (next.formatAfter) {
+        if (!formatAfter)
+            formatBefore = next.formatBefore;
+        formatAfter = next.formatAfter;
+    }
+    countersAfter = next.countersAfter;
+    frontAfter = next.frontAfter;
+}
+
+qsizetype FormDelta::approximateBytes() const
+{
+    const auto recordBytes = [](const std::optional<AnyRecord> &r) -> qsizetype {
+        if (!r)
+            return 0;
+        return std::visit(
+            [](const auto &rec) -> qsizetype {
+                using Record = std::decay_t<decltype(rec)>;
+                qsizetype bytes = qsizetype(sizeof(rec));
+                if constexpr (requires(Record r) { r.Caption; })
+                    bytes += rec.Caption.size() * 2;
+                if constexpr (requires(Record r) { r.Control.Caption; })
+                    bytes += rec.Control.Caption.size() * 2;
+                if constexpr (requires(Record r) { r.Tag; })
+                    bytes += rec.Tag.size() * 2;
+                return bytes;
+            },
+            *r);
+    };
+    qsizetype bytes = qsizetype(sizeof(*this));
+    for (const Element &e : elements)
+        bytes += qsizetype(sizeof(e)) + recordBytes(e.before) + recordBytes(e.after);
+    return bytes;
 }
 
 } // namespace vx

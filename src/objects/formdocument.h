@@ -12,7 +12,13 @@
 #include <QFont>
 #include <QList>
 #include <QObject>
+#include <QSet>
+#include <array>
 #include <QSizeF>
+#include <functional>
+#include <optional>
+#include <variant>
+#include <vector>
 
 namespace vx {
 
@@ -29,6 +35,41 @@ struct DocumentChange
     };
     Kind kind = Kind::Format;
     ObjectRef object{};
+};
+
+// Any one element's record.
+using AnyRecord = std::variant<TextLabel, RotatedTextObject, ImageObject, LineObject, ShapeObject>;
+
+// What one edit did to the form: each element it touched as it was before and after (no
+// record for a hole), and the sheet format and counters when they changed. Applying it
+// backwards puts every element back at its index and its place in the stacking order.
+struct FormDelta
+{
+    struct Element
+    {
+        ObjectRef ref{};
+        std::optional<AnyRecord> before;
+        std::optional<AnyRecord> after;
+        quint64 zBefore = 0;
+        quint64 zAfter = 0;
+    };
+    std::vector<Element> elements;
+    std::optional<SheetFormat> formatBefore;
+    std::optional<SheetFormat> formatAfter;
+    std::array<qint16, 3> countersBefore{};
+    std::array<qint16, 3> countersAfter{};
+    quint64 frontBefore = 0;
+    quint64 frontAfter = 0;
+
+    bool isEmpty() const
+    {
+        // An index used up and left a hole is no change anyone sees.
+        return elements.empty() && !formatAfter;
+    }
+    // This edit followed by next, as one.
+    void append(const FormDelta &next);
+    // A rough count of the bytes it keeps, for bounding a history.
+    qsizetype approximateBytes() const;
 };
 
 class FormDocument : public QObject
@@ -100,6 +141,24 @@ public:
     // format, the grid and Dirty stay; the editor hides its handles and panels on Cleared.
     void clear();
 
+    // The form file the form was last read from or saved to; empty for a new form.
+    const QString &fileName() const { return m_fileName; }
+    void setFileName(const QString &fileName);
+
+    // Recording: from beginRecording on, the first change to each element, to the format
+    // and to the counters keeps what was there before; endRecording returns what changed
+    // (elements changed and changed back are left out). Recordings do not nest.
+    void beginRecording();
+    bool isRecording() const { return m_recording.has_value(); }
+    FormDelta endRecording();
+    // Stops recording and forgets it; the changes stay.
+    void abortRecording() { m_recording.reset(); }
+    // Puts the form in the state before (forward false) or after (forward true) the delta,
+    // telling the views as for any other change.
+    void applyDelta(const FormDelta &delta, bool forward);
+    // Called before a change that no recording is open for, so the history can open one.
+    void setUnrecordedChangeHook(std::function<void()> hook) { m_unrecordedHook = std::move(hook); }
+
     // Calls visit with the set itself (an IndexedSet of that set's record type) and returns
     // what it returns: the one place that goes from a set's name to its elements.
     template <typename F> decltype(auto) visitSet(ObjectSet set, F &&visit) const
@@ -111,6 +170,7 @@ public:
     // caller sets another (the same for every label of the document).
     using CaptionMeasure = QSizeF (*)(const QString &caption, const QFont &font);
     void setCaptionMeasure(CaptionMeasure measure) { m_measure = measure; }
+    CaptionMeasure captionMeasure() const { return m_measure; }
 
 signals:
     void changed(const vx::DocumentChange &change);
@@ -139,6 +199,21 @@ private:
     }
 
     void emitObject(DocumentChange::Kind kind, ObjectRef object);
+    // Before any change: lets the history open a recording, then keeps the element's state.
+    void aboutToChange(std::optional<ObjectRef> element = std::nullopt, bool format = false);
+    std::optional<AnyRecord> recordAt(ObjectRef ref) const;
+    void putState(ObjectRef ref, const std::optional<AnyRecord> &record, quint64 z);
+    std::array<qint16, 3> counters() const { return {m_textCount, m_imageCount, m_rotatedCount}; }
+
+    struct Recording
+    {
+        std::vector<FormDelta::Element> touched; // in the order first touched
+        QSet<quint64> seen;                       // set and index of each touched element
+        SheetFormat format;
+        bool formatTouched = false;
+        std::array<qint16, 3> counters{};
+        quint64 front = 0;
+    };
     template <typename Record>
     bool replace(IndexedSet<Record> &set, ObjectSet which, qint16 index, const Record &record);
 
@@ -154,6 +229,10 @@ private:
     qint16 m_rotatedCount = 0;
     quint64 m_front = 0; // the stacking value last handed out
     CaptionMeasure m_measure;
+    QString m_fileName;
+    std::optional<Recording> m_recording;
+    std::function<void()> m_unrecordedHook;
+    bool m_applying = false;
 };
 
 } // namespace vx

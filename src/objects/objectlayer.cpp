@@ -6,6 +6,8 @@
 #include "objects/surfaceitems.h"
 
 #include <QGraphicsScene>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
 
 namespace vx {
 
@@ -34,6 +36,39 @@ ObjectLayer::~ObjectLayer()
 }
 
 ObjectItem *ObjectLayer::item(ObjectRef ref) const { return m_items.value(key(ref)); }
+
+QImage ObjectLayer::picture(ObjectRef ref, double twipsPerPixel) const
+{
+    QList<ObjectItem *> items;
+    if (ref.set == ObjectSet::Textbox)
+        if (const auto drawn = m_document->drawnElement(ref.index))
+            if (ObjectItem *i = item(*drawn))
+                items.append(i);
+    if (ObjectItem *i = item(ref))
+        items.append(i);
+    QRectF box;
+    for (const ObjectItem *i : std::as_const(items))
+        box |= i->sceneBoundingRect();
+    if (items.isEmpty() || box.isEmpty())
+        return {};
+    const QSize size = (box.size() / twipsPerPixel).toSize().expandedTo(QSize(1, 1));
+    if (size.width() > 8000 || size.height() > 8000)
+        return {};
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(1 / twipsPerPixel, 1 / twipsPerPixel);
+    painter.translate(-box.topLeft());
+    QStyleOptionGraphicsItem option;
+    for (ObjectItem *i : std::as_const(items)) {
+        painter.save();
+        painter.setTransform(i->sceneTransform(), true);
+        i->paint(&painter, &option, nullptr);
+        painter.restore();
+    }
+    return image;
+}
 
 void ObjectLayer::rebuild()
 {

@@ -5,6 +5,7 @@
 #include "objects/objectkinds.h"
 
 #include <QHash>
+#include <QImage>
 #include <QObject>
 #include <QPointF>
 
@@ -25,6 +26,9 @@ public:
 
     FormDocument *document() const { return m_document; }
     ObjectItem *item(ObjectRef ref) const;
+    // The object as the surface shows it (a line or shape with its drawn part), at screen
+    // size for twipsPerPixel; a null image for a hole.
+    QImage picture(ObjectRef ref, double twipsPerPixel = 15) const;
     // Rebuilds every item from the document.
     void rebuild();
 

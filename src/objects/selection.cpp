@@ -71,6 +71,7 @@ void HandleItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 Selection::Selection(FormDocument *document, QGraphicsScene *scene, QObject *parent)
     : QObject(parent), m_document(document), m_scene(scene)
 {
+    connect(document, &FormDocument::changed, this, &Selection::onDocumentChanged);
     for (int i = 0; i < 8; ++i) {
         m_handles[i] =
             new HandleItem(this, i, false, QStringLiteral("Handle(%1)").arg(i), LightRed);
@@ -109,25 +110,65 @@ void Selection::SyncOutline()
         return;
     const QRectF b = objectBox(*m_document, *m_current);
     outline = outlineOf(b.x(), b.y(), b.width(), b.height(), TwipsPerPixelX, TwipsPerPixelY);
-    if (m_current->set != ObjectSet::Textbox)
-        return;
-    const QString tag = tagOf(*m_document, *m_current);
-    if (tag != TagSquare && tag != TagCircle)
-        return;
-    // The shape goes where its proxy is; its size follows only where the editing rule says.
-    editShape(*m_document, m_current->index, [&b](ShapeObject &shape) {
-        shape.Left = float(b.x());
-        shape.Top = float(b.y());
-    });
 }
 
 void Selection::PlaceHandles(ObjectRef ref)
 {
     if (!m_document->contains(ref))
         return;
+    m_document->setDirty(1);
+    showHandles(ref);
+}
+
+void Selection::follow()
+{
+    if (!m_current || !m_document->contains(*m_current))
+        return;
+    if (isLine(*m_current)) {
+        hideHandles();
+        placeMarkers(m_current->index);
+        showMarkers();
+        return;
+    }
+    SyncOutline();
+    showHandles(*m_current);
+}
+
+bool Selection::isLine(ObjectRef ref) const
+{
+    return ref.set == ObjectSet::Textbox && tagOf(*m_document, ref) == TagLine;
+}
+
+void Selection::onDocumentChanged(const DocumentChange &change)
+{
+    if (!m_current)
+        return;
+    const bool mine = change.object == *m_current ||
+                      (m_current->set == ObjectSet::Textbox &&
+                       change.object.index == m_current->index &&
+                       (change.object.set == ObjectSet::Linebox ||
+                        change.object.set == ObjectSet::Shapebox));
+    if (!mine)
+        return;
+    if (change.kind == DocumentChange::Kind::ObjectRemoved && change.object == *m_current) {
+        clear();
+        return;
+    }
+    if (change.kind != DocumentChange::Kind::ObjectChanged || !m_document->contains(*m_current))
+        return;
+    // Handles and markers in sight stay on the object, whatever changed it.
+    if (handlesVisible()) {
+        SyncOutline();
+        showHandles(*m_current);
+    } else if (markersVisible() && isLine(*m_current)) {
+        placeMarkers(m_current->index);
+    }
+}
+
+void Selection::showHandles(ObjectRef ref)
+{
     for (HandleItem *h : m_handles)
         h->setEnabled(true);
-    m_document->setDirty(1);
     const QRectF b = objectBox(*m_document, ref);
     const auto positions = handlePositions(b.x(), b.y(), b.width(), b.height());
     for (int i = 0; i < 8; ++i)

@@ -16,6 +16,7 @@ class QGraphicsScene;
 namespace vx {
 
 class FormDocument;
+struct DocumentChange;
 
 class Selection;
 
@@ -65,10 +66,13 @@ public:
     HandleItem *Handle(int i) const { return m_handles[i]; }
     HandleItem *Linemark(int i) const { return m_markers[i]; }
 
-    // Recomputes the outline of CurrentObject and moves a rectangle or oval to its proxy.
+    // Recomputes the outline of CurrentObject from its box.
     void SyncOutline();
     // Places and shows the handles around the object and marks the form as changed.
     void PlaceHandles(ObjectRef ref);
+    // Shows the current object as selected where it is now: a line by its end markers,
+    // anything else by its handles. Changes nothing in the form.
+    void follow();
     void hideHandles();
     void hideMarkers();
     // Centres the two markers on the ends of the line with this index.
@@ -94,6 +98,10 @@ signals:
     void markerReleased(int marker, QPointF pointer, Qt::MouseButton button);
 
 private:
+    void onDocumentChanged(const DocumentChange &change);
+    void showHandles(ObjectRef ref);
+    bool isLine(ObjectRef ref) const;
+
     std::optional<ObjectRef> m_current;
     FormDocument *m_document;
     QGraphicsScene *m_scene;

@@ -1,6 +1,7 @@
 // What the Graphics panel does to the current image.
 #include "panels/graphicspanelcontroller.h"
 
+#include "objects/edithistory.h"
 #include "objects/formdocument.h"
 #include "objects/objectoperations.h"
 #include "objects/recordedit.h"
@@ -85,6 +86,7 @@ bool GraphicsPanelController::chooseImageFile(qint16 index)
 
 void GraphicsPanelController::onFileNameClicked()
 {
+    const EditStep step = m_context.step(QStringLiteral("Change Picture"));
     const auto index = m_context.currentIn(ObjectSet::Graphicsbox);
     if (!index || !chooseImageFile(*index))
         return;
@@ -96,6 +98,7 @@ void GraphicsPanelController::onFileNameClicked()
 
 void GraphicsPanelController::onRotate()
 {
+    const EditStep step = m_context.step(QStringLiteral("Rotate"));
     m_context.focusObject();
     const auto index = m_context.currentIn(ObjectSet::Graphicsbox);
     if (!index)
@@ -111,6 +114,7 @@ void GraphicsPanelController::onRotate()
 
 void GraphicsPanelController::onImport()
 {
+    const EditStep step = m_context.step(QStringLiteral("Import Field"));
     if (!importfields::waiting(m_panel->Importbutton2)) {
         importfields::startChoosing(m_panel->Importbutton2, m_panel->Importlist2, false);
         return;
@@ -129,6 +133,7 @@ void GraphicsPanelController::onImport()
 
 void GraphicsPanelController::onReproportion()
 {
+    const EditStep step = m_context.step(QStringLiteral("Reproportion"));
     m_context.focusObject();
     const auto index = m_context.currentIn(ObjectSet::Graphicsbox);
     if (!index)

@@ -1,6 +1,7 @@
 // What the Line panel does to the current line.
 #include "panels/linepanelcontroller.h"
 
+#include "objects/edithistory.h"
 #include "objects/formdocument.h"
 #include "objects/recordedit.h"
 #include "panels/shapepanels.h"
@@ -41,6 +42,7 @@ void LinePanelController::prepareForNew()
 
 void LinePanelController::onWidth(int row)
 {
+    const EditStep step = m_context.step(QStringLiteral("Set Width"));
     if (row < 0)
         return;
     // Only a line one pixel wide can be dashed or dotted.
@@ -58,6 +60,7 @@ void LinePanelController::onWidth(int row)
 
 void LinePanelController::onStyle(int row)
 {
+    const EditStep step = m_context.step(QStringLiteral("Set Style"));
     if (row < 0)
         return;
     if (const auto index = m_context.currentIn(ObjectSet::Textbox))
@@ -68,6 +71,7 @@ void LinePanelController::onStyle(int row)
 
 void LinePanelController::onColour()
 {
+    const EditStep step = m_context.step(QStringLiteral("Set Colour"));
     m_context.focusObject();
     const auto colour = m_context.askColour();
     const auto index = m_context.currentIn(ObjectSet::Textbox);

@@ -1,10 +1,12 @@
 // What the property panels' controllers share.
 #include "panels/panelcontext.h"
 
+#include "objects/edithistory.h"
 #include "objects/formdocument.h"
 #include "objects/objectoperations.h"
 #include "objects/selection.h"
 #include "objects/textmeasure.h"
+#include "objects/viewstate.h"
 
 #include <QWidget>
 
@@ -16,6 +18,18 @@ std::optional<qint16> PanelContext::currentIn(ObjectSet set) const
     if (!cur || cur->set != set || !document->contains(*cur))
         return std::nullopt;
     return cur->index;
+}
+
+EditStep PanelContext::step(const QString &verb, const QString &mergeKey) const
+{
+    const auto &cur = selection->CurrentObject();
+    if (!cur)
+        return EditStep(history, verb);
+    // Typing merges per object: another object's text is another step.
+    const QString key = mergeKey.isEmpty()
+                            ? QString()
+                            : mergeKey + QStringLiteral(" %1 %2").arg(int(cur->set)).arg(cur->index);
+    return EditStep(history, stepName(verb, *document, *cur), key);
 }
 
 void PanelContext::focusObject() const
@@ -60,13 +74,14 @@ void PanelContext::snapCurrent() const
     const auto cur = selection->CurrentObject();
     if (!cur || !document->contains(*cur))
         return;
+    const EditStep edit = step(QStringLiteral("Snap"));
     if (cur->set == ObjectSet::Textbox && tagOf(*document, *cur) == TagLine) {
-        snapLine(*document, cur->index, *gridSize);
+        snapLine(*document, cur->index, view->gridSize());
         selection->placeMarkers(cur->index);
         selection->showMarkers();
         return;
     }
-    snapObject(*document, *cur, *gridSize);
+    snapObject(*document, *cur, view->gridSize());
     selection->SyncOutline();
     selection->PlaceHandles(*cur);
 }

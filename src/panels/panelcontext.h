@@ -11,8 +11,11 @@ class QWidget;
 
 namespace vx {
 
+class EditHistory;
+class EditStep;
 class FormDocument;
 class Selection;
+class ViewState;
 
 // What the dialogs start from: the font and colour of the Text and Rotated Text panels, the
 // picture folder of the Graphics panel.
@@ -34,10 +37,14 @@ struct PanelContext
     Prompts *prompts = nullptr;
     QWidget *focusSink = nullptr;
     DialogMemory *dialogs = nullptr;
-    const qint16 *gridSize = nullptr; // the editor's GridSize
+    const ViewState *view = nullptr; // the editor's GridSize
+    EditHistory *history = nullptr;
 
     // The index of the current object when it is an element of the set.
     std::optional<qint16> currentIn(ObjectSet set) const;
+    // A step of the history named by the verb and the current object's kind ("Bold Text");
+    // steps with the same merge key in a row become one.
+    EditStep step(const QString &verb, const QString &mergeKey = {}) const;
     // After a panel command the keys go to the object again.
     void focusObject() const;
     // The font dialog preset with the current text or rotated text object's font; nothing

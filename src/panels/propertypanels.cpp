@@ -158,12 +158,16 @@ void PropertyPanels::ShowObjectPanel(ObjectRef object)
         FillTextPanels();
         const QString tag = tagOf(doc, object);
         const bool code = tag == TagBarCode || tag == TagPostNet;
-        editText(doc, object.index, [code](TextLabel &t) { t.BackStyle = code ? 1 : 0; });
         m_text->enableStyleControls(!code);
         m_text->enableNumbering(tag != TagPostNet);
         break;
     }
     }
+}
+
+bool PropertyPanels::chooseImageFile(qint16 index)
+{
+    return m_graphics->chooseImageFile(index);
 }
 
 void PropertyPanels::FillTextPanels()

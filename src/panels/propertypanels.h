@@ -2,6 +2,7 @@
 // current object, and filling it from the object.
 #pragma once
 
+#include "editing/editorcontext.h"
 #include "objects/objectkinds.h"
 #include "panels/panelcontext.h"
 
@@ -18,7 +19,7 @@ class RotatePanelController;
 class ShapePanelController;
 class TextPanelController;
 
-class PropertyPanels : public QObject
+class PropertyPanels : public QObject, public ObjectPanels
 {
     Q_OBJECT
 public:
@@ -35,19 +36,20 @@ public:
 
     // Shows the panel that edits objects of the kind and hides the other four.
     void showFor(ObjectKind kind);
-    void hideAll();
+    void hideAll() override;
     // Selects the object, shows its panel and fills it from the object.
-    void ShowObjectPanel(ObjectRef object);
+    void ShowObjectPanel(ObjectRef object) override;
     // Fills the Text or Rotated Text panel, whichever is shown, from CurrentObject.
     void FillTextPanels();
     // Prepares the panels for an object of the kind that was just created and shows its
     // panel.
-    void prepareForNew(ObjectKind kind);
+    void prepareForNew(ObjectKind kind) override;
     // The picked character goes into the text field of the Text or Rotated Text panel,
     // whichever is shown; with neither shown nothing happens.
     void insertPicked(QChar character);
     // The text field of the kind's panel, if it has one, takes the focus.
-    void focusField(ObjectKind kind);
+    void focusField(ObjectKind kind) override;
+    bool chooseImageFile(qint16 index) override;
 
 private:
     QList<QWidget *> widgets() const;

@@ -1,6 +1,7 @@
 // What the Rotated Text panel does to the current object.
 #include "panels/rotatepanelcontroller.h"
 
+#include "objects/edithistory.h"
 #include "objects/formdocument.h"
 #include "objects/recordedit.h"
 #include "objects/selection.h"
@@ -116,6 +117,7 @@ void RotatePanelController::fitBox()
 
 void RotatePanelController::onField()
 {
+    const EditStep step = m_context.step(QStringLiteral("Edit"), QStringLiteral("typing"));
     const auto index = m_context.currentIn(ObjectSet::Rotextbox);
     if (!index)
         return;
@@ -147,6 +149,7 @@ void RotatePanelController::onField()
 
 void RotatePanelController::onStyle(int n, bool checked)
 {
+    const EditStep step = m_context.step(QStringLiteral("Set Style"));
     const auto index = m_context.currentIn(ObjectSet::Rotextbox);
     if (!index)
         return;
@@ -159,6 +162,7 @@ void RotatePanelController::onStyle(int n, bool checked)
 
 void RotatePanelController::onRotation(int listIndex)
 {
+    const EditStep step = m_context.step(QStringLiteral("Rotate"));
     const auto index = m_context.currentIn(ObjectSet::Rotextbox);
     if (!index)
         return;
@@ -170,6 +174,7 @@ void RotatePanelController::onRotation(int listIndex)
 
 void RotatePanelController::onFontButton()
 {
+    const EditStep step = m_context.step(QStringLiteral("Set Font"));
     if (const auto chosen = m_context.askObjectFont()) {
         m_panel->Fontprop2[0]->setChecked(chosen->bold);
         m_panel->Fontprop2[1]->setChecked(chosen->underline);
@@ -193,6 +198,7 @@ void RotatePanelController::onFontButton()
 
 void RotatePanelController::onImport()
 {
+    const EditStep step = m_context.step(QStringLiteral("Import Field"));
     RotatePanel *rp = m_panel;
     if (!importfields::waiting(rp->Importbutton3)) {
         importfields::startChoosing(rp->Importbutton3, rp->Importlist3, true);
@@ -206,6 +212,7 @@ void RotatePanelController::onImport()
 
 void RotatePanelController::onNumbering()
 {
+    const EditStep step = m_context.step(QStringLiteral("Numbering"));
     if (const auto caption = askNumberingCaption(*m_context.prompts))
         setField(*caption);
     m_context.focusObject();
@@ -213,6 +220,7 @@ void RotatePanelController::onNumbering()
 
 void RotatePanelController::onColour()
 {
+    const EditStep step = m_context.step(QStringLiteral("Set Colour"));
     m_context.focusObject();
     const auto colour = m_context.askColour();
     if (!colour)

@@ -2,6 +2,7 @@
 #include "panels/shapepanelcontroller.h"
 
 #include "common/numbers.h"
+#include "objects/edithistory.h"
 #include "objects/formdocument.h"
 #include "objects/recordedit.h"
 #include "panels/shapepanels.h"
@@ -68,6 +69,7 @@ void ShapePanelController::prepareForNew()
 
 void ShapePanelController::onThickness(int row)
 {
+    const EditStep step = m_context.step(QStringLiteral("Set Width"));
     if (row < 0)
         return;
     // Dashes and dots are drawn one pixel wide only: a wider border is drawn inside.
@@ -92,6 +94,7 @@ void ShapePanelController::onThickness(int row)
 
 void ShapePanelController::onBorderStyle(int row)
 {
+    const EditStep step = m_context.step(QStringLiteral("Set Style"));
     if (row < 0)
         return;
     const qint16 style = row == NoneEntry ? 0 : row == InsideEntry ? 6 : qint16(row + 1);
@@ -102,6 +105,7 @@ void ShapePanelController::onBorderStyle(int row)
 
 void ShapePanelController::onFillStyle(int row)
 {
+    const EditStep step = m_context.step(QStringLiteral("Set Fill"));
     if (row < 0)
         return;
     if (const auto index = m_context.currentIn(ObjectSet::Textbox))
@@ -112,6 +116,7 @@ void ShapePanelController::onFillStyle(int row)
 
 void ShapePanelController::onBorderColour()
 {
+    const EditStep step = m_context.step(QStringLiteral("Set Colour"));
     m_context.focusObject();
     const auto colour = m_context.askColour();
     const auto index = m_context.currentIn(ObjectSet::Textbox);
@@ -121,6 +126,7 @@ void ShapePanelController::onBorderColour()
 
 void ShapePanelController::onFillColour()
 {
+    const EditStep step = m_context.step(QStringLiteral("Set Fill Colour"));
     m_context.focusObject();
     const auto colour = m_context.askColour();
     const auto index = m_context.currentIn(ObjectSet::Textbox);

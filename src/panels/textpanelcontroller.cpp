@@ -1,6 +1,7 @@
 // What the Text panel does to the current object.
 #include "panels/textpanelcontroller.h"
 
+#include "objects/edithistory.h"
 #include "objects/formdocument.h"
 #include "objects/recordedit.h"
 #include "objects/selection.h"
@@ -139,6 +140,7 @@ void TextPanelController::insertIntoField(const QString &text)
 
 void TextPanelController::onField()
 {
+    const EditStep step = m_context.step(QStringLiteral("Edit"), QStringLiteral("typing"));
     const auto index = m_context.currentIn(ObjectSet::Textbox);
     if (!index)
         return;
@@ -156,6 +158,7 @@ void TextPanelController::onField()
 
 void TextPanelController::onStyle(int n, bool checked)
 {
+    const EditStep step = m_context.step(QStringLiteral("Set Style"));
     if (FillingPanel == 1) {
         FillingPanel = 0;
         return;
@@ -171,6 +174,7 @@ void TextPanelController::onStyle(int n, bool checked)
 
 void TextPanelController::onAlignment(int n, bool checked)
 {
+    const EditStep step = m_context.step(QStringLiteral("Align"));
     const auto index = m_context.currentIn(ObjectSet::Textbox);
     if (!checked || !index)
         return;
@@ -180,6 +184,7 @@ void TextPanelController::onAlignment(int n, bool checked)
 
 void TextPanelController::onFontButton()
 {
+    const EditStep step = m_context.step(QStringLiteral("Set Font"));
     if (const auto chosen = m_context.askObjectFont()) {
         // The style boxes react as if clicked; that is how the styles reach the object.
         m_panel->Fontprop[0]->setChecked(chosen->bold);
@@ -203,6 +208,7 @@ void TextPanelController::onFontButton()
 
 void TextPanelController::onImport()
 {
+    const EditStep step = m_context.step(QStringLiteral("Import Field"));
     TextPanel *tp = m_panel;
     if (!importfields::waiting(tp->Importbutton)) {
         importfields::startChoosing(tp->Importbutton, tp->Importlist, true);
@@ -225,6 +231,7 @@ void TextPanelController::onImport()
 
 void TextPanelController::onNumbering()
 {
+    const EditStep step = m_context.step(QStringLiteral("Numbering"));
     if (const auto caption = askNumberingCaption(*m_context.prompts))
         setField(*caption);
     m_context.focusObject();
@@ -232,6 +239,7 @@ void TextPanelController::onNumbering()
 
 void TextPanelController::onColour()
 {
+    const EditStep step = m_context.step(QStringLiteral("Set Colour"));
     m_context.focusObject();
     const auto colour = m_context.askColour();
     if (!colour)

@@ -2,7 +2,7 @@
 // no window, for scripts and servers.
 #pragma once
 
-#include "app/appsettings.h"
+#include "common/appsettings.h"
 #include "common/prompts.h"
 #include "merge/importsource.h"
 

@@ -59,9 +59,9 @@ QString &lastImportFolder()
 } // namespace
 
 Printing::Printing(FormDocument *document, const AppSettings &settings, Prompts *prompts,
-                   const QString &formFileName, QWidget *parent)
+                   QWidget *parent)
     : QWidget(parent), m_document(document), m_settings(settings), m_prompts(prompts),
-      m_formFileName(formFileName), m_printer(QPrinter::HighResolution)
+      m_printer(QPrinter::HighResolution)
 {
     setObjectName(QStringLiteral("Printing"));
     setWindowTitle(QStringLiteral("Print Control"));

@@ -2,8 +2,8 @@
 // number of sheets, the starting label, crop marks, and the print job's progress.
 #pragma once
 
-#include "app/appsettings.h"
-#include "app/childwindow.h"
+#include "common/appsettings.h"
+#include "shell/childwindow.h"
 #include "print/printjob.h"
 
 #include <QPrinter>
@@ -33,9 +33,9 @@ public:
         return QStringLiteral("Number of copies must be set in Print Control window.");
     }
 
-    // formFileName names the PDF proposed when there is no printer; empty for a new form.
+    // The form's file name names the PDF proposed when there is no printer.
     Printing(FormDocument *document, const AppSettings &settings, Prompts *prompts,
-             const QString &formFileName = {}, QWidget *parent = nullptr);
+             QWidget *parent = nullptr);
     ~Printing() override;
 
     // The state of the "&Crop Marks" box, which each job takes as its crop-marks flag.
@@ -76,7 +76,6 @@ public:
     // The paper the next job prints on: the one chosen in the printer dialog, else the
     // sheet format's own, else the printer's default (a file: the locale's).
     QPageSize jobPaper(bool toPrinter) const;
-    void setFormFileName(const QString &name) { m_formFileName = name; }
     // The status box's text as the job wrote it (lines end in CR LF).
     const QString &statusText() const { return m_statusText; }
 
@@ -111,7 +110,6 @@ private:
     FormDocument *m_document;
     AppSettings m_settings;
     Prompts *m_prompts;
-    QString m_formFileName;
     QPrinter m_printer;
     bool m_setUp = false;       // the printer dialog has been shown and accepted
     bool m_paperChosen = false; // and the user changed the paper it started on

@@ -98,13 +98,13 @@ std::optional<QString> Printing::choosePdfName()
         request.fileName = last.fileName();
     } else {
         request.folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        const QString base = QFileInfo(m_formFileName).completeBaseName();
+        const QString base = QFileInfo(m_document->fileName()).completeBaseName();
         request.fileName = (base.isEmpty() ? QStringLiteral("Untitled") : base)
             + QStringLiteral(".pdf");
     }
     const std::optional<QString> path = askOutputPath(
         *m_prompts, request, QStringLiteral("pdf"),
-        QStringList{m_formFileName, m_filepanel->text().trimmed()} + m_document->pictureFiles());
+        QStringList{m_document->fileName(), m_filepanel->text().trimmed()} + m_document->pictureFiles());
     if (path)
         lastPdfName() = *path;
     return path;
@@ -122,7 +122,7 @@ std::unique_ptr<PageTarget> Printing::makeTarget(bool toPrinter, QString *pdfPat
         return target;
     }
     auto pdf = std::make_unique<PdfPageTarget>(QString(), jobPaper(false));
-    pdf->setTitle(QFileInfo(m_formFileName).completeBaseName());
+    pdf->setTitle(QFileInfo(m_document->fileName()).completeBaseName());
     pdf->setPathChooser([this, pdfPath]() {
         std::optional<QString> path = choosePdfName();
         if (path)

@@ -4,7 +4,7 @@
 #include "app/formeditor.h"
 #include "editing/editmenu.h"
 #include "format/designsurface.h"
-#include "objects/creatingcommands.h"
+#include "editing/creatingcommands.h"
 #include "objects/formdocument.h"
 #include "objects/objectoperations.h"
 #include "objects/recordedit.h"
@@ -86,7 +86,8 @@ private slots:
         e.cmd().SquareOrRectangle();
         QVERIFY(e.sp().isVisible());
         QVERIFY(e.sel().handlesVisible());
-        QVERIFY(!e.editor->editMenu()->menu()->isEnabled());
+        // The Edit menu acts on the layout too: a rectangle can be undone, cut or copied.
+        QVERIFY(e.editor->editMenu()->menu()->isEnabled());
         // Two cancelled picture choices leave two holes; the third image is index 3.
         e.prompts.answerFile(std::nullopt);
         e.cmd().GraphicsImage();

@@ -3,7 +3,7 @@
 #include "app/formeditor.h"
 #include "editing/dragdrop.h"
 #include "format/designsurface.h"
-#include "objects/creatingcommands.h"
+#include "editing/creatingcommands.h"
 #include "objects/formdocument.h"
 #include "objects/recordedit.h"
 #include "objects/selection.h"

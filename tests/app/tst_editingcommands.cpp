@@ -3,11 +3,11 @@
 #include "app/formeditor.h"
 #include "editing/editmenu.h"
 #include "format/designsurface.h"
-#include "objects/creatingcommands.h"
+#include "editing/creatingcommands.h"
 #include "objects/formdocument.h"
 #include "objects/objectoperations.h"
 #include "objects/recordedit.h"
-#include "objects/removingcommand.h"
+#include "editing/removingcommand.h"
 #include "objects/selection.h"
 #include "panels/rotatepanel.h"
 #include "panels/shapepanels.h"
@@ -97,7 +97,9 @@ private slots:
             QVERIFY(!e.document.contains(*drawn));
         QVERIFY(!e.sel().handlesVisible() && !e.sel().markersVisible());
         QVERIFY(!e.sel().CurrentObject());
-        QVERIFY(!e.editor->editMenu()->menu()->isEnabled());
+        // Nothing is left to cut or copy, but the removal can be undone.
+        QVERIFY(!e.editor->editMenu()->copy()->isEnabled());
+        QVERIFY(e.editor->editMenu()->undo()->isEnabled());
         QCOMPARE(e.document.Dirty(), qint16(1));
         // The index stays a hole: the next object takes the next one.
         e.cmd().TextObject();
@@ -223,11 +225,13 @@ private slots:
         Editor e;
         e.cmd().TextObject();
         EditMenu &menu = *e.editor->editMenu();
-        // The focus sink offers nothing.
+        // On the card the items act on the layout: the new object can be undone, cut and
+        // copied; no field takes a character.
         e.editor->utility()->setFocus();
         menu.refreshItems();
-        for (QAction *item : {menu.undo(), menu.cut(), menu.copy(), menu.paste(), menu.asciiChar()})
-            QVERIFY(!item->isEnabled());
+        for (QAction *item : {menu.undo(), menu.cut(), menu.copy()})
+            QVERIFY(item->isEnabled());
+        QVERIFY(!menu.asciiChar()->isEnabled());
 
         e.tp().Field->setFocus();
         QTest::keyClicks(e.tp().Field, "Hello");

@@ -1,6 +1,6 @@
 // The Import and Numbering buttons of the Text, Rotated Text and Graphics panels.
 #include "app/formeditor.h"
-#include "objects/creatingcommands.h"
+#include "editing/creatingcommands.h"
 #include "objects/formdocument.h"
 #include "objects/selection.h"
 #include "panels/rotatepanel.h"

@@ -1,7 +1,7 @@
 // The character picker and the hint line, driven through the real Form Editor.
 #include "app/formeditor.h"
 #include "format/designsurface.h"
-#include "objects/creatingcommands.h"
+#include "editing/creatingcommands.h"
 #include "objects/formdocument.h"
 #include "panels/asciipicker.h"
 #include "panels/shapepanels.h"

@@ -1,6 +1,6 @@
 // 8-bit text files: encoding, line ends, the closing CR LF, atomic writes, INI values and
 // the extension rules.
-#include "app/appsettings.h"
+#include "common/appsettings.h"
 #include "common/filenames.h"
 #include "common/inifile.h"
 #include "common/inputfile.h"

@@ -10,7 +10,7 @@
 #include "format/formatpicture.h"
 #include "format/standardformats.h"
 #include "formfile/filecommands.h"
-#include "objects/creatingcommands.h"
+#include "editing/creatingcommands.h"
 #include "objects/formdocument.h"
 #include "support/filebytes.h"
 #include "support/scriptedprompts.h"

@@ -6,7 +6,7 @@
 #include "format/formatcommands.h"
 #include "formfile/filecommands.h"
 #include "formfile/formfilewriter.h"
-#include "objects/creatingcommands.h"
+#include "editing/creatingcommands.h"
 #include "objects/formdocument.h"
 #include "objects/objectlayer.h"
 #include "objects/recordedit.h"

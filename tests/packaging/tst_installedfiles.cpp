@@ -1,6 +1,6 @@
 // Files on an installed system: where the program looks for what it ships and keeps the
 // user's files, and how the desktop tells its forms and templates from other files.
-#include "app/appsettings.h"
+#include "common/appsettings.h"
 #include "support/testrunner.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 // The Fonts dialog of the text panels: it opens on the face the system draws the object
 // with, and OK without a change leaves the object, and its form file, as they were.
 #include "formfile/filecommands.h"
-#include "objects/creatingcommands.h"
+#include "editing/creatingcommands.h"
 #include "objects/textmeasure.h"
 #include "panels/rotatepanel.h"
 #include "panels/textpanel.h"

@@ -1,7 +1,7 @@
 // Running the batch command line inside the test process, with its two streams captured.
 #pragma once
 
-#include "app/appsettings.h"
+#include "common/appsettings.h"
 #include "print/batchprint.h"
 
 #include <QStringList>

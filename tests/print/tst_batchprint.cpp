@@ -1,6 +1,6 @@
 // The batch command line: its options, its refusals and exit statuses, and one run of the
 // program that writes a PDF whose bar codes are read back.
-#include "app/appsettings.h"
+#include "common/appsettings.h"
 #include "batchrun.h"
 #include "print/batchprint.h"
 #include "support/filebytes.h"

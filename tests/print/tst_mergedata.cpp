@@ -1,6 +1,6 @@
 // Spreadsheet files in the print job and on the command line: named fields, the question
 // about a one-record file, Unicode read back from a real PDF, and the merge data check.
-#include "app/appsettings.h"
+#include "common/appsettings.h"
 #include "batchrun.h"
 #include "formfile/formfilewriter.h"
 #include "print/batchprint.h"

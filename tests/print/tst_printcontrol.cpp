@@ -79,8 +79,8 @@ struct Window
         format.CropMarks = cropMarks;
         document.setCurrentFormat(format);
         settings.AppFolder = QStringLiteral("/opt/vellumix/");
-        window = std::make_unique<Printing>(&document, settings, &prompts,
-                                            QStringLiteral("/forms/cards.frm"));
+        document.setFileName(QStringLiteral("/forms/cards.frm"));
+        window = std::make_unique<Printing>(&document, settings, &prompts);
         window->setTargetFactory([this] {
             ++targets;
             return std::unique_ptr<PageTarget>(std::make_unique<KeptTarget>(recording));

@@ -1,5 +1,5 @@
 // Application-wide values settled once at start-up.
-#include "app/appsettings.h"
+#include "common/appsettings.h"
 
 #include "common/inifile.h"
 #include "common/numbers.h"

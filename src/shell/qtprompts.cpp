@@ -1,5 +1,5 @@
 // The prompts shown as real Qt dialogs.
-#include "common/qtprompts.h"
+#include "shell/qtprompts.h"
 
 #include <QApplication>
 #include <QColorDialog>

@@ -1,24 +1,18 @@
 // The Objects menu commands that place a new object on the card: the object from the form's
-// rules, then the selection and its panel.
+// rules, as one step of the history, then the selection and its panel.
 #pragma once
 
-#include "objects/objectkinds.h"
+#include "editing/editorcontext.h"
 
 #include <QObject>
 
 namespace vx {
 
-class FormDocument;
-class Prompts;
-class PropertyPanels;
-class Selection;
-
 class CreatingCommands : public QObject
 {
     Q_OBJECT
 public:
-    CreatingCommands(FormDocument *document, Selection *selection, PropertyPanels *panels,
-                     Prompts *prompts, QObject *parent = nullptr);
+    explicit CreatingCommands(const EditorContext &context, QObject *parent = nullptr);
 
     void TextObject() { create(ObjectKind::Text); }
     void RotatedText() { create(ObjectKind::RotatedText); }
@@ -31,10 +25,7 @@ public:
     void create(ObjectKind kind);
 
 private:
-    FormDocument *m_document;
-    Selection *m_selection;
-    PropertyPanels *m_panels;
-    Prompts *m_prompts;
+    EditorContext m_context;
 };
 
 } // namespace vx

@@ -1,5 +1,5 @@
 // The look and menus of the windows inside the frame.
-#include "app/childwindow.h"
+#include "shell/childwindow.h"
 
 #include <QMenu>
 #include <QWidget>

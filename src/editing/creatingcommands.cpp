@@ -1,0 +1,57 @@
+// The commands that place a new object on the card.
+#include "editing/creatingcommands.h"
+
+#include "common/prompts.h"
+#include "objects/edithistory.h"
+#include "objects/formdocument.h"
+#include "objects/objectoperations.h"
+#include "objects/selection.h"
+
+namespace vx {
+
+CreatingCommands::CreatingCommands(const EditorContext &context, QObject *parent)
+    : QObject(parent), m_context(context)
+{
+}
+
+void CreatingCommands::create(ObjectKind kind)
+{
+    FormDocument &document = *m_context.document;
+    Selection *selection = m_context.selection;
+    EditStep step(m_context.history, QStringLiteral("Create"));
+    const auto ref = createObject(document, kind);
+    if (!ref) {
+        // Rotated text fails silently; the others say why.
+        if (kind != ObjectKind::RotatedText)
+            m_context.prompts->message(ref.error().message);
+        return;
+    }
+    if (m_context.history)
+        m_context.history->rename(stepName(QStringLiteral("Create"), document, *ref));
+    selection->select(*ref);
+    if (const auto aspect = startAspectRatio(kind))
+        selection->AspectRatio = *aspect;
+    if (kind == ObjectKind::Image) {
+        // No picture, no image: the index stays used, as a hole.
+        if (!m_context.panels->chooseImageFile(ref->index)) {
+            document.destroyElement(*ref);
+            selection->clear();
+            return;
+        }
+        selection->AspectRatio = aspectOf(document, *ref);
+    }
+    m_context.panels->prepareForNew(kind);
+    selection->hideHandles();
+    selection->hideMarkers();
+    if (kind == ObjectKind::Line) {
+        // A line shows its end markers instead of handles; placing it changes nothing yet.
+        selection->placeMarkers(ref->index);
+        selection->showMarkers();
+        return;
+    }
+    selection->SyncOutline();
+    selection->PlaceHandles(*ref);
+    m_context.panels->focusField(kind);
+}
+
+} // namespace vx

@@ -1,0 +1,141 @@
+// Undo, redo, cut, copy, paste and duplicate on the layout.
+#include "editing/objectcommands.h"
+
+#include "common/prompts.h"
+#include "formfile/objectclipboard.h"
+#include "objects/edithistory.h"
+#include "objects/formdocument.h"
+#include "objects/objectlayer.h"
+#include "objects/objectoperations.h"
+#include "objects/selection.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+
+namespace vx {
+
+ObjectCommands::ObjectCommands(const EditorContext &context, ObjectLayer *layer, QObject *parent)
+    : QObject(parent), m_context(context), m_layer(layer)
+{
+}
+
+bool ObjectCommands::canCopy() const
+{
+    const auto &cur = m_context.selection->CurrentObject();
+    return cur && m_context.document->contains(*cur);
+}
+
+bool ObjectCommands::canPaste() const
+{
+    const QMimeData *data = QApplication::clipboard()->mimeData();
+    return data && (data->hasFormat(ObjectsMimeType) || data->hasText());
+}
+
+QImage ObjectCommands::picture(ObjectRef ref) const
+{
+    return m_layer->picture(ref);
+}
+
+void ObjectCommands::copy()
+{
+    if (!canCopy())
+        return;
+    const ObjectRef ref = *m_context.selection->CurrentObject();
+    const QByteArray text = objectSectionText(*m_context.document, ref);
+    if (text.isEmpty())
+        return;
+    auto *data = new QMimeData;
+    data->setData(ObjectsMimeType, text);
+    data->setText(QString::fromLatin1(text));
+    const QImage image = picture(ref);
+    if (!image.isNull())
+        data->setImageData(image);
+    QApplication::clipboard()->setMimeData(data);
+}
+
+void ObjectCommands::cut()
+{
+    if (!canCopy())
+        return;
+    copy();
+    FormDocument &document = *m_context.document;
+    const ObjectRef ref = *m_context.selection->CurrentObject();
+    {
+        EditStep step(m_context.history, stepName(QStringLiteral("Cut"), document, ref));
+        removeObject(document, ref);
+        document.setDirty(1);
+    }
+    m_context.selection->clear();
+    m_context.panels->hideAll();
+    emit selectionDropped();
+}
+
+void ObjectCommands::paste()
+{
+    const QMimeData *data = QApplication::clipboard()->mimeData();
+    if (!data)
+        return;
+    QByteArray text = data->data(ObjectsMimeType);
+    if (text.isEmpty() && data->hasText()) {
+        const QString plain = data->text();
+        // Form files are 8-bit text; anything else is no form's section.
+        text = plain.size() > MaxObjectText ? QByteArray("?") : plain.toLatin1();
+    }
+    FormDocument &document = *m_context.document;
+    Result<ObjectRef> added = Error{};
+    {
+        EditStep step(m_context.history, QStringLiteral("Paste"));
+        added = pasteObjectText(document, text);
+        if (added)
+            m_context.history->rename(stepName(QStringLiteral("Paste"), document, *added));
+    }
+    if (!added) {
+        m_context.prompts->message(added.error().message, {}, Prompts::Buttons::Ok,
+                                   Prompts::Icon::Warning);
+        return;
+    }
+    selectAdded(*added);
+}
+
+void ObjectCommands::duplicate()
+{
+    if (!canCopy())
+        return;
+    FormDocument &document = *m_context.document;
+    const ObjectRef ref = *m_context.selection->CurrentObject();
+    Result<ObjectRef> added = Error{};
+    {
+        EditStep step(m_context.history, stepName(QStringLiteral("Duplicate"), document, ref));
+        added = duplicateObject(document, ref);
+    }
+    if (!added) {
+        m_context.prompts->message(added.error().message);
+        return;
+    }
+    selectAdded(*added);
+}
+
+void ObjectCommands::selectAdded(ObjectRef ref)
+{
+    FormDocument &document = *m_context.document;
+    Selection *selection = m_context.selection;
+    selection->select(ref);
+    if (ref.set != ObjectSet::Rotextbox)
+        selection->AspectRatio = aspectOf(document, ref);
+    m_context.panels->ShowObjectPanel(ref);
+    document.setDirty(1);
+    selection->follow();
+}
+
+void ObjectCommands::undo()
+{
+    m_context.history->undo();
+}
+
+void ObjectCommands::redo()
+{
+    m_context.history->redo();
+}
+
+} // namespace vx

@@ -1,0 +1,43 @@
+// Removing the current object.
+#include "editing/removingcommand.h"
+
+#include "common/prompts.h"
+#include "objects/edithistory.h"
+#include "objects/formdocument.h"
+#include "objects/objectoperations.h"
+#include "objects/selection.h"
+
+namespace vx {
+
+RemovingCommand::RemovingCommand(const EditorContext &context, QObject *parent)
+    : QObject(parent), m_context(context)
+{
+}
+
+void RemovingCommand::RemoveObject()
+{
+    FormDocument &document = *m_context.document;
+    const auto current = m_context.selection->CurrentObject();
+    if (!current)
+        return;
+    const bool image = current->set == ObjectSet::Graphicsbox;
+    if (const auto question = removalQuestion(document, *current)) {
+        const bool sure =
+            m_context.prompts->message(*question, {}, Prompts::Buttons::OkCancel,
+                                       Prompts::Icon::Question) == Prompts::Answer::Ok;
+        // Only an image's question, cancelled, still drops the selection.
+        if (!sure && !image)
+            return;
+        if (sure) {
+            EditStep step(m_context.history, stepName(QStringLiteral("Remove"), document, *current));
+            removeObject(document, *current);
+            // A removal is a change like any other: leaving asks before it is lost.
+            document.setDirty(1);
+        }
+    }
+    m_context.selection->clear();
+    m_context.panels->hideAll();
+    emit selectionDropped();
+}
+
+} // namespace vx

@@ -1,0 +1,150 @@
+// Objects as text for the clipboard.
+#include "formfile/objectclipboard.h"
+
+#include "formfile/formfilereader.h"
+#include "formfile/formfilewriter.h"
+#include "objects/formdocument.h"
+#include "objects/recordedit.h"
+
+#include <QSet>
+#include <map>
+
+namespace vx {
+
+namespace {
+
+constexpr int HeaderLines = 13;
+
+QByteArray joined(const QStringList &lines)
+{
+    QByteArray bytes;
+    for (const QString &line : lines) {
+        bytes += line.toLatin1();
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+// Puts a record at the index of the other form, whatever its set.
+template <typename Record> void place(FormDocument &to, ObjectRef ref, const Record &record)
+{
+    to.createElement(ref);
+    detail::put(to, ref.index, record);
+}
+
+void copyElement(const FormDocument &from, ObjectRef source, FormDocument &to, ObjectRef target,
+                 QPointF offset)
+{
+    from.visitSet(source.set, [&](const auto &set) {
+        auto record = *set.at(source.index);
+        using Record = decltype(record);
+        if constexpr (requires(Record r) { r.X1; }) {
+            record.X1 += float(offset.x());
+            record.X2 += float(offset.x());
+            record.Y1 += float(offset.y());
+            record.Y2 += float(offset.y());
+        } else {
+            record.Left += float(offset.x());
+            record.Top += float(offset.y());
+        }
+        place(to, target, record);
+    });
+}
+
+// The indexes of the text sections whose kind number line is empty. Reading makes it "0",
+// as for a form file; a copy keeps the original's empty line.
+QSet<qint16> emptyLinkItems(const QByteArray &text)
+{
+    QSet<qint16> empty;
+    const QList<QByteArray> lines = text.split('\n');
+    const auto line = [&](qsizetype i) { return i < lines.size() ? lines[i].trimmed() : QByteArray("?"); };
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (line(i).toUpper() != "*TEXT*")
+            continue;
+        const qint16 index = qint16(line(i + 1).toInt());
+        qsizetype p = i + 2;
+        while (p < lines.size() && line(p).toUpper() != "*PROPERTIES*" && !line(p).startsWith('*'))
+            ++p;
+        if (line(p).toUpper() == "*PROPERTIES*" && line(p + 18).isEmpty())
+            empty.insert(index);
+    }
+    return empty;
+}
+
+} // namespace
+
+QString notObjectsMessage()
+{
+    return QStringLiteral("The clipboard holds no objects of a form.");
+}
+
+QByteArray objectSectionText(const FormDocument &document, ObjectRef ref)
+{
+    if (!document.contains(ref) || ref.set == ObjectSet::Linebox || ref.set == ObjectSet::Shapebox)
+        return {};
+    FormDocument one;
+    one.setCaptionMeasure(document.captionMeasure());
+    if (ref.set == ObjectSet::Textbox)
+        if (const auto drawn = document.drawnElement(ref.index))
+            copyElement(document, *drawn, one, *drawn, {});
+    copyElement(document, ref, one, ref, {});
+    one.setCounter(ref.set, ref.index);
+    QStringList lines = formFileLines(one);
+    lines.erase(lines.begin(), lines.begin() + std::min<qsizetype>(HeaderLines, lines.size()));
+    return joined(lines);
+}
+
+Result<ObjectRef> pasteObjectText(FormDocument &document, const QByteArray &text, QPointF offset)
+{
+    const Error none{Error::Kind::Format, notObjectsMessage(), 0};
+    if (text.size() > MaxObjectText || !text.contains('*'))
+        return none;
+    FormDocument read;
+    QByteArray bytes = joined(formFileLines(FormDocument()).mid(0, HeaderLines));
+    bytes += text;
+    if (!readFormBytes(read, bytes))
+        return none;
+
+    // Each object of the text, back to front; a drawn part goes with its proxy.
+    std::vector<ObjectRef> objects;
+    std::map<ObjectSet, int> needed;
+    for (const ObjectRef &ref : read.StackingOrder()) {
+        if (ref.set == ObjectSet::Linebox || ref.set == ObjectSet::Shapebox)
+            continue; // comes with its proxy, or alone is nothing to show
+        objects.push_back(ref);
+        ++needed[ref.set == ObjectSet::Textbox ? ObjectSet::Textbox : ref.set];
+    }
+    if (objects.empty())
+        return none;
+    for (const auto &[set, count] : needed)
+        if (int(document.counter(set)) + count > MaxObjectIndex)
+            return Error{Error::Kind::Limit, QStringLiteral("Overflow"), 0};
+
+    const QSet<qint16> emptyLinks = emptyLinkItems(text);
+    ObjectRef last;
+    for (const ObjectRef &source : objects) {
+        const auto index = document.allocateIndex(source.set);
+        if (!index)
+            return index.error();
+        const ObjectRef target{source.set, *index};
+        if (source.set == ObjectSet::Textbox) {
+            if (const auto drawn = read.drawnElement(source.index))
+                copyElement(read, *drawn, document, {drawn->set, *index}, offset);
+        }
+        copyElement(read, source, document, target, offset);
+        if (source.set == ObjectSet::Textbox && emptyLinks.contains(source.index))
+            editText(document, target.index, [](TextLabel &t) { t.LinkItem.clear(); });
+        last = target;
+    }
+    return last;
+}
+
+Result<ObjectRef> duplicateObject(FormDocument &document, ObjectRef ref, QPointF offset)
+{
+    const QByteArray text = objectSectionText(document, ref);
+    if (text.isEmpty())
+        return Error{Error::Kind::Format, notObjectsMessage(), 0};
+    return pasteObjectText(document, text, offset);
+}
+
+} // namespace vx

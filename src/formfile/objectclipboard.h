@@ -1,0 +1,41 @@
+// Objects as text for the clipboard: the form file's own sections of one object (a line or
+// shape with its proxy), and adding such sections to a form as new objects.
+#pragma once
+
+#include "common/errors.h"
+#include "objects/objectkinds.h"
+
+#include <QByteArray>
+#include <QLatin1String>
+#include <QPointF>
+
+namespace vx {
+
+class FormDocument;
+
+// The clipboard's type for objects; the same text goes as plain text too.
+inline constexpr QLatin1String ObjectsMimeType("application/x-vellumix-objects");
+// Text longer than this is no object's section.
+inline constexpr qsizetype MaxObjectText = qsizetype(4) << 20;
+// Where a duplicate lands from its original, twips right and down.
+inline constexpr float DuplicateOffset = 120;
+
+// The form file's sections of the element and, for a line or shape, of its drawn part, with
+// CR LF after each line. Empty for a hole or a drawn part alone.
+QByteArray objectSectionText(const FormDocument &document, ObjectRef ref);
+
+// Reads the sections as a form file would and adds each object in them to the form with a
+// new index from its counter, in front of all others, moved by offset. Returns the object
+// added last. Nothing changes when the text holds no object or a counter has no room for
+// them all ("Overflow").
+Result<ObjectRef> pasteObjectText(FormDocument &document, const QByteArray &text,
+                                  QPointF offset = {});
+
+// A copy of the element at offset from it, in front; as pasting its sections.
+Result<ObjectRef> duplicateObject(FormDocument &document, ObjectRef ref,
+                                  QPointF offset = {DuplicateOffset, DuplicateOffset});
+
+// The message for text that holds no object.
+QString notObjectsMessage();
+
+} // namespace vx
