@@ -129,6 +129,8 @@ void PropertyPanels::ShowObjectPanel(ObjectRef object)
         sel->select(object);
         sel->AspectRatio = aspectOf(doc, object);
     }
+    // An object shown (a pasted one, say) takes the place of the instructions.
+    m_instructions->hide();
     switch (kind.value_or(ObjectKind::Text)) {
     case ObjectKind::Rectangle:
     case ObjectKind::Oval:

@@ -15,6 +15,7 @@
 #include "objects/selection.h"
 #include "panels/textpanel.h"
 #include "support/editorfixture.h"
+#include "support/formbuilder.h"
 #include "support/testrunner.h"
 
 #include <QAction>
@@ -212,6 +213,24 @@ private slots:
         e.menu().paste()->trigger();
         QCOMPARE(e.prompts.asked.last().text, notObjectsMessage());
         QCOMPARE(e.lines(), before);
+    }
+
+    void pasteIntoAFreshFormShowsItsPanel()
+    {
+        FormDocument other;
+        test::addText(other, "Jane", 100, 100);
+        const ObjectRef jane{ObjectSet::Textbox, 1};
+        auto *data = new QMimeData;
+        data->setData(ObjectsMimeType, objectSectionText(other, jane));
+        QGuiApplication::clipboard()->setMimeData(data);
+        Editor e;
+        QVERIFY(e.editor->basePanel()->isVisible());
+        e.onCard();
+        e.menu().paste()->trigger();
+        QCOMPARE(e.document.Textbox().at(1)->Caption, QStringLiteral("Jane"));
+        QVERIFY(!e.editor->basePanel()->isVisible());
+        QVERIFY(e.tp().isVisible());
+        QCOMPARE(e.tp().Field->toPlainText(), QStringLiteral("Jane"));
     }
 
     void undoingToTheSavedFormLeavesNothingToAsk()
