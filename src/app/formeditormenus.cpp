@@ -14,6 +14,7 @@
 #include "editing/creatingcommands.h"
 #include "editing/removingcommand.h"
 #include "objects/toolbar.h"
+#include "shell/shortcuts.h"
 
 #include <QMenu>
 #include <QPointer>
@@ -58,13 +59,14 @@ void FormEditor::buildMenus()
                 {{"&New/Clear", "filenew", QKeySequence(Qt::CTRL | Qt::Key_N), &a.fileNew},
                  {"&Open", "fileopen", QKeySequence(Qt::CTRL | Qt::Key_O), &a.fileOpen},
                  {"&Save", "filesave", QKeySequence(Qt::CTRL | Qt::Key_S), &a.fileSave},
-                 {"Save &As", "filesaveas", QKeySequence(Qt::CTRL | Qt::Key_A), &a.fileSaveAs},
+                 {"Save &As", "filesaveas", {}, &a.fileSaveAs},
                  separator,
                  {"&Print", "fileprint", QKeySequence(Qt::CTRL | Qt::Key_P), &a.filePrint},
                  separator,
                  {"&Merge File Editor", "filemerge", {}, &a.mergeEditor},
                  separator,
                  {"E&xit", "fileexit", {}, &a.fileExit}});
+    a.fileSaveAs->setShortcuts(saveAsKeys());
 
     auto *formats = new QMenu(QStringLiteral("For&mats"), this);
     formats->setObjectName(QStringLiteral("mnuFormats"));

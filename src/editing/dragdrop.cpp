@@ -98,7 +98,6 @@ void DragDrop::drop(ObjectRef source, QPointF scenePos)
         sel->placeMarkers(source.index);
         sel->Linemark(0)->show();
         sel->Linemark(1)->show();
-        m_document->setDirty(1); // a moved line is a change to save like any other
     } else {
         sel->SyncOutline();
         sel->PlaceHandles(source);

@@ -61,6 +61,17 @@ KeyboardCommands::KeyboardCommands(FormDocument *document, EditHistory *history,
 
 bool KeyboardCommands::eventFilter(QObject *watched, QEvent *event)
 {
+    // Delete removes the object only from a field that was empty before the key went down,
+    // not from one the key has just emptied.
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        auto *widget = static_cast<QWidget *>(watched);
+        if (key->key() == Qt::Key_Delete && !key->isAutoRepeat() &&
+            widget == m_window->focusWidget()) {
+            const std::optional<QString> text = fieldText(widget);
+            m_deleteFromEmpty = !text || text->isEmpty();
+        }
+    }
     // Each release is taken once, at the window's focused control; an ignored release
     // that travels on to the parents is not taken again.
     if (event->type() == QEvent::KeyRelease && watched->isWidgetType()) {
@@ -76,10 +87,14 @@ bool KeyboardCommands::eventFilter(QObject *watched, QEvent *event)
 
 void KeyboardCommands::keyReleased(int key, Qt::KeyboardModifiers modifiers, QWidget *focus)
 {
-    const std::optional<QString> text = fieldText(focus);
-    if (key == Qt::Key_Delete && (!text || text->isEmpty())) {
-        m_removing->RemoveObject();
-        return;
+    if (key == Qt::Key_Delete) {
+        const std::optional<QString> text = fieldText(focus);
+        const bool fromEmpty = m_deleteFromEmpty.value_or(!text || text->isEmpty());
+        m_deleteFromEmpty.reset();
+        if (fromEmpty) {
+            m_removing->RemoveObject();
+            return;
+        }
     }
     if (isInputField(focus))
         return; // keys typed there edit the text

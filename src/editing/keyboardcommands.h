@@ -5,6 +5,8 @@
 
 #include <QObject>
 
+#include <optional>
+
 class QKeyEvent;
 class QWidget;
 
@@ -39,6 +41,8 @@ private:
     RemovingCommand *m_removing;
     const ViewState *m_view;
     QWidget *m_window;
+    // Whether the focused field was empty when Delete went down; unknown without a press.
+    std::optional<bool> m_deleteFromEmpty;
 };
 
 } // namespace vx

@@ -64,7 +64,6 @@ void MarkerDragging::release(int marker, QPointF pointer, Qt::MouseButton button
     if (m_history)
         m_history->breakMerging();
     m_selection->showMarkers();
-    m_document->setDirty(1);
 }
 
 } // namespace vx

@@ -5,6 +5,7 @@
 #include "format/formatcommands.h"
 #include "format/formatpicture.h"
 #include "objects/formdocument.h"
+#include "shell/shortcuts.h"
 
 #include <QCheckBox>
 #include <QFocusEvent>
@@ -138,10 +139,11 @@ void FormatControl::buildMenus()
         action->setShortcut(key);
         if (slot)
             connect(action, &QAction::triggered, this, slot);
+        return action;
     };
     add(file, "&New", "fmtNew", QKeySequence(Qt::CTRL | Qt::Key_N), &FormatControl::New);
     add(file, "&Open", "fmtOpen", QKeySequence(Qt::CTRL | Qt::Key_O), &FormatControl::Open);
-    add(file, "Save &As", "fmtSaveAs", QKeySequence(Qt::CTRL | Qt::Key_A), &FormatControl::SaveAs);
+    add(file, "Save &As", "fmtSaveAs", {}, &FormatControl::SaveAs)->setShortcuts(saveAsKeys());
     file->addSeparator();
     add(file, "E&xit", "fmtExit", {}, &FormatControl::closeWindow);
     auto *help = new QMenu(QStringLiteral("&Help"), this);

@@ -3,6 +3,8 @@
 
 #include "common/numbers.h"
 
+#include <algorithm>
+
 namespace vx {
 
 namespace {
@@ -16,9 +18,15 @@ QLocale fieldLocale(const QLocale &locale)
     return grouped;
 }
 
-QString formatFieldLength(double value, const QLocale &locale)
+QString formatFieldLength(double value, const QLocale &locale, int maxDecimals)
 {
-    return locale.toString(value, 'f', 2);
+    QString text = locale.toString(value, 'f', std::max(maxDecimals, 2));
+    const qsizetype point = text.lastIndexOf(locale.decimalPoint());
+    if (point < 0)
+        return text;
+    while (text.size() - point - 1 > 2 && text.endsWith(u'0'))
+        text.chop(1);
+    return text;
 }
 
 std::optional<double> fieldNumber(const QString &text, const QLocale &locale)
@@ -33,7 +41,10 @@ std::optional<double> fieldNumber(const QString &text, const QLocale &locale)
 FormatFieldTexts fieldsFromFormat(const SheetFormat &format, const QLocale &locale)
 {
     const double factor = unitFactor(format.UnitInches);
-    const auto length = [&](float twips) { return formatFieldLength(twips / factor, locale); };
+    const int decimals = unitDecimals(format.UnitInches);
+    const auto length = [&](float twips) {
+        return formatFieldLength(twips / factor, locale, decimals);
+    };
     return {length(format.LeftMargin),    length(format.TopMargin),
             length(format.LabelWidth),    length(format.LabelHeight),
             QString::number(format.Rows), QString::number(format.Columns),
@@ -56,7 +67,7 @@ bool convertFieldsToUnit(FormatFieldTexts &fields, bool toInches, const QLocale 
             continue;
         const double converted = toInches ? *value * TwipsPerMillimetre / TwipsPerInch
                                           : *value / TwipsPerMillimetre * TwipsPerInch;
-        fields[i] = formatFieldLength(converted, locale);
+        fields[i] = formatFieldLength(converted, locale, unitDecimals(toInches));
     }
     return true;
 }
@@ -73,29 +84,32 @@ void applyFields(const FormatFieldTexts &fields, bool inches, bool millimetres, 
                  const QLocale &locale)
 {
     const double factor = unitFactor(inches);
+    const SheetFormat before = format;
+    const FormatFieldTexts shown = fieldsFromFormat(before, locale);
+    const bool sameUnit = before.UnitInches == inches;
     format.LeftMargin = 0;
     format.TopMargin = 0;
     format.Rows = 1;
     format.Columns = 1;
     format.UnitInches = inches;
     format.UnitMillimetres = millimetres;
-    const auto length = [&](int field, float &target) {
+    const auto length = [&](int field, float &target, float original) {
         if (auto v = fieldNumber(fields[field], locale))
-            target = float(factor * *v);
+            target = sameUnit && fields[field] == shown[field] ? original : float(factor * *v);
     };
     const auto whole = [&](int field, qint16 &target) {
         if (auto v = fieldNumber(fields[field], locale))
             if (auto w = toInt16(*v))
                 target = *w;
     };
-    length(LeftMarginField, format.LeftMargin);
-    length(TopMarginField, format.TopMargin);
-    length(WidthField, format.LabelWidth);
-    length(HeightField, format.LabelHeight);
+    length(LeftMarginField, format.LeftMargin, before.LeftMargin);
+    length(TopMarginField, format.TopMargin, before.TopMargin);
+    length(WidthField, format.LabelWidth, before.LabelWidth);
+    length(HeightField, format.LabelHeight, before.LabelHeight);
     whole(RowsField, format.Rows);
     whole(ColumnsField, format.Columns);
-    length(ColumnGapField, format.ColumnGap);
-    length(RowGapField, format.RowGap);
+    length(ColumnGapField, format.ColumnGap, before.ColumnGap);
+    length(RowGapField, format.RowGap, before.RowGap);
 }
 
 TemplateValues templateFromFields(const FormatFieldTexts &fields, bool inches, bool millimetres,

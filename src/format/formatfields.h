@@ -44,8 +44,15 @@ inline double unitFactor(bool inches)
 // The locale whose separators the fields use, grouping thousands (#,##0.00).
 QLocale fieldLocale(const QLocale &locale = QLocale());
 
-// A length in the number style: two decimals, thousands grouped.
-QString formatFieldLength(double value, const QLocale &locale = fieldLocale());
+// A length in the number style: thousands grouped, two decimals or as many more as the
+// value needs up to maxDecimals.
+QString formatFieldLength(double value, const QLocale &locale = fieldLocale(), int maxDecimals = 2);
+
+// The decimals a length in the unit shows at most: 4 for inches, 2 for millimetres.
+inline int unitDecimals(bool inches)
+{
+    return inches ? 4 : 2;
+}
 
 // A field's text as a number: the whole text must be one, thousands separators allowed.
 std::optional<double> fieldNumber(const QString &text, const QLocale &locale = fieldLocale());
@@ -66,7 +73,8 @@ std::optional<int> firstMissingField(const FormatFieldTexts &fields,
 
 // Applies the fields to the format: margins to 0 and rows and columns to 1 first, the units
 // from the options, then every field that is a number as a whole; the crop marks are left
-// alone.
+// alone. A length field that still shows the format's own value in its own unit keeps that
+// exact value.
 void applyFields(const FormatFieldTexts &fields, bool inches, bool millimetres, SheetFormat &format,
                  const QLocale &locale = fieldLocale());
 

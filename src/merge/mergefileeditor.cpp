@@ -2,6 +2,7 @@
 #include "merge/mergefileeditor.h"
 
 #include "objects/textmeasure.h"
+#include "shell/shortcuts.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -160,8 +161,8 @@ void MergeFileEditor::buildMenus()
         &MergeFileEditor::newFile);
     add(file, "fileopen", QStringLiteral("&Open"), QKeySequence(Qt::CTRL | Qt::Key_O),
         &MergeFileEditor::openFile);
-    add(file, "filesaveas", QStringLiteral("Save &As"), QKeySequence(Qt::CTRL | Qt::Key_A),
-        &MergeFileEditor::saveAs);
+    add(file, "filesaveas", QStringLiteral("Save &As"), {}, &MergeFileEditor::saveAs)
+        ->setShortcuts(saveAsKeys());
     file->addSeparator();
     add(file, "fileprint", QStringLiteral("&Print"), QKeySequence(Qt::CTRL | Qt::Key_P),
         &MergeFileEditor::print);
@@ -295,12 +296,6 @@ void MergeFileEditor::activate()
 
 bool MergeFileEditor::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_entry && event->type() == QEvent::ShortcutOverride) {
-        // Ctrl+A is Save As here, not the edit box's Select All.
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_A))
-            return true;
-    }
     if (watched == m_entry && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {

@@ -135,6 +135,10 @@ QString EditHistory::implicitName(const FormDelta &delta) const
 
 void EditHistory::push(FormDelta delta, const QString &name, const QString &mergeKey)
 {
+    // Objects changed are work to guard; where the format was chosen the form is as
+    // changed as its objects say.
+    if (delta.changesObjects())
+        m_document->setDirty(1);
     m_bytes += delta.approximateBytes();
     m_stack->push(new FormStep(this, std::move(delta), name, mergeKey, m_generation));
     if (m_bytes > MaxBytes)

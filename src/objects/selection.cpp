@@ -116,7 +116,6 @@ void Selection::PlaceHandles(ObjectRef ref)
 {
     if (!m_document->contains(ref))
         return;
-    m_document->setDirty(1);
     showHandles(ref);
 }
 

@@ -68,7 +68,7 @@ public:
 
     // Recomputes the outline of CurrentObject from its box.
     void SyncOutline();
-    // Places and shows the handles around the object and marks the form as changed.
+    // Places and shows the handles around the object.
     void PlaceHandles(ObjectRef ref);
     // Shows the current object as selected where it is now: a line by its end markers,
     // anything else by its handles. Changes nothing in the form.

@@ -49,30 +49,6 @@ QListWidget *importList(const QString &name, bool multiple, QWidget *parent)
     return list;
 }
 
-namespace {
-class SaveAsShortcut : public QObject
-{
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::ShortcutOverride) {
-            auto *key = static_cast<QKeyEvent *>(event);
-            if (key->key() == Qt::Key_A && key->modifiers() == Qt::ControlModifier) {
-                event->ignore();
-                return true;
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
-} // namespace
-
-void leaveSaveAsToMenu(QWidget *field)
-{
-    field->installEventFilter(new SaveAsShortcut(field));
-}
-
 void setHint(QWidget *control, const QString &hint)
 {
     control->setProperty("hint", hint);

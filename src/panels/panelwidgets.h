@@ -17,9 +17,6 @@ QListWidget *namedList(const QStringList &entries, const QString &name, QWidget 
 // An import field list: an empty entry, then "1" to "15"; hidden until asked for.
 QListWidget *importList(const QString &name, bool multiple, QWidget *parent);
 
-// Leaves Ctrl+A to the window's menu ("Save As") instead of the text field's select-all.
-void leaveSaveAsToMenu(QWidget *field);
-
 // The hint the hint line shows for a control.
 void setHint(QWidget *control, const QString &hint);
 QString hintOf(const QWidget *control);

@@ -37,7 +37,6 @@ RotatePanel::RotatePanel(QWidget *parent) : QGroupBox(QStringLiteral("Rotated Te
     Field->setObjectName(QStringLiteral("Field(1)"));
     Field->setProperty("tag", QStringLiteral("input"));
     Field->setProperty("Tag", QStringLiteral("input"));
-    leaveSaveAsToMenu(Field);
     setHint(Field, QStringLiteral("Type the text for the text object. "));
     grid->addWidget(Field, 1, 0, 1, 2);
 

@@ -25,7 +25,6 @@ TextPanel::TextPanel(QWidget *parent) : QGroupBox(QStringLiteral("Text Panel"), 
     Field->setProperty("Tag", QStringLiteral("input"));
     Field->setLineWrapMode(QPlainTextEdit::NoWrap);
     Field->setTabChangesFocus(true);
-    leaveSaveAsToMenu(Field);
     setHint(Field, QStringLiteral("Type the text for the text object. "));
     grid->addWidget(Field, 1, 0, 1, 2);
 

@@ -380,7 +380,7 @@ int runBatchPrint(const BatchOptions &options, const AppSettings &settings, QTex
     }
 
     const QFileInfo form(options.formPath);
-    // --paper, else the format's own; else a printer's default or the locale's.
+    // --paper, else the format's own; else a printer's default or the format's measure's.
     const QPageSize paper = options.paper.isEmpty() ? formatPaper(document.CurrentFormat())
                                                     : paperByName(options.paper);
     QString output;
@@ -409,7 +409,9 @@ int runBatchPrint(const BatchOptions &options, const AppSettings &settings, QTex
             return BatchUsage;
         }
         auto pdf =
-            std::make_unique<PdfPageTarget>(output, paper.isValid() ? paper : defaultPaper());
+            std::make_unique<PdfPageTarget>(output, paper.isValid()
+                                                        ? paper
+                                                        : measuredPaper(document.CurrentFormat()));
         pdf->setTitle(form.completeBaseName());
         target = std::move(pdf);
     }

@@ -2,6 +2,7 @@
 #include "print/pagetarget.h"
 
 #include "format/standardformats.h"
+#include "print/labelpositions.h"
 
 #include <QLocale>
 #include <QPainter>
@@ -26,6 +27,25 @@ QPageSize formatPaper(const SheetFormat &format)
 {
     const StandardFormat *standard = standardFormatOf(format);
     return standard ? QPageSize(standard->paper) : QPageSize();
+}
+
+QPageSize measuredPaper(const SheetFormat &format)
+{
+    const QPageSize own(format.UnitMillimetres && !format.UnitInches ? QPageSize::A4
+                                                                      : QPageSize::Letter);
+    const auto holds = [&format](const QPageSize &paper) {
+        const QSizeF twips = paperTwips(paper);
+        return labelsFitVertically(format, twips.height())
+            && labelsFitHorizontally(format, twips.width());
+    };
+    if (holds(own))
+        return own;
+    // From the smallest up.
+    for (const auto id : {QPageSize::Letter, QPageSize::A4, QPageSize::Legal, QPageSize::Tabloid,
+                          QPageSize::A3, QPageSize::A2})
+        if (holds(QPageSize(id)))
+            return QPageSize(id);
+    return own;
 }
 
 QPageSize paperByName(const QString &name)

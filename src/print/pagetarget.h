@@ -64,8 +64,11 @@ void setTwipsTransform(QPainter &painter, double dotsPerInch, const QPointF &off
 QPageSize defaultPaper();
 // The paper a sheet format is printed on: a standard format's own (Letter for every label
 // and card format); an invalid size for a private format, which takes the printer's
-// default paper, or the locale's for a file.
+// default paper, or measuredPaper for a file.
 QPageSize formatPaper(const SheetFormat &format);
+// The paper of the format's measure: Letter for an inch format, A4 for a millimetre one;
+// where the sheet does not fit it, the smallest usual paper that holds it.
+QPageSize measuredPaper(const SheetFormat &format);
 // A paper by its name ("letter", "a4", "legal", ...), letter case ignored; an invalid
 // size when the name is unknown.
 QPageSize paperByName(const QString &name);

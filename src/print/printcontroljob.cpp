@@ -53,7 +53,7 @@ QPageSize Printing::jobPaper(bool toPrinter) const
         if (printers.isValid())
             return printers;
     }
-    return defaultPaper();
+    return measuredPaper(m_document->CurrentFormat());
 }
 
 void Printing::applyJobPaper()

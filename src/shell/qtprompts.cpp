@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFontDialog>
@@ -11,6 +12,8 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
+#include <QTimer>
 
 namespace vx {
 
@@ -134,6 +137,13 @@ bool QtPrompts::printSetup(QPrinter *printer)
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    // The dialog only sets up the printer: its accept button prints nothing. The dialog
+    // names the button as it shows, so the name is set once it is up.
+    QTimer::singleShot(0, &dialog, [&dialog] {
+        for (auto *box : dialog.findChildren<QDialogButtonBox *>())
+            if (QPushButton *ok = box->button(QDialogButtonBox::Ok))
+                ok->setText(QStringLiteral("OK"));
+    });
     return dialog.exec() == QDialog::Accepted;
 }
 

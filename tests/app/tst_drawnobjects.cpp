@@ -101,14 +101,14 @@ private slots:
         QVERIFY(e.gp().isVisible());
         QCOMPARE(e.gp().Picturefile->text(), e.document.Graphicsbox().at(3)->Tag);
 
-        // A line shows its markers on its ends and leaves the changed flag alone.
+        // A line shows its markers on its ends and is a change to save like any object.
         e.document.setDirty(0);
         e.cmd().Line();
         QCOMPARE(e.document.TextCount(), qint16(2));
         QVERIFY(e.sel().markersVisible() && !e.sel().handlesVisible());
         QCOMPARE(e.sel().Linemark(0)->topLeft(), QPointF(152, 152));
         QCOMPARE(e.sel().Linemark(1)->topLeft(), QPointF(1232, 152));
-        QCOMPARE(e.document.Dirty(), qint16(0));
+        QCOMPARE(e.document.Dirty(), qint16(1));
         QVERIFY(e.lp().isVisible());
 
         // An unreadable file is reported with its name, and leaves only a hole.

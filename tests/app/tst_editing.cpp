@@ -165,7 +165,7 @@ private slots:
         QCOMPARE(e.sel().CurrentObject(), (ObjectRef{ObjectSet::Textbox, 2}));
         QCOMPARE(QPointF(e.text(2).Left, e.text(2).Top), QPointF(300, 100));
         QVERIFY(e.sel().handlesVisible());
-        QCOMPARE(e.doc().Dirty(), qint16(1));
+        QCOMPARE(e.doc().Dirty(), qint16(0)); // nothing moved, nothing to save
         QCOMPARE(e.editor->dragDrop()->GrabOffsetX, qint16(0));
         // A bar code selected shows an empty field and an opaque box.
         QCOMPARE(e.tp().Field->toPlainText(), QString());
@@ -331,10 +331,12 @@ private slots:
         QCoreApplication::sendEvent(utility, &shortcut);
         QVERIFY(!shortcut.isAccepted()); // Ctrl+A stays "Save As"
         QTest::keyClicks(utility, "abc");
-        // The text fields leave Ctrl+A to the menu too.
+        // A text field keeps Ctrl+A for selecting its text; Save As has Ctrl+Shift+S too.
         QKeyEvent inField(QEvent::ShortcutOverride, Qt::Key_A, Qt::ControlModifier);
         QCoreApplication::sendEvent(e.tp().Field, &inField);
-        QVERIFY(!inField.isAccepted());
+        QVERIFY(inField.isAccepted());
+        QVERIFY(e.editor->menuAction("filesaveas")->shortcuts().contains(
+            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
         QCOMPARE(static_cast<QLineEdit *>(utility)->text(), QString());
     }
 

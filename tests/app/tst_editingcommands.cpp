@@ -186,6 +186,15 @@ private slots:
         QTest::keyRelease(e.tp().Field, Qt::Key_Right);
         QVERIFY(e.prompts.asked.isEmpty());
         QCOMPARE(e.boxOf({ObjectSet::Textbox, 1}).topLeft(), QPointF(300, 100));
+        // Delete that empties the field leaves the object; a Delete in the empty field asks.
+        e.tp().Field->selectAll();
+        QTest::keyClick(e.tp().Field, Qt::Key_Delete);
+        QCOMPARE(e.tp().Field->toPlainText(), QString());
+        QVERIFY(e.prompts.asked.isEmpty());
+        e.prompts.answer(Prompts::Answer::Cancel);
+        QTest::keyClick(e.tp().Field, Qt::Key_Delete);
+        QCOMPARE(e.prompts.asked.size(), 1);
+        QVERIFY(e.document.contains({ObjectSet::Textbox, 1}));
         // With the focus sink, Delete removes the object after the question.
         e.editor->utility()->setFocus();
         e.prompts.answer(Prompts::Answer::Ok);

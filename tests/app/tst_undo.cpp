@@ -233,6 +233,21 @@ private slots:
         QCOMPARE(e.tp().Field->toPlainText(), QStringLiteral("Jane"));
     }
 
+    void aClickOrADropInPlaceLeavesTheFormUnchanged()
+    {
+        Editor e;
+        e.cmd().TextObject();
+        QTest::keyClicks(e.tp().Field, "Jane");
+        e.document.setDirty(0);
+        const QStringList saved = e.lines();
+        e.onCard();
+        e.drag(QPointF(400, 150), QPointF(400, 150));
+        QCOMPARE(e.document.Dirty(), qint16(0));
+        QCOMPARE(e.lines(), saved);
+        e.drag(QPointF(400, 150), QPointF(1000, 600));
+        QCOMPARE(e.document.Dirty(), qint16(1));
+    }
+
     void undoingToTheSavedFormLeavesNothingToAsk()
     {
         Editor e;

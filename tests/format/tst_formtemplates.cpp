@@ -161,10 +161,37 @@ private slots:
         QCOMPARE(fieldsFromFormat(standard(menu.toUtf8().constData()), C), shown);
     }
 
+    void untouchedFieldsKeepTheirExactValues()
+    {
+        // 2 5/8 by 1 in labels a sixth of an inch from the top: shown as 2.625 and 0.1667.
+        SheetFormat format = standard("&Small");
+        format.LabelWidth = 3780;
+        format.TopMargin = 240;
+        format.LeftMargin = 273.6f;
+        FormatFieldTexts fields = fieldsFromFormat(format, C);
+        QCOMPARE(fields[WidthField], QStringLiteral("2.625"));
+        QCOMPARE(fields[TopMarginField], QStringLiteral("0.1667"));
+        const SheetFormat before = format;
+        applyFields(fields, true, false, format, C);
+        QVERIFY(format == before);
+        // A field typed anew takes the typed value; the others stay exact.
+        fields[RowsField] = QStringLiteral("12");
+        fields[HeightField] = QStringLiteral("1.25");
+        applyFields(fields, true, false, format, C);
+        QCOMPARE(format.Rows, qint16(12));
+        QCOMPARE(format.LabelHeight, 1800.0f);
+        QCOMPARE(format.TopMargin, 240.0f);
+        QCOMPARE(format.LeftMargin, 273.6f);
+    }
+
     void numberStyleUsesTheUsersSeparators()
     {
         QCOMPARE(formatFieldLength(1234.5, C), QStringLiteral("1,234.50"));
         QCOMPARE(formatFieldLength(999.994, C), QStringLiteral("999.99"));
+        // Inches show the decimals the value needs, up to four.
+        QCOMPARE(formatFieldLength(2.625, C, 4), QStringLiteral("2.625"));
+        QCOMPARE(formatFieldLength(1.0 / 6, C, 4), QStringLiteral("0.1667"));
+        QCOMPARE(formatFieldLength(3.5, C, 4), QStringLiteral("3.50"));
         const QLocale german = fieldLocale(QLocale(QLocale::German, QLocale::Germany));
         QCOMPARE(formatFieldLength(1234.5, german), QStringLiteral("1.234,50"));
         QCOMPARE(fieldNumber(QStringLiteral("1.234,50"), german), std::optional<double>(1234.5));

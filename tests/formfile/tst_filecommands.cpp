@@ -138,8 +138,11 @@ private slots:
         e.menu("filesaveas");
         QCOMPARE(e.document.Dirty(), qint16(0));
         e.editor->activate();
-        // Picked up and dropped where it was: still a change to guard.
+        // Picked up and dropped where it was: nothing changed, nothing to ask.
         e.drag(QPointF(2000, 300), QPointF(2000, 300));
+        QCOMPARE(e.document.Dirty(), qint16(0));
+        // Dropped elsewhere: a change to guard.
+        e.drag(QPointF(2000, 300), QPointF(2500, 500));
         QCOMPARE(e.document.Dirty(), qint16(1));
         e.prompts.answer(Prompts::Answer::Cancel);
         e.menu("filenew");

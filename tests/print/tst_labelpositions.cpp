@@ -46,6 +46,31 @@ private slots:
         QVERIFY(formatPaper(f).isValid());
     }
 
+    // A changed format keeps the paper of its measure, unless the sheet outgrows it.
+    void paperOfTheMeasure_data()
+    {
+        QTest::addColumn<bool>("millimetres");
+        QTest::addColumn<float>("labelWidth"); // twips, three columns
+        QTest::addColumn<QPageSize>("paper");
+        QTest::newRow("inches") << false << 3780.0f << QPageSize(QPageSize::Letter);
+        QTest::newRow("millimetres") << true << 3600.0f << QPageSize(QPageSize::A4);
+        QTest::newRow("wider than Letter") << false << 4400.0f << QPageSize(QPageSize::Tabloid);
+        QTest::newRow("wider than A4") << true << 3760.0f << QPageSize(QPageSize::Letter);
+        QTest::newRow("wider than any") << false << 20000.0f << QPageSize(QPageSize::Letter);
+    }
+    void paperOfTheMeasure()
+    {
+        QFETCH(bool, millimetres);
+        QFETCH(float, labelWidth);
+        QFETCH(QPageSize, paper);
+        SheetFormat f = test::smallLabels();
+        f.LeftMargin = 273.6f; // 0.19 in: no standard format's any more
+        f.UnitInches = !millimetres;
+        f.UnitMillimetres = millimetres;
+        f.LabelWidth = labelWidth;
+        QVERIFY(measuredPaper(f).isEquivalentTo(paper));
+    }
+
     void positions_data()
     {
         QTest::addColumn<int>("p");

@@ -327,7 +327,7 @@ private slots:
     }
 
     // The job's paper is the sheet format's own, and the printer dialog starts on it; a
-    // private format takes the printer's default paper, or for a PDF the locale's.
+    // private format takes the printer's default paper, or for a PDF that of its measure.
     void paperOfTheSheet_data()
     {
         QTest::addColumn<QString>("format"); // a standard format's menu caption, or private
@@ -335,7 +335,7 @@ private slots:
         QTest::newRow("Small Labels") << "&Small Labels" << QPageSize(QPageSize::Letter);
         QTest::newRow("A4") << "A&4" << QPageSize(QPageSize::A4);
         QTest::newRow("Legal") << "Le&gal" << QPageSize(QPageSize::Legal);
-        QTest::newRow("private") << "" << defaultPaper();
+        QTest::newRow("private") << "" << QPageSize(QPageSize::Letter);
     }
     void paperOfTheSheet()
     {
