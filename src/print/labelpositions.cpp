@@ -66,8 +66,10 @@ QList<BorderCut> borderCuts(const SheetFormat &f, const QPointF &origin, const Q
 SheetFormat jobFormat(const SheetFormat &format, const QPointF &printableOffset)
 {
     SheetFormat f = format;
-    f.LeftMargin = std::max(0.0f, f.LeftMargin - float(printableOffset.x()));
-    f.TopMargin = std::max(0.0f, f.TopMargin - float(printableOffset.y()));
+    // A margin narrower than the offset lies outside the printable area's corner: the
+    // page targets reach it, and a printer that cannot is told of by the border check.
+    f.LeftMargin -= float(printableOffset.x());
+    f.TopMargin -= float(printableOffset.y());
     if (f.Rows == 0)
         f.Rows = 1;
     if (f.Columns == 0)

@@ -46,7 +46,8 @@ QList<BorderCut> borderCuts(const SheetFormat &jobFormat, const QPointF &origin,
                             const QSizeF &paper, const QMarginsF &border);
 
 // The format the job prints with: margins lowered by the printable area's offset from
-// the paper's corner, never below 0, and Rows and Columns of 0 taken as 1.
+// the paper's corner (below 0 where the margin is narrower), and Rows and Columns of 0
+// taken as 1.
 SheetFormat jobFormat(const SheetFormat &format, const QPointF &printableOffset);
 
 } // namespace vx

@@ -137,14 +137,16 @@ private slots:
         QVERIFY(!labelsFitVertically(f, 15840));
     }
 
-    void jobMarginsNeverBelowZero()
+    void jobMarginsFromThePrintableCorner()
     {
+        // A margin narrower than the printable area's offset lies left of its corner, so
+        // the label still lands where the format says on the paper.
         SheetFormat f = test::smallLabels();
         f.LeftMargin = 200;
         f.Rows = 0;
         f.Columns = 0;
         const SheetFormat job = jobFormat(f, {360, 360});
-        QCOMPARE(job.LeftMargin, 0.f);
+        QCOMPARE(job.LeftMargin, -160.f);
         QCOMPARE(job.TopMargin, 360.f);
         QCOMPARE(job.Rows, qint16(1));
         QCOMPARE(job.Columns, qint16(1));
