@@ -44,8 +44,7 @@ void FormEditor::buildEditing()
     const auto px = [tpp](double twips) { return int(std::lround(twips / tpp)); };
     const int left = m_screen.screenPixels.width() - m_screen.frameWidth - px(2835 + 240);
     const QRect panelPlace(left, px(636), px(2835), px(5295));
-    m_dialogs = std::make_unique<DialogMemory>();
-    m_dialogs->pictureFolder = m_settings.DocumentFolder;
+    m_dialogs = std::make_unique<DialogMemory>(m_settings);
     const PanelContext panelContext{m_document, m_selection,     m_prompts, m_utility,
                                     m_dialogs.get(), m_view, m_history};
     m_panels = new PropertyPanels(panelContext, this, panelPlace, m_basePanel);

@@ -34,6 +34,23 @@ QString AppSettings::startupTemplate() const
     return dataFolder() + QStringLiteral("DEFAULT.fmt");
 }
 
+namespace {
+
+QString documentsFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documents.isEmpty() || !QFileInfo(documents).isDir())
+        return withSeparator(QDir::homePath());
+    return withSeparator(documents);
+}
+
+} // namespace
+
+QString AppSettings::dialogFolder() const
+{
+    return DocumentFolder.isEmpty() ? documentsFolder() : DocumentFolder;
+}
+
 AppSettings AppSettings::forExecutable(const QString &executablePath)
 {
     const QFileInfo info(executablePath);
@@ -51,8 +68,10 @@ AppSettings AppSettings::forExecutable(const QString &executablePath)
     s.HelpFile = s.ManualFolder + QStringLiteral("index.html");
     s.BarcodeSize = readBarcodeSize(s.IniPath);
     const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    if (!config.isEmpty())
+    if (!config.isEmpty()) {
         s.CalibrationFile = config + QStringLiteral("/printers.ini");
+        s.FoldersFile = config + QStringLiteral("/folders.ini");
+    }
     return s;
 }
 
@@ -68,10 +87,8 @@ AppSettings AppSettings::forInstalled(const QString &executablePath, const QStri
     s.UserFolder = withSeparator(config);
     s.IniPath = s.UserFolder + info.completeBaseName() + QStringLiteral(".ini");
     s.CalibrationFile = s.UserFolder + QStringLiteral("printers.ini");
-    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (documents.isEmpty() || !QFileInfo(documents).isDir())
-        documents = QDir::homePath();
-    s.DocumentFolder = withSeparator(documents);
+    s.FoldersFile = s.UserFolder + QStringLiteral("folders.ini");
+    s.DocumentFolder = documentsFolder();
     const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     s.TemplateFolder = withSeparator(data + QStringLiteral("/templates"));
     QDir().mkpath(s.TemplateFolder); // the template dialogs start there

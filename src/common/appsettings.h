@@ -19,6 +19,9 @@ struct AppSettings
     qint16 BarcodeSize = 100;
     // Per-printer calibration shifts, in the user's settings folder; empty keeps none.
     QString CalibrationFile;
+    // The folders the file dialogs start in, in the user's settings folder; empty keeps
+    // them for the run only.
+    QString FoldersFile;
     // An installed program reads what it ships from DataFolder, keeps the user's settings
     // and own DEFAULT.fmt in UserFolder and private templates in TemplateFolder; its file
     // dialogs start in DocumentFolder.
@@ -30,8 +33,9 @@ struct AppSettings
 
     QString dataFolder() const { return DataFolder.isEmpty() ? AppFolder : DataFolder; }
     QString userFolder() const { return UserFolder.isEmpty() ? AppFolder : UserFolder; }
-    // Where a file dialog starts when no file was chosen before.
-    QString dialogFolder() const { return DocumentFolder.isEmpty() ? AppFolder : DocumentFolder; }
+    // Where a file dialog starts when no file was chosen before: DocumentFolder, else the
+    // user's documents folder (the home folder where there is none).
+    QString dialogFolder() const;
     QString templateFolder() const { return TemplateFolder.isEmpty() ? AppFolder : TemplateFolder; }
     // The template the Form Editor starts with: the user's DEFAULT.fmt, else the shipped one.
     QString startupTemplate() const;

@@ -1,6 +1,7 @@
 // The Form Editor's file commands.
 #include "formfile/filecommands.h"
 
+#include "common/dialogfolders.h"
 #include "common/filenames.h"
 #include "shell/formview.h"
 #include "common/outputfile.h"
@@ -76,9 +77,11 @@ void FileCommands::Open()
     if (!discardAllowed())
         return;
     m_view->hideInstructions();
+    const DialogFolders folders(m_settings);
     const auto path = m_prompts->openFile(
-        {QStringLiteral("Open"), formFilter(), m_settings.dialogFolder(), FormFileName()});
+        {QStringLiteral("Open"), formFilter(), folders.start(FileKind::Form), FormFileName()});
     if (path) {
+        folders.remember(FileKind::Form, *path);
         openForm(*path);
         return;
     }
@@ -126,10 +129,12 @@ void FileCommands::Save()
 void FileCommands::SaveAs()
 {
     const QString start = FormFileName().isEmpty() ? QStringLiteral("*.frm") : FormFileName();
+    const DialogFolders folders(m_settings);
     const auto chosen = m_prompts->saveFile(
-        {QStringLiteral("Save As"), formFilter(), m_settings.dialogFolder(), start});
+        {QStringLiteral("Save As"), formFilter(), folders.start(FileKind::Form), start});
     if (!chosen)
         return;
+    folders.remember(FileKind::Form, *chosen);
     saveUnder(*chosen, true);
 }
 

@@ -1,6 +1,7 @@
 // The Merge File Editor's file commands: New, Open, Save As, Print and Exit.
 #include "merge/mergefileeditor.h"
 
+#include "common/dialogfolders.h"
 #include "common/filenames.h"
 #include "common/outputfile.h"
 #include "common/prompts.h"
@@ -45,7 +46,8 @@ bool MergeFileEditor::confirmDiscard()
 QString MergeFileEditor::dialogFolder() const
 {
     // The folder of the file in hand, so that saving it again starts beside it.
-    return m_fileName.isEmpty() ? m_settings.dialogFolder() : QFileInfo(m_fileName).absolutePath();
+    return m_fileName.isEmpty() ? DialogFolders(m_settings).start(FileKind::Import)
+                                : QFileInfo(m_fileName).absolutePath();
 }
 
 void MergeFileEditor::newFile()
@@ -65,6 +67,7 @@ void MergeFileEditor::openFile()
         m_prompts->openFile({QStringLiteral("Open"), textFilter(), dialogFolder(), {}});
     if (!path)
         return;
+    DialogFolders(m_settings).remember(FileKind::Import, *path);
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     Result<MergeFileContents> read = readMergeFile(*path);
     QGuiApplication::restoreOverrideCursor();
@@ -107,6 +110,7 @@ void MergeFileEditor::saveAs()
     if (!chosen)
         return;
     const QString path = withExtensionIfNoDot(*chosen, QStringLiteral(".txt"));
+    DialogFolders(m_settings).remember(FileKind::Import, path);
     if (QFileInfo::exists(path) &&
         m_prompts->message(QStringLiteral("File already exists.  OK to overwrite?"),
                            QStringLiteral("Save As"), Prompts::Buttons::YesNo,
@@ -140,9 +144,8 @@ std::unique_ptr<PageTarget> MergeFileEditor::makeTarget(int *copies)
     Prompts::FileRequest request;
     request.title = QStringLiteral("Save PDF As");
     request.filter = QStringLiteral("PDF File (*.pdf)|*.pdf");
-    request.folder = m_fileName.isEmpty()
-                         ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                         : QFileInfo(m_fileName).absolutePath();
+    request.folder = m_fileName.isEmpty() ? DialogFolders(m_settings).start(FileKind::Pdf)
+                                          : QFileInfo(m_fileName).absolutePath();
     const QString base = QFileInfo(m_fileName).completeBaseName();
     request.fileName =
         (base.isEmpty() ? QStringLiteral("Untitled") : base) + QStringLiteral(".pdf");

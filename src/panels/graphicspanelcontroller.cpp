@@ -60,10 +60,11 @@ bool GraphicsPanelController::chooseImageFile(qint16 index)
         return false;
     const auto path =
         m_context.prompts->openFile({QStringLiteral("Choose a Picture"), pictureFilter(),
-                                     m_context.dialogs->pictureFolder, QString()});
+                                     m_context.dialogs->folders.start(FileKind::Picture),
+                                     QString()});
     if (!path)
         return image->Control.hasPicture();
-    m_context.dialogs->pictureFolder = QFileInfo(*path).absolutePath();
+    m_context.dialogs->folders.remember(FileKind::Picture, *path);
     ImageObject chosen = *image;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const bool loaded = chosen.Control.load(*path);

@@ -2,6 +2,7 @@
 // the focus sink that takes the focus after a command, and what the dialogs remember.
 #pragma once
 
+#include "common/dialogfolders.h"
 #include "common/prompts.h"
 #include "objects/objectkinds.h"
 
@@ -18,16 +19,17 @@ class Selection;
 class ViewState;
 
 // What the dialogs start from: the font and colour of the Text and Rotated Text panels, the
-// picture folder of the Graphics panel.
+// folders of the file dialogs.
 struct DialogMemory
 {
+    explicit DialogMemory(const AppSettings &settings) : folders(settings) {}
+
     // What the font dialog shows first for a new text object.
     Prompts::FontChoice fontPreset{QStringLiteral("Arial"), 12};
     // The colour the colour dialog starts from: the last one chosen.
     quint32 lastColour = 0;
-    // Where the picture dialog starts: the folder of the last picture chosen; at first the
-    // documents folder of an installed program, or the dialog's own choice.
-    QString pictureFolder;
+    // Where the picture dialog starts: the folder of the last picture chosen.
+    DialogFolders folders;
 };
 
 struct PanelContext

@@ -1,6 +1,7 @@
 // Print Control: its controls, menus and the reactions that do not print.
 #include "print/printcontrol.h"
 
+#include "common/dialogfolders.h"
 #include "common/prompts.h"
 #include "objects/formdocument.h"
 #include "objects/textmeasure.h"
@@ -47,13 +48,6 @@ void setBackground(QWidget *widget, const QColor &colour)
     palette.setColor(QPalette::Base, colour);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
-}
-
-// The folder an import file was chosen from last in this run.
-QString &lastImportFolder()
-{
-    static QString folder;
-    return folder;
 }
 
 } // namespace
@@ -227,11 +221,10 @@ void Printing::chooseImportFile()
     Prompts::FileRequest request;
     request.filter =
         QStringLiteral("Text and CSV files (*.txt *.csv *.tsv)|*.txt;*.csv;*.tsv|All files|*");
-    request.folder = lastImportFolder().isEmpty()
-        ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-        : lastImportFolder();
+    const DialogFolders folders(m_settings);
+    request.folder = folders.start(FileKind::Import);
     if (const std::optional<QString> path = m_prompts->openFile(request)) {
-        lastImportFolder() = QFileInfo(*path).absolutePath();
+        folders.remember(FileKind::Import, *path);
         // How a file is read belongs to that file: a new one starts from automatic.
         m_importKind->setCurrentIndex(int(ImportFileKind::Automatic));
         m_headerLine->setCurrentIndex(int(HeaderLine::Detect));

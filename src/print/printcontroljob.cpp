@@ -3,6 +3,7 @@
 #include "print/printcontrol.h"
 
 #include "common/outputfile.h"
+#include "common/dialogfolders.h"
 #include "common/prompts.h"
 #include "objects/formdocument.h"
 #include "objects/textmeasure.h"
@@ -28,12 +29,6 @@ namespace vx {
 namespace {
 
 // The PDF name given last in this run, proposed again next time.
-QString &lastPdfName()
-{
-    static QString name;
-    return name;
-}
-
 bool printerInstalled() { return !QPrinterInfo::availablePrinters().isEmpty(); }
 
 // Progress and pending events at most this often while a job runs, milliseconds.
@@ -92,12 +87,13 @@ std::optional<QString> Printing::choosePdfName()
     Prompts::FileRequest request;
     request.title = QStringLiteral("Save PDF As");
     request.filter = QStringLiteral("PDF File (*.pdf)|*.pdf");
-    if (!lastPdfName().isEmpty()) {
-        const QFileInfo last(lastPdfName());
+    const DialogFolders folders(m_settings);
+    if (const QString lastPdf = folders.lastFile(FileKind::Pdf); !lastPdf.isEmpty()) {
+        const QFileInfo last(lastPdf);
         request.folder = last.absolutePath();
         request.fileName = last.fileName();
     } else {
-        request.folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        request.folder = folders.start(FileKind::Pdf);
         const QString base = QFileInfo(m_document->fileName()).completeBaseName();
         request.fileName = (base.isEmpty() ? QStringLiteral("Untitled") : base)
             + QStringLiteral(".pdf");
@@ -106,7 +102,7 @@ std::optional<QString> Printing::choosePdfName()
         *m_prompts, request, QStringLiteral("pdf"),
         QStringList{m_document->fileName(), m_filepanel->text().trimmed()} + m_document->pictureFiles());
     if (path)
-        lastPdfName() = *path;
+        folders.remember(FileKind::Pdf, *path);
     return path;
 }
 
@@ -188,6 +184,8 @@ void Printing::runIntoTarget(bool toPrinter)
     m_importKind->setCurrentIndex(int(c.ImportKind)); // as the job's question settled it
     if (outcome == PrintOutcome::Printed && !pdfPath.isEmpty())
         setStatus(QStringLiteral("PDF written to\r\n") + QDir::toNativeSeparators(pdfPath));
+    else if (m_statusText.startsWith(QLatin1String("PDF written to")))
+        activate(); // an earlier job's file is not this job's outcome
     emit jobFinished(outcome);
 }
 

@@ -71,7 +71,7 @@ private slots:
         Editor e;
         e.prompts.answerFile(std::nullopt);
         e.cmd().GraphicsImage();
-        QCOMPARE(e.prompts.asked.last().file.folder, QString()); // the dialog's own choice
+        QCOMPARE(e.prompts.asked.last().file.folder, e.editor->settings().dialogFolder());
         const QString picture = e.picture(QSize(300, 150));
         e.prompts.answerFile(picture);
         e.cmd().GraphicsImage();

@@ -162,7 +162,7 @@ private slots:
         QCOMPARE(e.prompts.asked.first().kind, QStringLiteral("save"));
         QCOMPARE(request.fileName, QStringLiteral("*.frm"));
         QCOMPARE(request.filter, QStringLiteral("Forms (*.frm)|*.frm"));
-        QCOMPARE(request.folder, e.editor->settings().AppFolder);
+        QCOMPARE(request.folder, e.editor->settings().dialogFolder());
         // Cancelled: nothing written, nothing changed, and the next Save asks again.
         QCOMPARE(QDir(e.folder.path()).entryList(QDir::Files), QStringList());
         QCOMPARE(e.editor->caption(), caption);

@@ -59,6 +59,7 @@ struct Editor
     {
         AppSettings settings;
         settings.AppFolder = folder.path() + u'/';
+        settings.DocumentFolder = settings.AppFolder; // where the dialogs start
         window = std::make_unique<MergeFileEditor>(settings, &prompts);
         window->show();
         window->activateWindow();

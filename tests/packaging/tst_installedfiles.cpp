@@ -54,7 +54,8 @@ private slots:
         QCOMPARE(s.IniPath, folder + QStringLiteral("vellumix.ini"));
         QCOMPARE(s.ManualFolder, folder + QStringLiteral("manual") + QDir::separator());
         QCOMPARE(s.dataFolder(), folder);
-        QCOMPARE(s.dialogFolder(), folder);
+        QVERIFY(QFileInfo(s.dialogFolder()).isDir()); // the user's documents, not the build's
+        QVERIFY(!s.dialogFolder().startsWith(folder));
         QCOMPARE(s.templateFolder(), folder);
         QCOMPARE(s.startupTemplate(), folder + QStringLiteral("DEFAULT.fmt"));
     }

@@ -196,24 +196,25 @@ private slots:
     void choosingTheImportFile()
     {
         Window w;
-        w.prompts.answerFile(QStringLiteral("/data/names.txt"));
+        QTemporaryDir data;
+        const QString names = data.filePath(QStringLiteral("names.txt"));
+        w.prompts.answerFile(names);
         QTest::mouseClick(w.filepanel(), Qt::LeftButton);
         QCOMPARE(w.prompts.asked.value(0).kind, QStringLiteral("open"));
         QCOMPARE(w.prompts.asked.value(0).file.filter,
                  QStringLiteral("Text and CSV files (*.txt *.csv *.tsv)|*.txt;*.csv;*.tsv|"
                                 "All files|*"));
-        // The first choice of the run starts in the user's documents.
-        QCOMPARE(w.prompts.asked.value(0).file.folder,
-                 QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+        // The first choice starts in the user's documents (or home, where there are none).
+        QCOMPARE(w.prompts.asked.value(0).file.folder, w.settings.dialogFolder());
         QCOMPARE(Prompts::qtFilter(w.prompts.asked.value(0).file.filter),
                  QStringLiteral("Text and CSV files (*.txt *.csv *.tsv);;All files (*)"));
-        QCOMPARE(w.filepanel()->text(), QStringLiteral("/data/names.txt"));
+        QCOMPARE(w.filepanel()->text(), names);
         QCOMPARE(w.sheets()->text(), QStringLiteral("..."));
         // Cancelling the next choice forgets the file and the "..."; the dialog starts in
         // the folder chosen from last.
         w.prompts.answerFile(std::nullopt);
         w.child<QPushButton>("Browsebutton")->click();
-        QCOMPARE(w.prompts.asked.value(1).file.folder, QStringLiteral("/data"));
+        QCOMPARE(w.prompts.asked.value(1).file.folder, data.path());
         QCOMPARE(w.filepanel()->text(), QString());
         QCOMPARE(w.sheets()->text(), QStringLiteral("1"));
     }
@@ -439,6 +440,8 @@ private slots:
         QCOMPARE(w.prompts.asked.value(1).file.fileName, QStringLiteral("sheet.pdf"));
         QCOMPARE(w.prompts.asked.value(1).file.folder, dir.path());
         QCOMPARE(w.prompts.asked.size(), 2);
+        // The cancelled job is no PDF written: the box shows the sheet again.
+        QVERIFY(w.window->statusText().startsWith(QLatin1String("Paper stock:")));
     }
 
     // Last: the test above wants no PDF name given yet in this run.
