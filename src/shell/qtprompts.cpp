@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -26,6 +27,30 @@ QString startPath(const Prompts::FileRequest &request)
         return request.folder;
     return QDir(request.folder).filePath(request.fileName);
 }
+
+// Notes whether the user picks a paper in the printer dialog, whose paper list lives in a
+// properties dialog that is made only when it is first opened.
+class PaperPickWatcher : public QObject
+{
+public:
+    PaperPickWatcher() { qApp->installEventFilter(this); }
+    bool picked = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->objectName() == u"pageSizeCombo") {
+            if (auto *sizes = qobject_cast<QComboBox *>(watched); sizes && !m_watched.contains(sizes)) {
+                m_watched.append(sizes);
+                connect(sizes, &QComboBox::activated, this, [this] { picked = true; });
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QList<QComboBox *> m_watched;
+};
 
 } // namespace
 
@@ -138,13 +163,21 @@ bool QtPrompts::printSetup(QPrinter *printer)
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
     // The dialog only sets up the printer: its accept button prints nothing. The dialog
-    // names the button as it shows, so the name is set once it is up.
+    // names the button as it shows, so the name is set once it is up. Accepting it puts
+    // the queue's default paper into the printer; the paper stays the job's unless the
+    // user picks one in the dialog.
+    const QPageSize paper = printer->pageLayout().pageSize();
+    const PaperPickWatcher paperPick;
     QTimer::singleShot(0, &dialog, [&dialog] {
         for (auto *box : dialog.findChildren<QDialogButtonBox *>())
             if (QPushButton *ok = box->button(QDialogButtonBox::Ok))
                 ok->setText(QStringLiteral("OK"));
     });
-    return dialog.exec() == QDialog::Accepted;
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    if (!paperPick.picked)
+        printer->setPageSize(paper);
+    return true;
 }
 
 void QtPrompts::beep() { QApplication::beep(); }

@@ -3,6 +3,7 @@
 #include "support/testrunner.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QPrinter>
@@ -24,18 +25,33 @@ private slots:
             QSKIP("no print system to show the printer dialog for");
         QtPrompts prompts;
         QStringList buttons;
-        QTimer::singleShot(200, [&buttons] {
+        qsizetype paperChoices = 0;
+        QTimer::singleShot(200, [&buttons, &paperChoices] {
             QWidget *dialog = QApplication::activeModalWidget();
             if (!dialog)
                 return;
             for (auto *box : dialog->findChildren<QDialogButtonBox *>())
                 if (QPushButton *ok = box->button(QDialogButtonBox::Ok))
                     buttons << ok->text();
+            // The paper list is made with the properties dialog, when that is opened.
+            if (auto *properties = dialog->findChild<QPushButton *>(QStringLiteral("properties"))) {
+                QTimer::singleShot(100, [&paperChoices] {
+                    QWidget *shown = QApplication::activeModalWidget();
+                    if (!shown)
+                        return;
+                    paperChoices =
+                        shown->findChildren<QComboBox *>(QStringLiteral("pageSizeCombo")).size();
+                    if (auto *box = qobject_cast<QDialog *>(shown))
+                        box->reject();
+                });
+                properties->click();
+            }
             if (auto *box = qobject_cast<QDialog *>(dialog))
                 box->reject();
         });
         QVERIFY(!prompts.printSetup(&printer));
         QCOMPARE(buttons, QStringList{QStringLiteral("OK")});
+        QCOMPARE(paperChoices, 1); // watched for the user's own choice of paper
     }
 };
 VX_TEST(PrinterSetupDialog)
