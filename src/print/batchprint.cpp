@@ -20,7 +20,7 @@ namespace vx {
 
 namespace {
 
-constexpr int MostSheets = 9999;
+constexpr int MostSheets = PrintJob::MostSheets;
 
 bool isOption(const QString &argument)
 {
@@ -452,7 +452,8 @@ int runBatchPrint(const BatchOptions &options, const AppSettings &settings, QTex
     if (showProgress)
         err << job.labelsPrinted() << " labels on " << job.pagesPrinted() << " pages: " << output
             << Qt::endl;
-    return BatchWritten;
+    // The printout is kept, but it is not all the import file asked for.
+    return job.unprintedRecords() ? BatchRefused : BatchWritten;
 }
 
 int runBatchCommandLine(const QStringList &arguments, const AppSettings &settings,

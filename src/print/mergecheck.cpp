@@ -271,10 +271,16 @@ MergeReport checkMergeData(const FormDocument &document, const PrintControls &co
     const qint64 first = start >= 1 ? qint64(std::min(start, 1e9)) : 1;
     const double asked = leadingNumber(controls.Sheets);
     const bool untilEnd = controls.Sheets == u"..." || asked < 1;
-    const qint64 room =
-        untilEnd ? number
-                 : std::max<qint64>(0, qint64(std::min(asked, 1e6)) * positions - (first - 1));
+    const qint64 sheetsAsked =
+        untilEnd ? PrintJob::MostSheets : qint64(std::min(asked, 1e6));
+    const qint64 room = std::max<qint64>(0, sheetsAsked * positions - (first - 1));
     report.labels = std::min(number, room);
+    if (untilEnd && number > room)
+        findings.note(QStringLiteral("Records %1 to %2 would not print: one job prints at most "
+                                     "%3 sheets")
+                          .arg(room + 1)
+                          .arg(number)
+                          .arg(PrintJob::MostSheets));
     report.sheets =
         report.labels == 0 ? 0 : (first - 1 + report.labels + positions - 1) / positions;
 

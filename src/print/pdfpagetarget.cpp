@@ -4,6 +4,7 @@
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <cerrno>
 
 namespace vx {
 
@@ -61,11 +62,29 @@ bool PdfPageTarget::begin()
 
 bool PdfPageTarget::newPage()
 {
-    if (!m_writer || !m_writer->newPage())
+    if (!m_writer)
         return false;
+    const bool started = m_writer->newPage();
+    // Each finished page goes to the disk at once, so a full disk is found on the page it
+    // fills, with the system's reason.
+    errno = 0;
+    if (!m_file->flush() || m_file->error() != QFileDevice::NoError) {
+        m_error = writeFailure(errno);
+        return false;
+    }
+    if (!started) {
+        m_error = m_path + QStringLiteral(": the PDF could not take another page");
+        return false;
+    }
     setTwipsTransform(m_painter, m_dpi, origin());
     ++m_pages;
-    return m_file->error() == QFileDevice::NoError;
+    return true;
+}
+
+QString PdfPageTarget::writeFailure(int systemError) const
+{
+    return m_path + QStringLiteral(": ")
+        + (systemError != 0 ? qt_error_string(systemError) : m_file->errorString());
 }
 
 bool PdfPageTarget::end()
@@ -74,9 +93,13 @@ bool PdfPageTarget::end()
         return false;
     const bool painted = m_painter.end();
     m_writer.reset();
-    const bool committed = painted && m_file->commit();
+    errno = 0;
+    const bool flushed = painted && m_file->flush();
+    const int systemError = errno;
+    const bool committed = flushed && m_file->commit();
     if (!committed)
-        m_error = m_path + QStringLiteral(": ") + m_file->errorString();
+        m_error = painted ? writeFailure(flushed ? errno : systemError)
+                          : m_path + QStringLiteral(": the PDF could not be finished");
     m_file.reset();
     return committed;
 }

@@ -39,6 +39,9 @@ public:
     QString errorString() const override { return m_error; }
 
 private:
+    // The failure of a write to the file, with the system's reason when there is one.
+    QString writeFailure(int systemError) const;
+
     QString m_path;
     QPageSize m_paper;
     int m_dpi = DefaultResolution;

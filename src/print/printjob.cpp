@@ -24,8 +24,6 @@ namespace {
 
 const QLatin1String ImportMarker("*IMPORT*");
 const QLatin1String UntilFileEnds("...");
-// "..." prints this many sheets at most: as many as the sheets field can hold.
-constexpr int MostSheets = 9999;
 
 bool isBlank(const QString &text)
 {
@@ -109,6 +107,15 @@ QString PrintJob::textCutWarning()
     return QStringLiteral("A label's text is longer than %1 characters once its import "
                           "fields are filled in; it was cut there.")
         .arg(MaxExpandedText);
+}
+
+QString PrintJob::sheetLimitMessage(qint64 first, qint64 last)
+{
+    return QStringLiteral("Printed %1 sheets, the most one job prints; records %2 to %3 of the "
+                          "import file were not printed.")
+        .arg(MostSheets)
+        .arg(first)
+        .arg(last);
 }
 
 QString PrintJob::nothingPrintedMessage(bool importEnded)
@@ -245,7 +252,8 @@ bool PrintJob::check(PrintControls &controls, PageTarget &target, Checked &check
             return false;
         }
         m_state.ImportFieldNames = checked.source.fieldNames();
-        if (controls.Sheets == UntilFileEnds)
+        m_untilFileEnds = controls.Sheets == UntilFileEnds;
+        if (m_untilFileEnds)
             controls.Sheets = QString::number(MostSheets);
     }
     // Without an import file "..." would print no sheet at all.
@@ -288,6 +296,9 @@ PrintOutcome PrintJob::run(PrintControls &controls, PageTarget &target)
     m_labelsPrinted = 0;
     m_pages = 0;
     m_error.clear();
+    m_untilFileEnds = false;
+    m_recordsRead = 0;
+    m_unprinted.reset();
     m_sinceYield.invalidate();
     m_progressShown = true;
     struct Running
@@ -368,9 +379,10 @@ bool PrintJob::printSheets(PrintControls &controls, PageTarget &target, Checked 
         for (int p = start; p <= positions; ++p) {
             m_state.LabelCounter += 1;
             if (checked.importSwitch) {
-                if (std::optional<ImportRecord> record = checked.source.next())
+                if (std::optional<ImportRecord> record = checked.source.next()) {
                     m_state.ImportFields = std::move(record->fields);
-                else
+                    ++m_recordsRead;
+                } else
                     m_state.ImportEnded = 1;
             }
             doYield();
@@ -415,6 +427,17 @@ bool PrintJob::printSheets(PrintControls &controls, PageTarget &target, Checked 
         doYield();
     }
     flushProgress(); // the last label printed stays in view
+    if (m_untilFileEnds && m_state.ImportEnded != 1 && m_state.StopRequested != 1) {
+        // The sheets ran out before the records did: say which records are left.
+        qint64 left = 0;
+        while (checked.source.next())
+            ++left;
+        if (left > 0) {
+            m_unprinted = RecordRange{m_recordsRead + 1, m_recordsRead + left};
+            m_prompts.message(sheetLimitMessage(m_unprinted->first, m_unprinted->last), {},
+                              Prompts::Buttons::Ok, Prompts::Icon::Warning);
+        }
+    }
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QPainter;
 
@@ -69,9 +70,13 @@ public:
     // The format asks for labels no sheet can hold; nothing is printed.
     static QString impossibleSheetMessage(const SheetFormat &format);
     static QString textCutWarning();
+    // A job until the file ends stopped at MostSheets with records first to last left.
+    static QString sheetLimitMessage(qint64 first, qint64 last);
     // The job ended without printing a label; why, for the message.
     static QString nothingPrintedMessage(bool importEnded);
 
+    // The most sheets one job prints, as many as the sheets field holds.
+    static constexpr int MostSheets = 9999;
     // The most labels a sheet may hold: a sheet of letter paper in 1/10 inch squares.
     static constexpr int MaxLabelsPerSheet = 10000;
 
@@ -102,6 +107,14 @@ public:
     int pagesPrinted() const { return m_pages; }
     // Why the output failed, when the outcome is Failed.
     const QString &errorString() const { return m_error; }
+    // The records of the import file a job until its end left at MostSheets, numbered
+    // from 1; none when every record printed.
+    struct RecordRange
+    {
+        qint64 first = 0;
+        qint64 last = 0;
+    };
+    const std::optional<RecordRange> &unprintedRecords() const { return m_unprinted; }
 
 private:
     struct Checked;
@@ -124,6 +137,9 @@ private:
     int m_progressSheet = 0;
     int m_progressLabel = 0;
     bool m_cutWarned = false;
+    bool m_untilFileEnds = false;
+    qint64 m_recordsRead = 0;
+    std::optional<RecordRange> m_unprinted;
     bool m_progressShown = true;
 };
 

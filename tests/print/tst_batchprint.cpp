@@ -2,8 +2,11 @@
 // program that writes a PDF whose bar codes are read back.
 #include "common/appsettings.h"
 #include "batchrun.h"
+#include "formfile/formfilewriter.h"
+#include "objects/formdocument.h"
 #include "print/batchprint.h"
 #include "support/filebytes.h"
+#include "support/formbuilder.h"
 #include "support/testrunner.h"
 
 #include <QFile>
@@ -303,6 +306,35 @@ private slots:
 
     // The program itself, with no display and a locale of A4 paper: two Letter pages, the
     // Small Labels sheet's own paper, whose Code 39 serials read back.
+    // A disk that fills up part-way (here a file size limit, which fails the same way):
+    // the reason is said, the exit status is 1 and the earlier PDF stays as it was.
+    void aFullDiskIsReportedWithItsReason()
+    {
+        QTemporaryDir dir;
+        FormDocument document;
+        document.setCurrentFormat(test::smallLabels());
+        test::addText(document, QStringLiteral("Every label of every sheet"), 100, 100);
+        const QString form = dir.filePath(QStringLiteral("card.frm"));
+        QVERIFY(WriteFormFile(document, form));
+        const QString pdf = writeRaw(dir, "card.pdf", "the earlier printout");
+        QProcess program;
+        program.setProcessChannelMode(QProcess::SeparateChannels);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        program.setProcessEnvironment(environment);
+        // Files may grow to 32 KiB; the signal a larger write raises is ignored, as the
+        // program then sees the write fail.
+        program.start(QStringLiteral("bash"),
+                      {"-c", "trap '' XFSZ; ulimit -f 32; exec \"$0\" \"$@\"",
+                       VX_VELLUMIX_EXECUTABLE, "--print", form, "-o", pdf, "-s", "400"});
+        QVERIFY(program.waitForFinished(60000));
+        const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+        QCOMPARE(program.exitCode(), 1);
+        QVERIFY2(err.contains(QStringLiteral("File too large")), qPrintable(err));
+        QVERIFY(err.contains(pdf));
+        QCOMPARE(readRaw(pdf), QByteArray("the earlier printout"));
+    }
+
     void printsAPdfFromTheCommandLine()
     {
         const QString pdfinfo = QStandardPaths::findExecutable("pdfinfo");

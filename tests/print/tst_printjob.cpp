@@ -1,5 +1,6 @@
 // The print job: its checks and messages, sheets, starting labels, import records,
 // numbering, STOP and the order in which a label's objects are printed.
+#include "print/mergecheck.h"
 #include "print/printjob.h"
 #include "recordingtarget.h"
 #include "support/filebytes.h"
@@ -326,6 +327,52 @@ private slots:
         QCOMPARE(r.statuses.last(), QString()); // the status box is emptied
         QCOMPARE(r.statuses.first(), QStringLiteral("Now printing\r\nSheet 1\r\nLabel 1"));
         QCOMPARE(*r.document.Rotextbox().at(1), rotated); // its caption and box are its own
+    }
+
+    // A job until the file ends stops at the most sheets one job prints, and says which
+    // records it left; the check of the data finds the same.
+    void recordsBeyondTheMostSheetsAreNamed()
+    {
+        QTemporaryDir dir;
+        QByteArray bytes;
+        const int records = PrintJob::MostSheets + 4;
+        for (int i = 1; i <= records; ++i)
+            bytes += "\"" + QByteArray::number(i) + "\"\r\n";
+        const QString file = test::writeRaw(dir, "many.txt", bytes);
+        JobRun r;
+        SheetFormat oneLabel = test::smallLabels();
+        oneLabel.Rows = 1;
+        oneLabel.Columns = 1;
+        r.document.setCurrentFormat(oneLabel);
+        test::addText(r.document, QStringLiteral("*Import*[1]"), 0, 0);
+        r.controls.Filepanel = file;
+        r.controls.Sheets = QStringLiteral("...");
+        QCOMPARE(r.run(), PrintOutcome::Printed);
+        QCOMPARE(r.job.labelsPrinted(), PrintJob::MostSheets);
+        QCOMPARE(r.target.texts(PrintJob::MostSheets - 1), QStringList{"9999"});
+        QVERIFY(r.job.unprintedRecords());
+        QCOMPARE(r.job.unprintedRecords()->first, qint64(10000));
+        QCOMPARE(r.job.unprintedRecords()->last, qint64(records));
+        QCOMPARE(r.prompts.asked.last().text,
+                 QStringLiteral("Printed 9999 sheets, the most one job prints; records 10000 "
+                                "to 10003 of the import file were not printed."));
+
+        PrintControls controls;
+        controls.Filepanel = file;
+        controls.Sheets = QStringLiteral("...");
+        const MergeReport report = checkMergeData(r.document, controls);
+        QCOMPARE(report.sheets, qint64(PrintJob::MostSheets));
+        QVERIFY(!report.clean());
+        QVERIFY(report.text.contains(QStringLiteral("Records 10000 to 10003 would not print: one "
+                                                    "job prints at most 9999 sheets")));
+        // A file that fits prints whole and names nothing.
+        JobRun fits;
+        fits.document.setCurrentFormat(oneLabel);
+        test::addText(fits.document, QStringLiteral("*Import*[1]"), 0, 0);
+        fits.controls.Filepanel = dataFile(QStringLiteral("seven.txt"));
+        fits.controls.Sheets = QStringLiteral("...");
+        QCOMPARE(fits.run(), PrintOutcome::Printed);
+        QVERIFY(!fits.job.unprintedRecords());
     }
 
     void aFileThatFillsTheSheetEjectsAnEmptyOne()
