@@ -127,7 +127,11 @@ void FormEditor::followReplay()
 
 FormEditor::~FormEditor()
 {
-    // The editing parts hold items of the surface's scene: they go before the surface.
+    // The Edit menu follows the focus and asks the object commands about the selection:
+    // both go before it. The editing parts hold items of the surface's scene: they go
+    // before the surface.
+    delete m_editMenu;
+    delete m_objectCommands;
     delete m_keys;
     delete m_drag;
     delete m_resizing;

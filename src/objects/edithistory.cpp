@@ -69,7 +69,8 @@ EditHistory::EditHistory(FormDocument *document, QObject *parent)
 
 EditHistory::~EditHistory()
 {
-    m_document->setUnrecordedChangeHook({});
+    if (m_document)
+        m_document->setUnrecordedChangeHook({});
 }
 
 void EditHistory::openImplicit()
@@ -112,7 +113,8 @@ void EditHistory::close()
     FormDelta delta = m_document->endRecording();
     if (delta.isEmpty())
         return;
-    push(std::move(delta), implicit ? implicitName(delta) : m_name, m_mergeKey);
+    const QString name = implicit ? implicitName(delta) : m_name;
+    push(std::move(delta), name, m_mergeKey);
 }
 
 QString EditHistory::implicitName(const FormDelta &delta) const

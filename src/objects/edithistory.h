@@ -5,6 +5,7 @@
 #include "objects/formdocument.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 class QUndoStack;
@@ -65,7 +66,8 @@ private:
     void trim();
     void openImplicit();
 
-    FormDocument *m_document;
+    // The form may go first when its window closes.
+    QPointer<FormDocument> m_document;
     QUndoStack *m_stack;
     int m_depth = 0;
     QString m_name;
