@@ -9,7 +9,8 @@ namespace vx {
 QString outputRefusal(const QString &output, const QStringList &inputs)
 {
     const QFileInfo target(output);
-    if (target.exists() && !target.isFile())
+    // A link that leads to no file (in a loop, say) would be replaced by the output.
+    if ((target.exists() && !target.isFile()) || (target.isSymLink() && !target.exists()))
         return QStringLiteral("the output %1 exists and is not a regular file")
             .arg(QDir::toNativeSeparators(output));
     const QString canonical = target.canonicalFilePath();

@@ -52,15 +52,14 @@ QString printText(const CaptionForm &form, const ImportFields &fields, qint64 co
 {
     if (cut)
         *cut = false;
-    switch (form.kind) {
-    case CaptionKind::Import:
+    if (form.kind == CaptionKind::Import)
         return ExpandImportFields(form.rest, fields, names, cut);
-    case CaptionKind::Numbering:
-        return NextSerialNumber(form.rest, count, beep);
-    case CaptionKind::Plain:
-        break;
-    }
-    return form.rest;
+    // A caption of the form's own is bound as merged text is.
+    const bool tooLong = form.rest.size() > MaxExpandedText;
+    if (tooLong && cut)
+        *cut = true;
+    const QString own = tooLong ? form.rest.left(MaxExpandedText) : form.rest;
+    return form.kind == CaptionKind::Numbering ? NextSerialNumber(own, count, beep) : own;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "merge/importrecords.h"
+#include "objects/textmeasure.h"
 
 #include <QString>
 #include <QStringList>
@@ -37,9 +38,9 @@ CaptionForm rotatedCaptionForm(const QString &caption);
 QString ExpandImportFields(const QString &text, const ImportFields &fields,
                            const QStringList &names = {}, bool *cut = nullptr);
 
-// The most characters one label's text takes: far more than a label can show, and a bound
-// on what a caption repeating a long field many times can ask for.
-constexpr qsizetype MaxExpandedText = 100000;
+// The most characters one label's text takes, its fields filled in: a caption repeating a
+// long field many times asks for no more.
+constexpr qsizetype MaxExpandedText = MaxLabelText;
 
 // The field a name refers to (1-based), or nothing when no header names it so.
 std::optional<int> namedField(QStringView name, const QStringList &names);

@@ -64,7 +64,7 @@ protected:
         const Qt::Alignment h = r.Alignment == 1   ? Qt::AlignRight
                                 : r.Alignment == 2 ? Qt::AlignHCenter
                                                    : Qt::AlignLeft;
-        QString text = r.Caption;
+        QString text = r.Caption.left(MaxLabelText);
         text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
         p.drawText(b, int(h | Qt::AlignTop) | (r.AutoSize ? 0 : Qt::TextWordWrap), text);
     }

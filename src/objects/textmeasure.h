@@ -7,6 +7,10 @@
 
 namespace vx {
 
+// The most characters of one label's text that are printed or shown: far more than a label
+// can hold, and a bound on the work a caption can ask for.
+inline constexpr qsizetype MaxLabelText = 100000;
+
 // Twips per screen pixel: 1440 over the screen's logical dots per inch (15 at 96 dpi).
 // The resolution is the primary screen's until the window that lays out the card sets
 // its own, so measuring and the window's layout never disagree.

@@ -104,8 +104,7 @@ QString PrintJob::importUnreadableMessage(const QString &path, const QString &re
 
 QString PrintJob::textCutWarning()
 {
-    return QStringLiteral("A label's text is longer than %1 characters once its import "
-                          "fields are filled in; it was cut there.")
+    return QStringLiteral("A label's text is longer than %1 characters; it was cut there.")
         .arg(MaxExpandedText);
 }
 

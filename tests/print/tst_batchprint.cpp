@@ -10,6 +10,7 @@
 #include "support/testrunner.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -236,6 +237,7 @@ private slots:
         QTest::newRow("the import file") << "import";
         QTest::newRow("the form through a link") << "link";
         QTest::newRow("a folder") << "folder";
+        QTest::newRow("a link that leads to itself") << "loop";
     }
     void inputsAreNeverOverwritten()
     {
@@ -247,9 +249,11 @@ private slots:
         QVERIFY(QFile::copy(dataFile("addresses.txt"), import));
         QVERIFY(QFile::link(form, dir.filePath("link.pdf")));
         QVERIFY(QDir(dir.path()).mkdir("folder.pdf"));
+        QVERIFY(QFile::link(dir.filePath("loop.pdf"), dir.filePath("loop.pdf")));
         const QString output = target == "form"     ? form
                                : target == "import" ? import
                                : target == "link"   ? dir.filePath("link.pdf")
+                               : target == "loop"   ? dir.filePath("loop.pdf")
                                                     : dir.filePath("folder.pdf");
         const QByteArray formBytes = readRaw(form);
         const QByteArray importBytes = readRaw(import);
@@ -258,6 +262,7 @@ private slots:
         QVERIFY2(run.err.startsWith("vellumix: the output " + output), qPrintable(run.err));
         QCOMPARE(readRaw(form), formBytes);
         QCOMPARE(readRaw(import), importBytes);
+        QVERIFY(QFileInfo(dir.filePath("loop.pdf")).isSymLink());
     }
 
     void fitWarningIsPrintedAndTheJobGoesOn()

@@ -65,6 +65,9 @@ inline bool writeGeneratedHostileInputs(const QString &folder)
     QByteArray longFields;
     for (int i = 0; i < 3; ++i)
         longFields += '"' + QByteArray(10000, char('a' + i)) + "\"\r\n";
+    // A caption of 1.6 million characters of the form's own, on every label.
+    const QByteArray longCaption = formHeader() + "*TEXT*\r\n1\r\n" + QByteArray(1600000, 'w') +
+                                   "\r\n" + textProperties(false);
     // A picture the form uses, as the output of the job.
     QImage photo(8, 8, QImage::Format_RGB32);
     photo.fill(Qt::red);
@@ -74,6 +77,7 @@ inline bool writeGeneratedHostileInputs(const QString &folder)
     return write(dir.filePath("sections.frm"), sections) &&
            write(dir.filePath("brackets.frm"), brackets) &&
            write(dir.filePath("repeat.frm"), repeat) &&
+           write(dir.filePath("long-caption.frm"), longCaption) &&
            write(dir.filePath("long.txt"), longFields) && photo.save(photoPath) &&
            write(dir.filePath("picture.frm"), picture);
 }
@@ -86,8 +90,7 @@ inline QList<HostileCase> hostileCases(const QString &data, const QString &work)
     const QDir w(work);
     const QString oneRecord = d.filePath("one-record.txt");
     // Said once for the whole job.
-    const QString cut = "A label's text is longer than 100000 characters once its import "
-                        "fields are filled in; it was cut there.\n";
+    const QString cut = "A label's text is longer than 100000 characters; it was cut there.\n";
     return {
         {"a sheet of a billion labels",
          {d.filePath("huge-grid.frm")},
@@ -122,8 +125,9 @@ inline QList<HostileCase> hostileCases(const QString &data, const QString &work)
              "\": it is a directory.\n"},
         {"a picture that is a device", {d.filePath("device-picture.frm")}, 0, ""},
         {"the lowest angle", {d.filePath("lowest-angle.frm"), "-i", oneRecord}, 0, ""},
-        {"many sections for one auto-sized text", {w.filePath("sections.frm")}, 0, ""},
+        {"many sections for one auto-sized text", {w.filePath("sections.frm")}, 0, cut},
         {"a caption of brackets", {w.filePath("brackets.frm"), "-i", oneRecord}, 0, cut},
+        {"a caption of 1.6 million characters", {w.filePath("long-caption.frm")}, 0, cut},
         {"a long field repeated on every label",
          {w.filePath("repeat.frm"), "-i", w.filePath("long.txt")},
          0,
