@@ -1,6 +1,7 @@
 // The program: the frame window with the Form Editor, or with --print the batch command
 // line that prints a form into a PDF file or to a printer with no window and no display.
 #include "common/appsettings.h"
+#include "common/filenames.h"
 #include "app/formeditor.h"
 #include "app/mainframe.h"
 #include "shell/qtprompts.h"
@@ -9,6 +10,7 @@
 #include "print/printerpagetarget.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
 #include <cstdio>
@@ -19,7 +21,7 @@ QStringList argumentsOf(int argc, char **argv)
 {
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+        arguments << QFile::decodeName(argv[i]);
     return arguments;
 }
 
@@ -33,6 +35,13 @@ void keepSeriousMessages(QtMsgType type, const QMessageLogContext &, const QStri
 
 int runBatch(int argc, char **argv)
 {
+    // A name that is no text here would open, or write, another file than the one named.
+    for (int i = 1; i < argc; ++i) {
+        if (!vx::isRepresentableName(argv[i])) {
+            fprintf(stderr, "%s\n", qPrintable(vx::unrepresentableNameMessage(argv[i])));
+            return vx::BatchUsage;
+        }
+    }
     // Fonts and painting need a GUI application; the offscreen platform needs no display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(keepSeriousMessages);

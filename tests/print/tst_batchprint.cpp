@@ -9,6 +9,7 @@
 #include "support/formbuilder.h"
 #include "support/testrunner.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -338,6 +339,35 @@ private slots:
         QVERIFY2(err.contains(QStringLiteral("File too large")), qPrintable(err));
         QVERIFY(err.contains(pdf));
         QCOMPARE(readRaw(pdf), QByteArray("the earlier printout"));
+    }
+
+    // Names whose bytes are no UTF-8 text: an existing form, and an output that would be
+    // written under a replacement character, are refused by name, never mistaken.
+    void namesThatAreNoTextAreRefused_data()
+    {
+        QTest::addColumn<QString>("arguments"); // for bash's printf: \\xe9 is a raw byte
+        QTest::newRow("the form") << "--print 'caf\\xe9.frm'";
+        QTest::newRow("the output") << "--print card.frm -o 'out\\xff\\xfe.pdf'";
+    }
+    void namesThatAreNoTextAreRefused()
+    {
+        QFETCH(QString, arguments);
+        QTemporaryDir dir;
+        FormDocument document;
+        test::addText(document, QStringLiteral("Card"), 100, 100);
+        QVERIFY(WriteFormFile(document, dir.filePath(QStringLiteral("card.frm"))));
+        QProcess program;
+        program.setWorkingDirectory(dir.path());
+        program.start(QStringLiteral("bash"),
+                      {"-c", "name=$(printf 'caf\\xe9.frm'); cp card.frm \"$name\"; "
+                             "eval \"set -- $(printf '%b' \"$1\")\"; \"$0\" \"$@\"; status=$?; "
+                             "rm -f \"$name\"; exit $status",
+                       VX_VELLUMIX_EXECUTABLE, arguments});
+        QVERIFY(program.waitForFinished(60000));
+        QCOMPARE(program.exitCode(), 2);
+        const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+        QVERIFY2(err.contains(QStringLiteral("holds bytes that are not text")), qPrintable(err));
+        QCOMPARE(QDir(dir.path()).entryList({"*.pdf"}, QDir::Files), QStringList());
     }
 
     void printsAPdfFromTheCommandLine()
