@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QStringDecoder>
+#include <algorithm>
 #include <array>
 
 namespace vx {
@@ -273,6 +274,17 @@ std::optional<QList<QByteArray>> DelimitedReader::readRawRow()
     QByteArray field;
     bool fieldStart = true;
     bool quoted = false;
+    // Fields past the most a record uses, and text past the most a field needs, are read
+    // over without being kept, so one endless row takes no more memory than a short one.
+    const auto keep = [&](const char *bytes, qsizetype size) {
+        if (fields.size() < MaxRowFields && field.size() < MaxFieldBytes)
+            field.append(bytes, std::min(size, MaxFieldBytes - field.size()));
+    };
+    const auto endField = [&] {
+        if (fields.size() < MaxRowFields)
+            fields.append(field);
+        field.clear();
+    };
     for (;;) {
         // Plain text is taken in runs, up to the next byte that means something here.
         if (m_pos < m_buffer.size()) {
@@ -287,7 +299,7 @@ std::optional<QList<QByteArray>> DelimitedReader::readRawRow()
                        && d[end] != delimiter)
                     ++end;
             if (end > m_pos) {
-                field.append(d + m_pos, end - m_pos);
+                keep(d + m_pos, end - m_pos);
                 m_pos = end;
                 fieldStart = false;
                 continue;
@@ -304,7 +316,7 @@ std::optional<QList<QByteArray>> DelimitedReader::readRawRow()
             if (c == '"') {
                 if (peek() == '"') {
                     get();
-                    field += '"';
+                    keep("\"", 1);
                 } else {
                     quoted = false;
                 }
@@ -312,15 +324,15 @@ std::optional<QList<QByteArray>> DelimitedReader::readRawRow()
                 if (c == '\r' && peek() == '\n')
                     get();
                 ++m_line;
-                field += "\r\n";
+                keep("\r\n", 2);
             } else {
-                field += char(c);
+                const char byte = char(c);
+                keep(&byte, 1);
             }
             continue;
         }
         if (c == delimiter) {
-            fields.append(field);
-            field.clear();
+            endField();
             fieldStart = true;
             continue;
         }
@@ -334,11 +346,12 @@ std::optional<QList<QByteArray>> DelimitedReader::readRawRow()
             field.clear(); // blanks before the opening quote, as in "a", "b", are no text
             quoted = true;
         } else {
-            field += char(c); // a quote within the text, or after a closing quote
+            const char byte = char(c); // a quote within the text, or after a closing quote
+            keep(&byte, 1);
         }
         fieldStart = false;
     }
-    fields.append(field);
+    endField();
     return fields;
 }
 

@@ -31,6 +31,11 @@ struct DelimitedFormat
 class DelimitedReader
 {
 public:
+    // A row keeps its first fields only, each up to this many bytes: more than a record
+    // uses (60 fields) or a label prints (100,000 characters of up to 4 bytes).
+    static constexpr qsizetype MaxRowFields = 64;
+    static constexpr qsizetype MaxFieldBytes = 400000;
+
     // Opens the file and finds its format. delimiter 0 detects ',', ';' or TAB from the
     // first rows.
     Result<void> open(const QString &path, HeaderLine header = HeaderLine::Detect, char delimiter = 0);

@@ -207,8 +207,31 @@ private slots:
         buffer.open(QIODevice::ReadOnly);
         DelimitedReader reader;
         reader.setDevice(&buffer, HeaderLine::Absent);
-        QCOMPARE(reader.readRow()->size(), 70);
+        const QStringList first = *reader.readRow();
+        QCOMPARE(first.size(), 64); // the fields past those a record can use are read over
+        QCOMPARE(first.last(), QStringLiteral("f64"));
         QCOMPARE(*reader.readRow(), (QStringList{"x", "y"}));
+    }
+
+    void endlessRowsAreReadOverNotKept()
+    {
+        // A million fields on one line, and one field of two megabytes: the next row is read
+        // as ever, and what is kept of them is bounded.
+        QByteArray bytes;
+        bytes.reserve(6 << 20);
+        for (int i = 0; i < 1000000; ++i)
+            bytes += "abc,";
+        bytes += "\n\"" + QByteArray(2 << 20, 'w') + "\"\nx,y\n";
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        DelimitedReader reader;
+        reader.setDevice(&buffer, HeaderLine::Absent, ',');
+        QCOMPARE(reader.readRow()->size(), DelimitedReader::MaxRowFields);
+        const QStringList longField = *reader.readRow();
+        QCOMPARE(longField.size(), 1);
+        QCOMPARE(longField.first().size(), DelimitedReader::MaxFieldBytes);
+        QCOMPARE(*reader.readRow(), (QStringList{"x", "y"}));
+        QCOMPARE(reader.rowLine(), 3);
     }
 
     void utf8AcrossChunks()
