@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs and starts a CUPS print server with a PDF printer queue, "vellumix-pdf", for the
-# tests that print to a real printer (Debian 12, as root). Does nothing where one runs.
+# Installs and starts a CUPS print server with a PDF printer queue, "vellumix-pdf", and one
+# that refuses jobs, "vellumix-refusing", for the tests that print to a real printer
+# (Debian 12, as root). Leaves a server that runs as it is.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/common.sh
@@ -13,7 +14,10 @@ if ! lpstat -r 2>/dev/null | grep -q "is running"; then
     sleep 0.1
   done
 fi
-if ! lpstat -v vellumix-pdf >/dev/null 2>&1; then
-  lpadmin -p vellumix-pdf -E -v cups-pdf:/ -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd 2>/dev/null
-fi
+for queue in vellumix-pdf vellumix-refusing; do
+  if ! lpstat -v "$queue" >/dev/null 2>&1; then
+    lpadmin -p "$queue" -E -v cups-pdf:/ -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd 2>/dev/null
+  fi
+done
+cupsreject vellumix-refusing
 lpstat -v vellumix-pdf >/dev/null

@@ -1,6 +1,8 @@
 // The QPrinter page target.
 #include "print/printerpagetarget.h"
 
+#include "print/printqueue.h"
+
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <algorithm>
@@ -62,9 +64,32 @@ QMarginsF PrinterPageTarget::unprintableBorder() const
 
 double PrinterPageTarget::dotsPerInch() const { return std::max(1, m_printer->resolution()); }
 
+QString PrinterPageTarget::queue() const
+{
+    return m_printer->outputFormat() == QPrinter::NativeFormat
+                   && m_printer->outputFileName().isEmpty()
+               ? m_printer->printerName()
+               : QString();
+}
+
 bool PrinterPageTarget::begin()
 {
     m_error.clear();
+    if (const QString name = queue(); !name.isEmpty()) {
+        // A queue that refuses jobs, or a server that is gone, is said before anything is
+        // drawn; the newest job is noted, so the one this document makes can be found.
+        m_error = queueRefusal(name);
+        std::optional<QueueJob> newest;
+        if (m_error.isEmpty()) {
+            QString why;
+            newest = newestJob(name, &why);
+            if (!newest)
+                m_error = QStringLiteral("The print server cannot be reached: %1").arg(why);
+        }
+        if (!m_error.isEmpty())
+            return false;
+        m_jobBefore = newest->id;
+    }
     if (!m_painter.begin(m_printer)) {
         m_error = QStringLiteral("The printer could not be started.");
         return false;
@@ -81,7 +106,17 @@ bool PrinterPageTarget::newPage()
     return true;
 }
 
-bool PrinterPageTarget::end() { return m_painter.isActive() && m_painter.end(); }
+bool PrinterPageTarget::end()
+{
+    if (!m_painter.isActive() || !m_painter.end())
+        return false;
+    // The document is handed over as it ends; whether the queue took it is asked after.
+    if (const QString name = queue(); !name.isEmpty()) {
+        m_error = jobFailure(name, m_jobBefore);
+        return m_error.isEmpty();
+    }
+    return true;
+}
 
 void PrinterPageTarget::abort()
 {

@@ -39,8 +39,13 @@ public:
     QString errorString() const override { return m_error; }
 
 private:
+    // The queue the print system takes the job on; empty for a printer that is no queue
+    // (a preview, a file).
+    QString queue() const;
+
     std::unique_ptr<QPrinter> m_owned;
     QPrinter *m_printer;
+    int m_jobBefore = 0; // the queue's newest job of this user when the document began
     QPainter m_painter;
     QString m_error;
 };

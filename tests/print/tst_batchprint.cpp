@@ -370,6 +370,33 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList({"*.pdf"}, QDir::Files), QStringList());
     }
 
+    // A queue that refuses jobs is no success: exit 1 and why (the tests' print server
+    // has such a queue).
+    void aPrinterThatRefusesTheJobIsSaid()
+    {
+        QProcess lpstat;
+        lpstat.start(QStringLiteral("lpstat"), {"-v", "vellumix-refusing"});
+        if (!lpstat.waitForFinished(10000) || lpstat.exitStatus() != QProcess::NormalExit
+            || lpstat.exitCode() != 0)
+            QSKIP("no print server with the queue vellumix-refusing (scripts/printserver.sh)");
+        QTemporaryDir dir;
+        FormDocument document;
+        document.setCurrentFormat(test::smallLabels());
+        test::addText(document, QStringLiteral("Card"), 100, 100);
+        const QString form = dir.filePath(QStringLiteral("card.frm"));
+        QVERIFY(WriteFormFile(document, form));
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        program.setProcessEnvironment(environment);
+        program.start(VX_VELLUMIX_EXECUTABLE, {"--print", form, "--printer", "vellumix-refusing"});
+        QVERIFY(program.waitForFinished(60000));
+        QCOMPARE(program.exitCode(), 1);
+        QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()),
+                 QStringLiteral("The printer vellumix-refusing is not accepting jobs: nothing "
+                                "was printed.\n"));
+    }
+
     void printsAPdfFromTheCommandLine()
     {
         const QString pdfinfo = QStandardPaths::findExecutable("pdfinfo");
