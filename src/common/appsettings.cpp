@@ -51,8 +51,10 @@ AppSettings AppSettings::forExecutable(const QString &executablePath)
     s.HelpFile = s.ManualFolder + QStringLiteral("index.html");
     s.BarcodeSize = readBarcodeSize(s.IniPath);
     const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    if (!config.isEmpty())
+    if (!config.isEmpty()) {
         s.CalibrationFile = config + QStringLiteral("/printers.ini");
+        s.RecentProductsFile = config + QStringLiteral("/recent.products");
+    }
     return s;
 }
 
@@ -68,6 +70,7 @@ AppSettings AppSettings::forInstalled(const QString &executablePath, const QStri
     s.UserFolder = withSeparator(config);
     s.IniPath = s.UserFolder + info.completeBaseName() + QStringLiteral(".ini");
     s.CalibrationFile = s.UserFolder + QStringLiteral("printers.ini");
+    s.RecentProductsFile = s.UserFolder + QStringLiteral("recent.products");
     QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (documents.isEmpty() || !QFileInfo(documents).isDir())
         documents = QDir::homePath();

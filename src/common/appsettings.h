@@ -19,6 +19,8 @@ struct AppSettings
     qint16 BarcodeSize = 100;
     // Per-printer calibration shifts, in the user's settings folder; empty keeps none.
     QString CalibrationFile;
+    // The label products chosen last, in the user's settings folder; empty keeps none.
+    QString RecentProductsFile;
     // An installed program reads what it ships from DataFolder, keeps the user's settings
     // and own DEFAULT.fmt in UserFolder and private templates in TemplateFolder; its file
     // dialogs start in DocumentFolder.
