@@ -45,6 +45,7 @@ class ViewState;
 struct DialogMemory;
 struct EditorContext;
 struct StandardFormat;
+struct LabelProduct;
 
 // What the window learns from the machine; tests set it to known values.
 struct ScreenEnvironment
@@ -112,6 +113,12 @@ public:
 
     // Applies one of the standard formats, as its menu command does.
     void applyStandardFormat(const StandardFormat &format);
+    // Formats > "&Label Products...": the chooser, then the product chosen applied.
+    void chooseLabelProduct();
+    // Applies the product's sheet as one step of the history, like a standard format, says
+    // what the format cannot express, shows a round label's outline and remembers the
+    // product among the recent ones.
+    void applyLabelProduct(const LabelProduct &product);
     // Tools > Refresh.
     void refresh();
     void setUpScrollBars();
@@ -148,6 +155,7 @@ private:
         QAction *fileExit = nullptr;
         QAction *customize = nullptr;
         QAction *privateFormats = nullptr;
+        QAction *labelProducts = nullptr;
         QAction *text = nullptr;
         QAction *rotated = nullptr;
         QAction *postnet = nullptr;
@@ -162,6 +170,9 @@ private:
         QAction *techInfo = nullptr;
     };
     void layOut();
+    // Writes the format as one named step of the history and shows it: the card at the
+    // surface's origin, the caption, Format Control closed.
+    void applyFormat(const SheetFormat &format, const QString &step, const QString &caption);
     void buildMenus();
     void buildPanels();
     void buildEditing();

@@ -181,6 +181,7 @@ void FormEditor::clearForm()
 void FormEditor::formReplaced()
 {
     m_history->reset();
+    m_surface->setLabelGuide({});
     hidePropertyPanels();
     showCurrentFormat(true);
     setFocus();

@@ -2,6 +2,7 @@
 #include "format/labelproduct.h"
 
 #include "common/numbers.h"
+#include "print/pagetarget.h"
 
 #include <QRegularExpression>
 #include <cmath>
@@ -9,9 +10,6 @@
 namespace vx {
 
 namespace {
-
-// The quarter inch every page target keeps free: a margin below it prints at it.
-constexpr double PrintableOffset = 360;
 
 QString rounded(double value, double step)
 {
@@ -125,13 +123,13 @@ ProductSheet productSheet(const LabelProduct &product, const SheetFormat &start)
         // The format's margins count from the paper's edge but print no nearer to it than
         // the printable area's quarter inch: the labels move in, and the shift says by how
         // much, for a calibration (or the command line) to take them back.
-        if (left < PrintableOffset) {
-            sheet.shift.setX(left - PrintableOffset);
-            left = PrintableOffset;
+        if (left < PageTarget::PrintableOffset) {
+            sheet.shift.setX(left - PageTarget::PrintableOffset);
+            left = PageTarget::PrintableOffset;
         }
-        if (top < PrintableOffset) {
-            sheet.shift.setY(top - PrintableOffset);
-            top = PrintableOffset;
+        if (top < PageTarget::PrintableOffset) {
+            sheet.shift.setY(top - PageTarget::PrintableOffset);
+            top = PageTarget::PrintableOffset;
         }
     }
     f.LeftMargin = float(left);
@@ -160,13 +158,13 @@ ProductSheet productSheet(const LabelProduct &product, const SheetFormat &start)
                                 : product.shape == LabelShape::Ellipse ? QStringLiteral("oval")
                                                                        : QStringLiteral("CD"));
     if (sheet.shift.x() < 0)
-        sheet.notes << QStringLiteral("The first label sits %1 from the left edge, nearer than "
+        sheet.shiftNotes << QStringLiteral("The first label sits %1 from the left edge, nearer than "
                                       "the format's quarter inch: the labels print %2 further "
                                       "right unless the printer's calibration moves them back.")
                            .arg(lengthWithUnit(layout.x0, metric),
                                 lengthWithUnit(-sheet.shift.x(), metric));
     if (sheet.shift.y() < 0)
-        sheet.notes << QStringLiteral("The first label sits %1 from the top edge, nearer than "
+        sheet.shiftNotes << QStringLiteral("The first label sits %1 from the top edge, nearer than "
                                       "the format's quarter inch: the labels print %2 further "
                                       "down unless the printer's calibration moves them back.")
                            .arg(lengthWithUnit(layout.y0, metric),
@@ -254,6 +252,7 @@ QString productProblem(const LabelProduct &p)
         return QStringLiteral("a corner or hole is not between 0 and 100 in");
     if (p.layouts.isEmpty())
         return QStringLiteral("it has no layout");
+    qint64 labels = 0;
     for (const ProductLayout &l : p.layouts) {
         if (l.columns < 1 || l.rows < 1 || l.columns > MaxProductLabels
             || l.rows > MaxProductLabels || qint64(l.columns) * l.rows > MaxProductLabels)
@@ -266,7 +265,10 @@ QString productProblem(const LabelProduct &p)
             || !finiteWithin(l.dx, 0, MaxProductLength) || !finiteWithin(l.dy, 0, MaxProductLength)
             || (l.columns > 1 && l.dx <= 0) || (l.rows > 1 && l.dy <= 0))
             return QStringLiteral("a layout's offsets or steps are out of bounds");
+        labels += qint64(l.columns) * l.rows;
     }
+    if (labels > MaxProductLabels)
+        return QStringLiteral("its sheet has %1 labels, more than %2").arg(labels).arg(MaxProductLabels);
     return {};
 }
 
@@ -301,6 +303,42 @@ std::optional<double> productLength(QStringView text, QStringView defaultUnit)
     if (unit == u"pc")
         return number * 240; // a pica is 12 points
     return std::nullopt;
+}
+
+} // namespace vx
+
+namespace vx {
+
+QList<QRectF> productLabelRects(const LabelProduct &product)
+{
+    QList<QRectF> rects;
+    for (const ProductLayout &l : product.layouts)
+        for (int row = 0; row < l.rows; ++row)
+            for (int column = 0; column < l.columns; ++column)
+                rects << QRectF(QPointF(l.x0 + column * l.dx, l.y0 + row * l.dy), product.label);
+    return rects;
+}
+
+QPainterPath labelGuide(const LabelProduct &product)
+{
+    QPainterPath path;
+    const QRectF card(QPointF(0, 0), product.label);
+    switch (product.shape) {
+    case LabelShape::Rectangle:
+        break;
+    case LabelShape::Round:
+    case LabelShape::Ellipse:
+        path.addEllipse(card);
+        break;
+    case LabelShape::Cd: {
+        const double d = std::max(card.width(), card.height());
+        path.addEllipse(QRectF(card.center() - QPointF(d / 2, d / 2), QSizeF(d, d)));
+        const double h = product.holeDiameter;
+        path.addEllipse(QRectF(card.center() - QPointF(h / 2, h / 2), QSizeF(h, h)));
+        break;
+    }
+    }
+    return path;
 }
 
 } // namespace vx

@@ -6,6 +6,8 @@
 
 #include <QList>
 #include <QPageSize>
+#include <QPainterPath>
+#include <QRectF>
 #include <QPointF>
 #include <QSizeF>
 #include <QString>
@@ -60,9 +62,15 @@ struct LabelProduct
     QString searchText() const;
 };
 
+// Every label on the product's sheet, twips from the paper's corner, layout by layout.
+QList<QRectF> productLabelRects(const LabelProduct &product);
+// The outline of one label in its card, twips from the card's corner: the circle, oval
+// or CD with its hole; empty for a rectangle, whose outline is the card's.
+QPainterPath labelGuide(const LabelProduct &product);
+
 // What makes a product unusable, in words for the log ("the label has no height"); empty
 // when it can be used. The bounds are the sheet format's: at most MaxProductLabels labels
-// in a layout, lengths up to 100 inches.
+// on a sheet, lengths up to 100 inches.
 inline constexpr int MaxProductLabels = 10000;
 QString productProblem(const LabelProduct &product);
 
@@ -78,7 +86,8 @@ struct ProductSheet
     // puts them (twips): the format's margins cannot go below the printable area's quarter
     // inch, so a first label nearer the edge than that is printed this much further in.
     QPointF shift;
-    QStringList notes; // one sentence each, for the user
+    QStringList notes;      // what the format leaves out, one sentence each, for the user
+    QStringList shiftNotes; // the shift in words, for where it is not applied
 };
 
 // The first layout as a sheet format: margins from the first label's corner, gaps from

@@ -4,6 +4,7 @@
 
 #include "common/errors.h"
 #include "format/labelproduct.h"
+#include "format/productfile.h"
 
 #include <QHash>
 #include <QList>

@@ -19,9 +19,10 @@ struct ElementError
     QString why;
 };
 
-double lengthAttribute(const QXmlStreamAttributes &attributes, QStringView name,
+double lengthAttribute(const QXmlStreamAttributes &attributes, const char *key,
                        bool required = true)
 {
+    const QLatin1String name(key);
     if (!attributes.hasAttribute(name)) {
         if (required)
             throw ElementError{QStringLiteral("'%1' is missing").arg(name)};
@@ -34,8 +35,9 @@ double lengthAttribute(const QXmlStreamAttributes &attributes, QStringView name,
     return *value;
 }
 
-int countAttribute(const QXmlStreamAttributes &attributes, QStringView name)
+int countAttribute(const QXmlStreamAttributes &attributes, const char *key)
 {
+    const QLatin1String name(key);
     bool ok = false;
     const int value = attributes.value(name).toInt(&ok);
     if (!ok)
@@ -97,12 +99,12 @@ private:
     {
         const qint64 line = m_xml.lineNumber();
         const QXmlStreamAttributes a = m_xml.attributes();
-        const QString id = a.value(u"id").toString();
+        const QString id = a.value(QLatin1String("id")).toString();
         try {
             PaperSize paper;
-            paper.name = a.hasAttribute(u"_name") ? a.value(u"_name").toString()
-                                                   : a.value(u"name").toString();
-            paper.twips = QSizeF(lengthAttribute(a, u"width"), lengthAttribute(a, u"height"));
+            paper.name = a.hasAttribute(QLatin1String("_name")) ? a.value(QLatin1String("_name")).toString()
+                                                   : a.value(QLatin1String("name")).toString();
+            paper.twips = QSizeF(lengthAttribute(a, "width"), lengthAttribute(a, "height"));
             if (!(paper.twips.width() > 0 && paper.twips.height() > 0))
                 throw ElementError{QStringLiteral("the paper has no size")};
             if (!id.isEmpty())
@@ -119,11 +121,11 @@ private:
         const QXmlStreamAttributes a = m_xml.attributes();
         LabelProduct p;
         p.origin = m_origin;
-        p.brand = a.value(u"brand").toString().trimmed();
-        p.part = a.value(u"part").toString().trimmed();
-        p.description = a.hasAttribute(u"_description") ? a.value(u"_description").toString()
-                                                         : a.value(u"description").toString();
-        p.equivalentOf = a.value(u"equiv").toString().trimmed();
+        p.brand = a.value(QLatin1String("brand")).toString().trimmed();
+        p.part = a.value(QLatin1String("part")).toString().trimmed();
+        p.description = a.hasAttribute(QLatin1String("_description")) ? a.value(QLatin1String("_description")).toString()
+                                                         : a.value(QLatin1String("description")).toString();
+        p.equivalentOf = a.value(QLatin1String("equiv")).toString().trimmed();
         const QString name = p.brand.isEmpty() && p.part.isEmpty() ? QString() : p.name();
         if (p.brand.isEmpty() || p.part.isEmpty()) {
             problem(line, name, QStringLiteral("it has no brand or part"));
@@ -137,9 +139,9 @@ private:
             return;
         }
         try {
-            const QString size = a.value(u"size").toString();
+            const QString size = a.value(QLatin1String("size")).toString();
             if (size == u"Other" || size.isEmpty()) {
-                p.paper = QSizeF(lengthAttribute(a, u"width"), lengthAttribute(a, u"height"));
+                p.paper = QSizeF(lengthAttribute(a, "width"), lengthAttribute(a, "height"));
             } else if (const auto paper = m_papers.constFind(size); paper != m_papers.cend()) {
                 p.paperName = paper->name;
                 p.paper = paper->twips;
@@ -155,12 +157,16 @@ private:
                     m_xml.skipCurrentElement();
                 }
             }
+            if (m_xml.hasError())
+                return; // the file's own problem line says where it broke
             if (!labelSeen)
                 throw ElementError{QStringLiteral("it has no label")};
             if (const QString why = productProblem(p); !why.isEmpty())
                 throw ElementError{why};
             m_reading.products << p;
         } catch (const ElementError &e) {
+            if (m_xml.hasError())
+                return;
             problem(line, name, e.why);
             if (m_xml.isStartElement() || m_xml.tokenType() == QXmlStreamReader::Characters)
                 m_xml.skipCurrentElement();
@@ -176,27 +182,27 @@ private:
         const QStringView kind = m_xml.name();
         if (kind == u"Label-rectangle") {
             p.shape = LabelShape::Rectangle;
-            p.label = QSizeF(lengthAttribute(a, u"width"), lengthAttribute(a, u"height"));
-            p.cornerRadius = lengthAttribute(a, u"round", false);
-            p.metric = metricUnit(a.value(u"width"));
+            p.label = QSizeF(lengthAttribute(a, "width"), lengthAttribute(a, "height"));
+            p.cornerRadius = lengthAttribute(a, "round", false);
+            p.metric = metricUnit(a.value(QLatin1String("width")));
         } else if (kind == u"Label-round") {
             p.shape = LabelShape::Round;
-            const double d = 2 * lengthAttribute(a, u"radius");
+            const double d = 2 * lengthAttribute(a, "radius");
             p.label = QSizeF(d, d);
-            p.metric = metricUnit(a.value(u"radius"));
+            p.metric = metricUnit(a.value(QLatin1String("radius")));
         } else if (kind == u"Label-ellipse") {
             p.shape = LabelShape::Ellipse;
-            p.label = QSizeF(lengthAttribute(a, u"width"), lengthAttribute(a, u"height"));
-            p.metric = metricUnit(a.value(u"width"));
+            p.label = QSizeF(lengthAttribute(a, "width"), lengthAttribute(a, "height"));
+            p.metric = metricUnit(a.value(QLatin1String("width")));
         } else if (kind == u"Label-cd") {
             p.shape = LabelShape::Cd;
-            const double d = 2 * lengthAttribute(a, u"radius");
+            const double d = 2 * lengthAttribute(a, "radius");
             // A CD label cut straight at its sides is that wide or high.
-            const double w = a.hasAttribute(u"width") ? lengthAttribute(a, u"width") : d;
-            const double h = a.hasAttribute(u"height") ? lengthAttribute(a, u"height") : d;
+            const double w = a.hasAttribute(QLatin1String("width")) ? lengthAttribute(a, "width") : d;
+            const double h = a.hasAttribute(QLatin1String("height")) ? lengthAttribute(a, "height") : d;
             p.label = QSizeF(w, h);
-            p.holeDiameter = 2 * lengthAttribute(a, u"hole");
-            p.metric = metricUnit(a.value(u"radius"));
+            p.holeDiameter = 2 * lengthAttribute(a, "hole");
+            p.metric = metricUnit(a.value(QLatin1String("radius")));
         } else {
             throw ElementError{QStringLiteral("'%1' is no label shape").arg(kind)};
         }
@@ -204,12 +210,12 @@ private:
             if (m_xml.name() == u"Layout") {
                 const QXmlStreamAttributes l = m_xml.attributes();
                 ProductLayout layout;
-                layout.columns = countAttribute(l, u"nx");
-                layout.rows = countAttribute(l, u"ny");
-                layout.x0 = lengthAttribute(l, u"x0", false);
-                layout.y0 = lengthAttribute(l, u"y0", false);
-                layout.dx = lengthAttribute(l, u"dx", false);
-                layout.dy = lengthAttribute(l, u"dy", false);
+                layout.columns = countAttribute(l, "nx");
+                layout.rows = countAttribute(l, "ny");
+                layout.x0 = lengthAttribute(l, "x0", false);
+                layout.y0 = lengthAttribute(l, "y0", false);
+                layout.dx = lengthAttribute(l, "dx", false);
+                layout.dy = lengthAttribute(l, "dy", false);
                 if (layout.columns < 1 || layout.rows < 1
                     || qint64(layout.columns) * layout.rows > MaxProductLabels)
                     throw ElementError{QStringLiteral("a layout has %1 x %2 labels, not 1 to %3")
