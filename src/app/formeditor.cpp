@@ -160,7 +160,6 @@ void FormEditor::applyStandardFormat(const StandardFormat &standard)
 {
     SheetFormat format = m_document->CurrentFormat();
     standard.applyTo(format);
-    m_surface->setLabelGuide({});
     applyFormat(format, QStringLiteral("Standard Format"), standard.captionText());
 }
 

@@ -44,6 +44,7 @@ class ToolBarRow;
 class ViewState;
 struct DialogMemory;
 struct EditorContext;
+struct SheetFormat;
 struct StandardFormat;
 struct LabelProduct;
 

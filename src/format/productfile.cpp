@@ -43,7 +43,7 @@ public:
     {
         const QPageSize named = paperByName(text.trimmed().toString());
         if (named.isValid()) {
-            p.paperName = named.name();
+            p.paperName = named.key();
             p.paper = paperTwips(named);
         } else {
             p.paper = size(text);

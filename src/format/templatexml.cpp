@@ -246,7 +246,7 @@ PaperSizes basicPaperSizes()
         {"US-Letter", QPageSize::Letter}, {"US-Legal", QPageSize::Legal},
         {"US-Executive", QPageSize::ExecutiveStandard}};
     for (const auto &[id, size] : known)
-        papers.insert(QString::fromLatin1(id), PaperSize{QPageSize(size).name(),
+        papers.insert(QString::fromLatin1(id), PaperSize{QPageSize(size).key(),
                                                          paperTwips(QPageSize(size))});
     return papers;
 }
