@@ -23,7 +23,7 @@ struct Printout
 {
     QList<QList<DrawnOp>> pages;
     QSizeF paper;
-    QPointF origin; // where the recorded (0, 0) lies on the paper
+    QPointF printableOffset; // the recorded (0, 0), the sheet's shift already drawn in
 };
 
 class KeptTarget : public RecordingTarget
@@ -34,7 +34,7 @@ public:
     {
         m_keep.pages = pages;
         m_keep.paper = pageSize();
-        m_keep.origin = origin();
+        m_keep.printableOffset = printableOffset();
     }
 
 private:
@@ -137,7 +137,7 @@ private slots:
         }();
         QCOMPARE(squares.size(), expected.size());
         for (qsizetype i = 0; i < squares.size(); ++i) {
-            const QPointF corner = squares[i].rect.topLeft() + printout.origin;
+            const QPointF corner = squares[i].rect.topLeft() + printout.printableOffset;
             QVERIFY2(QLineF(corner, expected[i]).length() <= Tolerance,
                      qPrintable(QStringLiteral("label %1 at %2, %3 twips, not %4, %5")
                                     .arg(i + 1)

@@ -17,7 +17,6 @@
 #include <QMenu>
 #include <QTableView>
 #include <QTest>
-#include <QUndoStack>
 
 using namespace vx;
 using namespace vx::test;
@@ -66,10 +65,10 @@ private slots:
         e.editor->applyStandardFormat(*standardFormatNamed(u"&Business Cards"));
         addShape(e.document, QStringLiteral("square"), 4000, 2000, 500, 500);
         const SheetFormat before = e.document.CurrentFormat();
-        const int steps = e.editor->history()->stack()->count();
+        const int steps = e.editor->history()->count();
 
         e.editor->applyLabelProduct(product("Avery 5163"));
-        QCOMPARE(e.editor->history()->stack()->count(), steps + 1);
+        QCOMPARE(e.editor->history()->count(), steps + 1);
         QCOMPARE(e.editor->history()->undoText(), QStringLiteral("Label Product"));
         const SheetFormat after = e.document.CurrentFormat();
         QCOMPARE(QList<float>({after.LabelWidth, after.LabelHeight, after.TopMargin, after.ColumnGap}),
@@ -82,10 +81,10 @@ private slots:
         QCOMPARE(e.editor->surface()->cardSize(), QSizeF(5760, 2880));
         QCOMPARE(e.document.Shapebox().at(1)->Left, 4000.0f);
 
-        e.editor->history()->stack()->undo();
+        e.editor->history()->undo();
         QCOMPARE(e.document.CurrentFormat(), before);
         QCOMPARE(e.editor->surface()->cardSize(), QSizeF(5040, 2880));
-        e.editor->history()->stack()->redo();
+        e.editor->history()->redo();
         QCOMPARE(e.document.CurrentFormat(), after);
     }
 
@@ -100,7 +99,7 @@ private slots:
         QCOMPARE(e.editor->surface()->labelGuide().boundingRect(), QRectF(0, 0, 2880, 2880));
         e.editor->applyStandardFormat(*standardFormatNamed(u"&Business Cards"));
         QVERIFY(!e.editor->surface()->labelGuideShown());
-        e.editor->history()->stack()->undo();
+        e.editor->history()->undo();
         QVERIFY(e.editor->surface()->labelGuideShown());
     }
 
@@ -137,4 +136,4 @@ private slots:
 
 VX_TEST(LabelProductsInEditor)
 
-#include "tst_labelproducts.moc"
+#include "tst_productchooser.moc"
