@@ -164,8 +164,9 @@ ProductChooser::ProductChooser(const ProductCatalogue &catalogue, const QStringL
     m_table = new QTableView(this);
     m_table->setObjectName(QStringLiteral("Productlist"));
     m_table->setModel(m_sorted);
+    // The catalogue's order, recent products first, until a heading is clicked.
+    m_table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     m_table->setSortingEnabled(true);
-    m_sorted->sort(-1); // the catalogue's order, recent products first, until a header is clicked
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);

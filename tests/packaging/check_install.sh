@@ -62,7 +62,7 @@ done
 # The installed program finds its products, and prints on one's sheet.
 "$prefix/bin/vellumix" --list-products 5160 | grep -q "^Avery 5160 " ||
   fail "the installed program does not list its products"
-"$prefix/bin/vellumix" --print "$prefix/share/vellumix/examples/address-labels.frm" \
+"$prefix/bin/vellumix" --print "$prefix/share/vellumix/examples/business-card.frm" \
   --product "Avery L7160" -o "$prefix/labels.pdf" || fail "the installed program does not print on a product"
 [ -s "$prefix/labels.pdf" ] || fail "no PDF on a product from the installed program"
 
