@@ -42,6 +42,8 @@ int main(int argc, char **argv)
                 qlonglong(catalogue.products().size()), qlonglong(catalogue.log().size()),
                 folders.peer.isEmpty() ? "the shipped files" : "the shipped files and the peer's",
                 best, Runs);
+    for (const QString &line : catalogue.log())
+        std::printf("  skipped: %s\n", qPrintable(line));
 
     // Typing each search a key at a time: every prefix is one filtering of the whole list.
     const QStringList searches{"avery 5160", "2x4 in", "85 x 55", "zweckform address",

@@ -107,6 +107,10 @@ private:
             paper.twips = QSizeF(lengthAttribute(a, "width"), lengthAttribute(a, "height"));
             if (!(paper.twips.width() > 0 && paper.twips.height() > 0))
                 throw ElementError{QStringLiteral("the paper has no size")};
+            // A standard paper goes by the one name the program gives it everywhere.
+            const QPageSize standard(paper.twips / 20, QPageSize::Point, {}, QPageSize::ExactMatch);
+            if (standard.id() != QPageSize::Custom)
+                paper.name = standard.key();
             if (!id.isEmpty())
                 m_papers.insert(id, paper);
         } catch (const ElementError &e) {
