@@ -192,11 +192,12 @@ void FormEditor::applyLabelProduct(const LabelProduct &product)
                 QStringLiteral("Form Editor (%1, %2, %3)").arg(product.name(), product.sizeText(),
                                                              product.layoutText())
                     + QString(31, u' '));
+    m_productPaper = ProductPaper{sheet.format, productPaper(product), sheet.shift};
+    passProductPaper();
     if (!m_settings.RecentProductsFile.isEmpty())
         (void)rememberRecentProduct(m_settings.RecentProductsFile, product.name());
-    const QStringList notes = sheet.notes + sheet.shiftNotes;
-    if (!notes.isEmpty())
-        m_prompts->message(notes.join(u'\n'), QStringLiteral("Label Products"),
+    if (!sheet.notes.isEmpty())
+        m_prompts->message(sheet.notes.join(u'\n'), QStringLiteral("Label Products"),
                            Prompts::Buttons::Ok, Prompts::Icon::Information);
 }
 

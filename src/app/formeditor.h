@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/appsettings.h"
+#include "format/labelproduct.h"
 #include "shell/childwindow.h"
 #include "shell/formview.h"
 
@@ -174,6 +175,8 @@ private:
     // Writes the format as one named step of the history and shows it: the card at the
     // surface's origin, the caption, Format Control closed.
     void applyFormat(const SheetFormat &format, const QString &step, const QString &caption);
+    // Print Control's view of the product applied last.
+    void passProductPaper();
     void buildMenus();
     void buildPanels();
     void buildEditing();
@@ -218,6 +221,8 @@ private:
     FileCommands *m_files = nullptr;
     FormatCommands *m_formats = nullptr;
     QPointer<Printing> m_printing;
+    // The product applied last: not kept in the form, only for this session's printing.
+    std::optional<ProductPaper> m_productPaper;
     QPointer<SupportWindow> m_support;
 };
 

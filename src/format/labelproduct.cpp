@@ -121,8 +121,8 @@ ProductSheet productSheet(const LabelProduct &product, const SheetFormat &start)
     double top = layout.y0;
     if (!product.privateFormat) {
         // The format's margins count from the paper's edge but print no nearer to it than
-        // the printable area's quarter inch: the labels move in, and the shift says by how
-        // much, for a calibration (or the command line) to take them back.
+        // the printable area's quarter inch: the margin stays there, and the shift moves
+        // the whole sheet back when it is printed.
         if (left < PageTarget::PrintableOffset) {
             sheet.shift.setX(left - PageTarget::PrintableOffset);
             left = PageTarget::PrintableOffset;
@@ -157,19 +157,28 @@ ProductSheet productSheet(const LabelProduct &product, const SheetFormat &start)
                            .arg(product.shape == LabelShape::Round     ? QStringLiteral("round")
                                 : product.shape == LabelShape::Ellipse ? QStringLiteral("oval")
                                                                        : QStringLiteral("CD"));
+    // The sheet moves as the job prints it, while the form keeps the product's sheet.
     if (sheet.shift.x() < 0)
-        sheet.shiftNotes << QStringLiteral("The first label sits %1 from the left edge, nearer than "
-                                      "the format's quarter inch: the labels print %2 further "
-                                      "right unless the printer's calibration moves them back.")
+        sheet.notes << QStringLiteral("The first label sits %1 from the left edge, nearer than a "
+                                      "sheet format's margin can start (0.25 in): printing "
+                                      "moves the whole sheet %2 left to put it there.")
                            .arg(lengthWithUnit(layout.x0, metric),
                                 lengthWithUnit(-sheet.shift.x(), metric));
     if (sheet.shift.y() < 0)
-        sheet.shiftNotes << QStringLiteral("The first label sits %1 from the top edge, nearer than "
-                                      "the format's quarter inch: the labels print %2 further "
-                                      "down unless the printer's calibration moves them back.")
+        sheet.notes << QStringLiteral("The first label sits %1 from the top edge, nearer than a "
+                                      "sheet format's margin can start (0.25 in): printing "
+                                      "moves the whole sheet %2 up to put it there.")
                            .arg(lengthWithUnit(layout.y0, metric),
                                 lengthWithUnit(-sheet.shift.y(), metric));
     return sheet;
+}
+
+bool ProductPaper::holds(const SheetFormat &f) const
+{
+    return f.LeftMargin == format.LeftMargin && f.TopMargin == format.TopMargin
+        && f.LabelWidth == format.LabelWidth && f.LabelHeight == format.LabelHeight
+        && f.Rows == format.Rows && f.Columns == format.Columns
+        && f.ColumnGap == format.ColumnGap && f.RowGap == format.RowGap;
 }
 
 QPageSize productPaper(const LabelProduct &product)

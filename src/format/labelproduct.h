@@ -86,8 +86,17 @@ struct ProductSheet
     // puts them (twips): the format's margins cannot go below the printable area's quarter
     // inch, so a first label nearer the edge than that is printed this much further in.
     QPointF shift;
-    QStringList notes;      // what the format leaves out, one sentence each, for the user
-    QStringList shiftNotes; // the shift in words, for where it is not applied
+    QStringList notes; // what the format leaves out or the printing makes up, for the user
+};
+
+// The paper and shift of the product whose sheet the form was given last; they hold while
+// the form keeps that sheet (its margins, label, rows, columns and gaps).
+struct ProductPaper
+{
+    SheetFormat format;
+    QPageSize paper;
+    QPointF shift;
+    bool holds(const SheetFormat &current) const;
 };
 
 // The first layout as a sheet format: margins from the first label's corner, gaps from

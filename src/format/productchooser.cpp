@@ -277,7 +277,7 @@ void ProductChooser::currentChanged()
     if (!p->equivalentOf.isEmpty())
         text += QStringLiteral("<br>Same sheet as %1 %2").arg(p->brand.toHtmlEscaped(),
                                                              p->equivalentOf.toHtmlEscaped());
-    for (const QString &note : sheet.notes + sheet.shiftNotes)
+    for (const QString &note : sheet.notes)
         text += QStringLiteral("<p>") + note.toHtmlEscaped() + QStringLiteral("</p>");
     m_details->setText(text);
 }

@@ -150,7 +150,7 @@ private slots:
                      qPrintable(QStringLiteral("value %1: %2, not %3").arg(i).arg(got[i]).arg(expected[i])));
         QCOMPARE(QList<int>({f.Columns, f.Rows}), grid);
         QCOMPARE(sheet.shift, shift);
-        QCOMPARE(sheet.notes.size() + sheet.shiftNotes.size(), notes + (shift.isNull() ? 0 : 1));
+        QCOMPARE(sheet.notes.size(), notes + (shift.isNull() ? 0 : 1));
         QCOMPARE(f.UnitMillimetres, metric);
         QCOMPARE(f.UnitInches, !metric);
         QCOMPARE(f.CropMarks, qint16(1)); // the format's own, kept
@@ -200,7 +200,7 @@ private slots:
         QVERIFY(big.open(QIODevice::WriteOnly));
         QVERIFY(big.resize(MaxProductFileBytes + 1)); // sparse: nothing is written
         big.close();
-        for (const QString name : {QStringLiteral("paper-sizes.xml"), QStringLiteral("shapes-templates.xml")})
+        for (const QString &name : {QStringLiteral("paper-sizes.xml"), QStringLiteral("shapes-templates.xml")})
             QVERIFY(QFile::copy(fixture(QStringLiteral("peer/") + name), dir.filePath(name)));
         const ProductCatalogue catalogue = ProductCatalogue::load({{}, {dir.path()}, {}});
         QVERIFY2(catalogue.log().size() == 1, qPrintable(catalogue.log().join(u'\n')));
