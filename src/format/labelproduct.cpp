@@ -36,7 +36,8 @@ QString lengthWithUnit(double twips, bool metric)
 const QRegularExpression &sizePattern()
 {
     static const QRegularExpression pattern(
-        QStringLiteral(R"(^(\d+(?:[.,]\d+)?)\s*(?:"|in|mm)?\s*[x×*]\s*(\d+(?:[.,]\d+)?)\s*("|in|mm)?$)"),
+        QStringLiteral(
+            R"(^(\d+(?:[.,]\d+)?)\s*(?:"|in|mm)?\s*[x×*]\s*(\d+(?:[.,]\d+)?)\s*("|in|mm)?$)"),
         QRegularExpression::CaseInsensitiveOption);
     return pattern;
 }
@@ -46,13 +47,13 @@ bool sizeMatches(const LabelProduct &product, double a, double b, const QString 
     const auto near = [&](double perUnit, double tolerance) {
         const double w = product.label.width() / perUnit;
         const double h = product.label.height() / perUnit;
-        return (std::abs(w - a) <= tolerance && std::abs(h - b) <= tolerance)
-            || (std::abs(w - b) <= tolerance && std::abs(h - a) <= tolerance);
+        return (std::abs(w - a) <= tolerance && std::abs(h - b) <= tolerance) ||
+               (std::abs(w - b) <= tolerance && std::abs(h - a) <= tolerance);
     };
     const bool inches = unit == u"in" || unit == u"\"";
     const bool millimetres = unit == u"mm";
-    return (!millimetres && near(TwipsPerInch, 0.07))
-        || (!inches && near(ProductTwipsPerMillimetre, 1.0));
+    return (!millimetres && near(TwipsPerInch, 0.07)) ||
+           (!inches && near(ProductTwipsPerMillimetre, 1.0));
 }
 
 } // namespace
@@ -69,8 +70,8 @@ QString LabelProduct::sizeText() const
 {
     if (shape == LabelShape::Round || shape == LabelShape::Cd)
         return QStringLiteral("Ø ") + lengthWithUnit(label.width(), metric);
-    return inProductUnit(label.width(), metric) + QStringLiteral(" x ")
-        + lengthWithUnit(label.height(), metric);
+    return inProductUnit(label.width(), metric) + QStringLiteral(" x ") +
+           lengthWithUnit(label.height(), metric);
 }
 
 QString LabelProduct::layoutText() const
@@ -89,24 +90,31 @@ QString LabelProduct::paperText() const
         return paperName;
     if (paper.isEmpty())
         return QStringLiteral("printer's paper");
-    return inProductUnit(paper.width(), metric) + QStringLiteral(" x ")
-        + lengthWithUnit(paper.height(), metric);
+    return inProductUnit(paper.width(), metric) + QStringLiteral(" x ") +
+           lengthWithUnit(paper.height(), metric);
 }
 
 QString LabelProduct::searchText() const
 {
-    const QString inches = inProductUnit(label.width(), false) + QStringLiteral(" x ")
-        + inProductUnit(label.height(), false) + QStringLiteral(" in");
-    const QString millimetres = inProductUnit(label.width(), true) + QStringLiteral(" x ")
-        + inProductUnit(label.height(), true) + QStringLiteral(" mm");
+    const QString inches = inProductUnit(label.width(), false) + QStringLiteral(" x ") +
+                           inProductUnit(label.height(), false) + QStringLiteral(" in");
+    const QString millimetres = inProductUnit(label.width(), true) + QStringLiteral(" x ") +
+                                inProductUnit(label.height(), true) + QStringLiteral(" mm");
     QStringList parts{brand, part, description, inches, millimetres, paperText()};
     if (!equivalentOf.isEmpty())
         parts << equivalentOf;
     switch (shape) {
-    case LabelShape::Round: parts << QStringLiteral("round circle"); break;
-    case LabelShape::Ellipse: parts << QStringLiteral("oval ellipse"); break;
-    case LabelShape::Cd: parts << QStringLiteral("cd dvd round"); break;
-    case LabelShape::Rectangle: break;
+    case LabelShape::Round:
+        parts << QStringLiteral("round circle");
+        break;
+    case LabelShape::Ellipse:
+        parts << QStringLiteral("oval ellipse");
+        break;
+    case LabelShape::Cd:
+        parts << QStringLiteral("cd dvd round");
+        break;
+    case LabelShape::Rectangle:
+        break;
     }
     return parts.join(u'\n').toLower();
 }
@@ -138,8 +146,10 @@ ProductSheet productSheet(const LabelProduct &product, const SheetFormat &start)
     f.LabelHeight = float(product.label.height());
     f.Columns = qint16(std::clamp(layout.columns, 0, 32767));
     f.Rows = qint16(std::clamp(layout.rows, 0, 32767));
-    f.ColumnGap = layout.columns > 1 || product.privateFormat ? float(layout.dx - product.label.width()) : 0;
-    f.RowGap = layout.rows > 1 || product.privateFormat ? float(layout.dy - product.label.height()) : 0;
+    f.ColumnGap =
+        layout.columns > 1 || product.privateFormat ? float(layout.dx - product.label.width()) : 0;
+    f.RowGap =
+        layout.rows > 1 || product.privateFormat ? float(layout.dy - product.label.height()) : 0;
     f.UnitInches = !product.metric;
     f.UnitMillimetres = product.metric;
 
@@ -175,10 +185,10 @@ ProductSheet productSheet(const LabelProduct &product, const SheetFormat &start)
 
 bool ProductPaper::holds(const SheetFormat &f) const
 {
-    return f.LeftMargin == format.LeftMargin && f.TopMargin == format.TopMargin
-        && f.LabelWidth == format.LabelWidth && f.LabelHeight == format.LabelHeight
-        && f.Rows == format.Rows && f.Columns == format.Columns
-        && f.ColumnGap == format.ColumnGap && f.RowGap == format.RowGap;
+    return f.LeftMargin == format.LeftMargin && f.TopMargin == format.TopMargin &&
+           f.LabelWidth == format.LabelWidth && f.LabelHeight == format.LabelHeight &&
+           f.Rows == format.Rows && f.Columns == format.Columns &&
+           f.ColumnGap == format.ColumnGap && f.RowGap == format.RowGap;
 }
 
 QPageSize productPaper(const LabelProduct &product)
@@ -197,8 +207,8 @@ QStringList searchWords(const QString &search)
     if (text.isEmpty())
         return words;
     // A size may be written with blanks ("85 x 55 mm"): joined, it is one word.
-    static const QRegularExpression size(
-        QStringLiteral(R"((\d+(?:[.,]\d+)?)\s*("|in|mm)?\s*[x×*]\s*(\d+(?:[.,]\d+)?)(\s*("|in\b|mm\b))?)"));
+    static const QRegularExpression size(QStringLiteral(
+        R"((\d+(?:[.,]\d+)?)\s*("|in|mm)?\s*[x×*]\s*(\d+(?:[.,]\d+)?)(\s*("|in\b|mm\b))?)"));
     QString rest = text;
     QRegularExpressionMatch m;
     qsizetype from = 0;
@@ -249,35 +259,36 @@ QString productProblem(const LabelProduct &p)
 {
     if (p.part.trimmed().isEmpty())
         return QStringLiteral("it has no part number");
-    if (!finiteWithin(p.label.width(), 1, MaxProductLength)
-        || !finiteWithin(p.label.height(), 1, MaxProductLength))
+    if (!finiteWithin(p.label.width(), 1, MaxProductLength) ||
+        !finiteWithin(p.label.height(), 1, MaxProductLength))
         return QStringLiteral("the label's size is not above 0 and up to 100 in");
-    if (!p.paper.isEmpty()
-        && (!finiteWithin(p.paper.width(), 1, MaxProductLength)
-            || !finiteWithin(p.paper.height(), 1, MaxProductLength)))
+    if (!p.paper.isEmpty() && (!finiteWithin(p.paper.width(), 1, MaxProductLength) ||
+                               !finiteWithin(p.paper.height(), 1, MaxProductLength)))
         return QStringLiteral("the paper's size is not above 0 and up to 100 in");
-    if (!finiteWithin(p.cornerRadius, 0, MaxProductLength)
-        || !finiteWithin(p.holeDiameter, 0, MaxProductLength))
+    if (!finiteWithin(p.cornerRadius, 0, MaxProductLength) ||
+        !finiteWithin(p.holeDiameter, 0, MaxProductLength))
         return QStringLiteral("a corner or hole is not between 0 and 100 in");
     if (p.layouts.isEmpty())
         return QStringLiteral("it has no layout");
     qint64 labels = 0;
     for (const ProductLayout &l : p.layouts) {
-        if (l.columns < 1 || l.rows < 1 || l.columns > MaxProductLabels
-            || l.rows > MaxProductLabels || qint64(l.columns) * l.rows > MaxProductLabels)
+        if (l.columns < 1 || l.rows < 1 || l.columns > MaxProductLabels ||
+            l.rows > MaxProductLabels || qint64(l.columns) * l.rows > MaxProductLabels)
             return QStringLiteral("a layout has %1 x %2 labels, not 1 to %3")
                 .arg(l.columns)
                 .arg(l.rows)
                 .arg(MaxProductLabels);
-        if (!finiteWithin(l.x0, -MaxProductLength, MaxProductLength)
-            || !finiteWithin(l.y0, -MaxProductLength, MaxProductLength)
-            || !finiteWithin(l.dx, 0, MaxProductLength) || !finiteWithin(l.dy, 0, MaxProductLength)
-            || (l.columns > 1 && l.dx <= 0) || (l.rows > 1 && l.dy <= 0))
+        if (!finiteWithin(l.x0, -MaxProductLength, MaxProductLength) ||
+            !finiteWithin(l.y0, -MaxProductLength, MaxProductLength) ||
+            !finiteWithin(l.dx, 0, MaxProductLength) || !finiteWithin(l.dy, 0, MaxProductLength) ||
+            (l.columns > 1 && l.dx <= 0) || (l.rows > 1 && l.dy <= 0))
             return QStringLiteral("a layout's offsets or steps are out of bounds");
         labels += qint64(l.columns) * l.rows;
     }
     if (labels > MaxProductLabels)
-        return QStringLiteral("its sheet has %1 labels, more than %2").arg(labels).arg(MaxProductLabels);
+        return QStringLiteral("its sheet has %1 labels, more than %2")
+            .arg(labels)
+            .arg(MaxProductLabels);
     return {};
 }
 
@@ -285,12 +296,12 @@ std::optional<double> productLength(QStringView text, QStringView defaultUnit)
 {
     const QStringView t = text.trimmed();
     qsizetype end = 0;
-    while (end < t.size() && (t[end].isDigit() || t[end] == u'.' || t[end] == u'-'
-                              || t[end] == u'+' || t[end] == u'e' || t[end] == u'E')) {
+    while (end < t.size() && (t[end].isDigit() || t[end] == u'.' || t[end] == u'-' ||
+                              t[end] == u'+' || t[end] == u'e' || t[end] == u'E')) {
         // An "e" is an exponent only when a digit or sign follows it.
-        if ((t[end] == u'e' || t[end] == u'E')
-            && !(end + 1 < t.size() && (t[end + 1].isDigit() || t[end + 1] == u'-'
-                                        || t[end + 1] == u'+')))
+        if ((t[end] == u'e' || t[end] == u'E') &&
+            !(end + 1 < t.size() &&
+              (t[end + 1].isDigit() || t[end + 1] == u'-' || t[end + 1] == u'+')))
             break;
         ++end;
     }

@@ -7,8 +7,8 @@
 #include <QList>
 #include <QPageSize>
 #include <QPainterPath>
-#include <QRectF>
 #include <QPointF>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
@@ -37,17 +37,17 @@ struct LabelProduct
     QString brand;
     QString part;
     QString description;
-    QString paperName;  // "US Letter", "A4", ...; empty for a size of its own
-    QSizeF paper;       // twips
+    QString paperName; // "US Letter", "A4", ...; empty for a size of its own
+    QSizeF paper;      // twips
     LabelShape shape = LabelShape::Rectangle;
-    QSizeF label;       // twips; a round or CD label's diameter both ways
+    QSizeF label;            // twips; a round or CD label's diameter both ways
     double cornerRadius = 0; // rectangles, twips
     double holeDiameter = 0; // CD labels, twips
     QList<ProductLayout> layouts;
-    bool metric = false; // its maker measures it in millimetres
-    QString equivalentOf; // the part whose sheet this one shares; empty for its own
+    bool metric = false;        // its maker measures it in millimetres
+    QString equivalentOf;       // the part whose sheet this one shares; empty for its own
     bool privateFormat = false; // a form template of the user's: its format as it stands
-    QString origin;       // the file it came from
+    QString origin;             // the file it came from
 
     // "Avery 5160"
     QString name() const { return brand + u' ' + part; }

@@ -45,8 +45,8 @@ std::optional<LabelProduct> privateFormatProduct(const QFileInfo &file, QString 
     p.privateFormat = true;
     p.metric = f.UnitMillimetres;
     p.label = QSizeF(f.LabelWidth, f.LabelHeight);
-    p.layouts << ProductLayout{f.Columns, f.Rows, f.LeftMargin, f.TopMargin, f.ColumnPitch(),
-                               f.RowPitch()};
+    p.layouts << ProductLayout{f.Columns,   f.Rows,          f.LeftMargin,
+                               f.TopMargin, f.ColumnPitch(), f.RowPitch()};
     p.origin = file.filePath();
     why = productProblem(p);
     if (!why.isEmpty())
@@ -158,7 +158,8 @@ QList<qsizetype> ProductCatalogue::search(const QString &text, const QStringList
     QList<qsizetype> recentFound;
     for (const QString &name : recent) {
         const qsizetype i = indexOf(name);
-        if (i >= 0 && !recentFound.contains(i) && productMatches(m_products[i], m_searchTexts[i], words))
+        if (i >= 0 && !recentFound.contains(i) &&
+            productMatches(m_products[i], m_searchTexts[i], words))
             recentFound << i;
     }
     found = recentFound;

@@ -19,8 +19,8 @@ struct AppSettings;
 // same brand and part.
 struct ProductFolders
 {
-    QStringList shipped;     // the catalogue files (*.products) the program ships
-    QStringList peer;        // the peer's XML templates (*.xml, *.template)
+    QStringList shipped;      // the catalogue files (*.products) the program ships
+    QStringList peer;         // the peer's XML templates (*.xml, *.template)
     QString privateTemplates; // form templates (*.fmt), the brand "My Formats"
 };
 

@@ -48,8 +48,8 @@ public:
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {
-        static const char *names[] = {"Brand", "Part", "Description", "Label size",
-                                      "Labels", "Paper"};
+        static const char *names[] = {"Brand",      "Part",   "Description",
+                                      "Label size", "Labels", "Paper"};
         if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section < ColumnCount)
             return QString::fromLatin1(names[section]);
         return {};
@@ -61,12 +61,18 @@ public:
             return {};
         if (role == Qt::UserRole) { // what sorting compares
             switch (index.column()) {
-            case Size: return p->label.width() * p->label.height();
-            case Labels: return p->labelsPerSheet();
-            case Brand: return p->brand.toLower();
-            case Part: return p->part.toLower();
-            case Description: return p->description.toLower();
-            case Paper: return p->paperText().toLower();
+            case Size:
+                return p->label.width() * p->label.height();
+            case Labels:
+                return p->labelsPerSheet();
+            case Brand:
+                return p->brand.toLower();
+            case Part:
+                return p->part.toLower();
+            case Description:
+                return p->description.toLower();
+            case Paper:
+                return p->paperText().toLower();
             }
         }
         if (role == Qt::TextAlignmentRole && index.column() == Labels)
@@ -74,15 +80,21 @@ public:
         if (role != Qt::DisplayRole)
             return {};
         switch (index.column()) {
-        case Brand: return p->brand;
-        case Part: return p->part;
-        case Description: return p->description;
-        case Size: return p->sizeText();
-        case Labels: return p->layouts.size() > 1 ? QStringLiteral("%1 (%2 layouts)")
-                                                          .arg(p->labelsPerSheet())
-                                                          .arg(p->layouts.size())
-                                                    : QString::number(p->labelsPerSheet());
-        case Paper: return p->paperText();
+        case Brand:
+            return p->brand;
+        case Part:
+            return p->part;
+        case Description:
+            return p->description;
+        case Size:
+            return p->sizeText();
+        case Labels:
+            return p->layouts.size() > 1 ? QStringLiteral("%1 (%2 layouts)")
+                                               .arg(p->labelsPerSheet())
+                                               .arg(p->layouts.size())
+                                         : QString::number(p->labelsPerSheet());
+        case Paper:
+            return p->paperText();
         }
         return {};
     }
@@ -96,10 +108,7 @@ private:
 class ProductSheetPicture : public QWidget
 {
 public:
-    explicit ProductSheetPicture(QWidget *parent) : QWidget(parent)
-    {
-        setMinimumSize(220, 280);
-    }
+    explicit ProductSheetPicture(QWidget *parent) : QWidget(parent) { setMinimumSize(220, 280); }
     void setProduct(const LabelProduct *product)
     {
         m_product = product ? std::optional<LabelProduct>(*product) : std::nullopt;
@@ -120,9 +129,11 @@ protected:
             sheet |= r;
         if (sheet.isEmpty())
             return;
-        const double scale = std::min((width() - 12) / sheet.width(), (height() - 12) / sheet.height());
+        const double scale =
+            std::min((width() - 12) / sheet.width(), (height() - 12) / sheet.height());
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.translate((width() - sheet.width() * scale) / 2, (height() - sheet.height() * scale) / 2);
+        painter.translate((width() - sheet.width() * scale) / 2,
+                          (height() - sheet.height() * scale) / 2);
         painter.scale(scale, scale);
         painter.translate(-sheet.topLeft());
         QPen pen(Qt::black);
@@ -185,7 +196,8 @@ ProductChooser::ProductChooser(const ProductCatalogue &catalogue, const QStringL
     m_details->setMinimumWidth(240);
     m_details->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     m_count = new QLabel(this);
-    auto *log = new QPushButton(QStringLiteral("Skipped (%1)...").arg(catalogue.log().size()), this);
+    auto *log =
+        new QPushButton(QStringLiteral("Skipped (%1)...").arg(catalogue.log().size()), this);
     log->setObjectName(QStringLiteral("Productlog"));
     log->setEnabled(!catalogue.log().isEmpty());
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -269,14 +281,14 @@ void ProductChooser::currentChanged()
         return;
     }
     const ProductSheet sheet = productSheet(*p);
-    QString text = QStringLiteral("<b>%1</b><br>%2<br>%3, %4 a sheet (%5) on %6")
-                       .arg(p->name().toHtmlEscaped(), p->description.toHtmlEscaped(),
-                            p->sizeText())
-                       .arg(p->labelsPerSheet())
-                       .arg(p->layoutText(), p->paperText().toHtmlEscaped());
+    QString text =
+        QStringLiteral("<b>%1</b><br>%2<br>%3, %4 a sheet (%5) on %6")
+            .arg(p->name().toHtmlEscaped(), p->description.toHtmlEscaped(), p->sizeText())
+            .arg(p->labelsPerSheet())
+            .arg(p->layoutText(), p->paperText().toHtmlEscaped());
     if (!p->equivalentOf.isEmpty())
-        text += QStringLiteral("<br>Same sheet as %1 %2").arg(p->brand.toHtmlEscaped(),
-                                                             p->equivalentOf.toHtmlEscaped());
+        text += QStringLiteral("<br>Same sheet as %1 %2")
+                    .arg(p->brand.toHtmlEscaped(), p->equivalentOf.toHtmlEscaped());
     for (const QString &note : sheet.notes)
         text += QStringLiteral("<p>") + note.toHtmlEscaped() + QStringLiteral("</p>");
     m_details->setText(text);

@@ -89,8 +89,8 @@ public:
             R"(^\s*(\d+)\s*x\s*(\d+)\s+at\s+(\S+)\s+(\S+)(?:\s+step\s+(\S+)\s+(\S+))?\s*$)"));
         const QRegularExpressionMatch m = pattern.match(text);
         if (!m.hasMatch())
-            throw LineError{QStringLiteral("'%1' is no layout (C x R at X Y step DX DY)")
-                                .arg(text.trimmed())};
+            throw LineError{
+                QStringLiteral("'%1' is no layout (C x R at X Y step DX DY)").arg(text.trimmed())};
         ProductLayout l;
         bool okC = false, okR = false;
         l.columns = m.captured(1).toInt(&okC);
@@ -127,7 +127,8 @@ ProductReading readProductText(const QByteArray &bytes, const QString &origin)
         if (line.isEmpty() || line.startsWith(u'#'))
             continue;
         const auto problem = [&](const QString &why) {
-            reading.problems << QStringLiteral("%1: line %2: %3; skipped").arg(file).arg(lineNumber).arg(why);
+            reading.problems
+                << QStringLiteral("%1: line %2: %3; skipped").arg(file).arg(lineNumber).arg(why);
         };
         if (line.startsWith(QStringLiteral("brand "))) {
             brand = line.mid(6).trimmed().toString();

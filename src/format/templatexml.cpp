@@ -41,8 +41,8 @@ int countAttribute(const QXmlStreamAttributes &attributes, const char *key)
     bool ok = false;
     const int value = attributes.value(name).toInt(&ok);
     if (!ok)
-        throw ElementError{QStringLiteral("%1 '%2' is no whole number")
-                               .arg(name, attributes.value(name))};
+        throw ElementError{
+            QStringLiteral("%1 '%2' is no whole number").arg(name, attributes.value(name))};
     return value;
 }
 
@@ -63,12 +63,13 @@ public:
     {
         while (!m_xml.atEnd()) {
             m_xml.readNext();
-            if (m_xml.tokenType() == QXmlStreamReader::DTD
-                && (!m_xml.entityDeclarations().isEmpty() || m_xml.text().contains(u"<!ENTITY"))) {
+            if (m_xml.tokenType() == QXmlStreamReader::DTD &&
+                (!m_xml.entityDeclarations().isEmpty() || m_xml.text().contains(u"<!ENTITY"))) {
                 // Entities are how an XML file grows without bound; templates need none.
                 m_reading.problems.clear();
                 m_reading.products.clear();
-                m_reading.problems << QStringLiteral("%1: it declares entities; skipped").arg(m_file);
+                m_reading.problems
+                    << QStringLiteral("%1: it declares entities; skipped").arg(m_file);
                 return m_reading;
             }
             if (!m_xml.isStartElement())
@@ -102,8 +103,9 @@ private:
         const QString id = a.value(QLatin1String("id")).toString();
         try {
             PaperSize paper;
-            paper.name = a.hasAttribute(QLatin1String("_name")) ? a.value(QLatin1String("_name")).toString()
-                                                   : a.value(QLatin1String("name")).toString();
+            paper.name = a.hasAttribute(QLatin1String("_name"))
+                             ? a.value(QLatin1String("_name")).toString()
+                             : a.value(QLatin1String("name")).toString();
             paper.twips = QSizeF(lengthAttribute(a, "width"), lengthAttribute(a, "height"));
             if (!(paper.twips.width() > 0 && paper.twips.height() > 0))
                 throw ElementError{QStringLiteral("the paper has no size")};
@@ -127,8 +129,9 @@ private:
         p.origin = m_origin;
         p.brand = a.value(QLatin1String("brand")).toString().trimmed();
         p.part = a.value(QLatin1String("part")).toString().trimmed();
-        p.description = a.hasAttribute(QLatin1String("_description")) ? a.value(QLatin1String("_description")).toString()
-                                                         : a.value(QLatin1String("description")).toString();
+        p.description = a.hasAttribute(QLatin1String("_description"))
+                            ? a.value(QLatin1String("_description")).toString()
+                            : a.value(QLatin1String("description")).toString();
         p.equivalentOf = a.value(QLatin1String("equiv")).toString().trimmed();
         const QString name = p.brand.isEmpty() && p.part.isEmpty() ? QString() : p.name();
         if (p.brand.isEmpty() || p.part.isEmpty()) {
@@ -202,8 +205,10 @@ private:
             p.shape = LabelShape::Cd;
             const double d = 2 * lengthAttribute(a, "radius");
             // A CD label cut straight at its sides is that wide or high.
-            const double w = a.hasAttribute(QLatin1String("width")) ? lengthAttribute(a, "width") : d;
-            const double h = a.hasAttribute(QLatin1String("height")) ? lengthAttribute(a, "height") : d;
+            const double w =
+                a.hasAttribute(QLatin1String("width")) ? lengthAttribute(a, "width") : d;
+            const double h =
+                a.hasAttribute(QLatin1String("height")) ? lengthAttribute(a, "height") : d;
             p.label = QSizeF(w, h);
             p.holeDiameter = 2 * lengthAttribute(a, "hole");
             p.metric = metricUnit(a.value(QLatin1String("radius")));
@@ -220,8 +225,8 @@ private:
                 layout.y0 = lengthAttribute(l, "y0", false);
                 layout.dx = lengthAttribute(l, "dx", false);
                 layout.dy = lengthAttribute(l, "dy", false);
-                if (layout.columns < 1 || layout.rows < 1
-                    || qint64(layout.columns) * layout.rows > MaxProductLabels)
+                if (layout.columns < 1 || layout.rows < 1 ||
+                    qint64(layout.columns) * layout.rows > MaxProductLabels)
                     throw ElementError{QStringLiteral("a layout has %1 x %2 labels, not 1 to %3")
                                            .arg(layout.columns)
                                            .arg(layout.rows)
@@ -245,13 +250,16 @@ PaperSizes basicPaperSizes()
 {
     PaperSizes papers;
     const std::pair<const char *, QPageSize::PageSizeId> known[] = {
-        {"A4", QPageSize::A4},           {"A5", QPageSize::A5},
-        {"A6", QPageSize::A6},           {"A3", QPageSize::A3},
-        {"US-Letter", QPageSize::Letter}, {"US-Legal", QPageSize::Legal},
+        {"A4", QPageSize::A4},
+        {"A5", QPageSize::A5},
+        {"A6", QPageSize::A6},
+        {"A3", QPageSize::A3},
+        {"US-Letter", QPageSize::Letter},
+        {"US-Legal", QPageSize::Legal},
         {"US-Executive", QPageSize::ExecutiveStandard}};
     for (const auto &[id, size] : known)
-        papers.insert(QString::fromLatin1(id), PaperSize{QPageSize(size).key(),
-                                                         paperTwips(QPageSize(size))});
+        papers.insert(QString::fromLatin1(id),
+                      PaperSize{QPageSize(size).key(), paperTwips(QPageSize(size))});
     return papers;
 }
 

@@ -71,11 +71,13 @@ private slots:
         QCOMPARE(e.editor->history()->count(), steps + 1);
         QCOMPARE(e.editor->history()->undoText(), QStringLiteral("Label Product"));
         const SheetFormat after = e.document.CurrentFormat();
-        QCOMPARE(QList<float>({after.LabelWidth, after.LabelHeight, after.TopMargin, after.ColumnGap}),
-                 QList<float>({5760, 2880, 720, 270}));
-        QCOMPARE(after.LeftMargin, 360.0f); // 0.15625 in moved to the quarter inch...
+        QCOMPARE(
+            QList<float>({after.LabelWidth, after.LabelHeight, after.TopMargin, after.ColumnGap}),
+            QList<float>({5760, 2880, 720, 270}));
+        QCOMPARE(after.LeftMargin, 360.0f);  // 0.15625 in moved to the quarter inch...
         QCOMPARE(e.prompts.asked.size(), 1); // ...and the user is told so
-        QVERIFY(e.prompts.asked.first().text.contains(QStringLiteral("moves the whole sheet 0.094 in left")));
+        QVERIFY(e.prompts.asked.first().text.contains(
+            QStringLiteral("moves the whole sheet 0.094 in left")));
         QCOMPARE(e.editor->caption().trimmed(),
                  QStringLiteral("Form Editor (Avery 5163, 4 x 2 in, 2 x 5)"));
         QCOMPARE(e.editor->surface()->cardSize(), QSizeF(5760, 2880));
@@ -105,7 +107,8 @@ private slots:
 
     void chooserSearchesSortsAndListsRecentFirst()
     {
-        ProductChooser chooser(shipped(), {QStringLiteral("Herma 4464"), QStringLiteral("Avery 5160")});
+        ProductChooser chooser(shipped(),
+                               {QStringLiteral("Herma 4464"), QStringLiteral("Avery 5160")});
         chooser.show();
         QCOMPARE(chooser.shownCount(), int(shipped().products().size()));
         QCOMPARE(chooser.shownProduct(0)->name(), QStringLiteral("Herma 4464"));
@@ -121,14 +124,14 @@ private slots:
         search->clear();
         QTest::keyClicks(search, QStringLiteral("avery 5160"));
         QCOMPARE(chooser.shownProduct(0)->name(), QStringLiteral("Avery 5160")); // recent first
-        QVERIFY(chooser.shownCount() > 20); // its equivalents
+        QVERIFY(chooser.shownCount() > 20);                                      // its equivalents
 
         search->clear();
         auto *list = chooser.findChild<QTableView *>(QStringLiteral("Productlist"));
         list->sortByColumn(4, Qt::DescendingOrder); // labels per sheet
         for (int row = 1; row < chooser.shownCount(); ++row)
-            QVERIFY(chooser.shownProduct(row - 1)->labelsPerSheet()
-                    >= chooser.shownProduct(row)->labelsPerSheet());
+            QVERIFY(chooser.shownProduct(row - 1)->labelsPerSheet() >=
+                    chooser.shownProduct(row)->labelsPerSheet());
         chooser.selectRow(0);
         QCOMPARE(chooser.chosen()->labelsPerSheet(), 80);
     }

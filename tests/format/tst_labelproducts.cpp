@@ -1,10 +1,10 @@
 // Label products: the readers of the shipped catalogue and of the peer's XML templates,
 // the sheet format a product maps to, the search, the recent list, and the catalogue as
 // shipped (and with the peer's templates, where they are installed).
+#include "format/formtemplate.h"
 #include "format/labelproduct.h"
 #include "format/productcatalogue.h"
 #include "format/productfile.h"
-#include "format/formtemplate.h"
 #include "support/testrunner.h"
 
 #include <QDir>
@@ -108,8 +108,8 @@ private slots:
             << "Testa R1" << QList<double>{360, 720, 3780, 1440, 180, 0} << QList<int>{3, 10}
             << QPointF(-90, 0) << 0 << false;
         QTest::newRow("alias takes the sheet it names")
-            << "testa r1-alias" << QList<double>{360, 720, 3780, 1440, 180, 0}
-            << QList<int>{3, 10} << QPointF(-90, 0) << 0 << false;
+            << "testa r1-alias" << QList<double>{360, 720, 3780, 1440, 180, 0} << QList<int>{3, 10}
+            << QPointF(-90, 0) << 0 << false;
         // Radius 2 cm, from 1.75 cm and 1.6 cm, steps 4.5 cm.
         QTest::newRow("round, centimetres")
             << "Testa C2" << QList<double>{17.5 * Mm, 16 * Mm, 40 * Mm, 40 * Mm, 5 * Mm, 5 * Mm}
@@ -143,11 +143,13 @@ private slots:
         start.CropMarks = 1;
         const ProductSheet sheet = productSheet(catalogue.products()[index], start);
         const SheetFormat &f = sheet.format;
-        const QList<double> got{f.LeftMargin, f.TopMargin, f.LabelWidth, f.LabelHeight,
-                                f.ColumnGap,  f.RowGap};
+        const QList<double> got{f.LeftMargin,  f.TopMargin, f.LabelWidth,
+                                f.LabelHeight, f.ColumnGap, f.RowGap};
         for (qsizetype i = 0; i < got.size(); ++i)
-            QVERIFY2(std::abs(got[i] - expected[i]) < 0.01,
-                     qPrintable(QStringLiteral("value %1: %2, not %3").arg(i).arg(got[i]).arg(expected[i])));
+            QVERIFY2(
+                std::abs(got[i] - expected[i]) < 0.01,
+                qPrintable(
+                    QStringLiteral("value %1: %2, not %3").arg(i).arg(got[i]).arg(expected[i])));
         QCOMPARE(QList<int>({f.Columns, f.Rows}), grid);
         QCOMPARE(sheet.shift, shift);
         QCOMPARE(sheet.notes.size(), notes + (shift.isNull() ? 0 : 1));
@@ -164,22 +166,29 @@ private slots:
         QTest::addColumn<QStringList>("problems"); // one text each problem line holds
         QTest::newRow("broken templates")
             << "broken/badproducts-templates.xml" << QStringList{"Bad GOOD"}
-            << QStringList{"'2furlong' is no length", "label's size is not above 0",
-                           "label's size is not above 0", "10000 x 2 labels",
-                           "paper 'Nowhere' is unknown", "no layout",
+            << QStringList{"'2furlong' is no length",
+                           "label's size is not above 0",
+                           "label's size is not above 0",
+                           "10000 x 2 labels",
+                           "paper 'Nowhere' is unknown",
+                           "no layout",
                            "Bad ALIAS is the same as MISSING, which is not there"};
         QTest::newRow("billion laughs")
             << "broken/laughs-templates.xml" << QStringList{}
             << QStringList{"laughs-templates.xml: it declares entities; skipped"};
-        QTest::newRow("cut off")
-            << "broken/truncated-templates.xml" << QStringList{"Cut FIRST"}
-            << QStringList{"the rest of the file is skipped"};
+        QTest::newRow("cut off") << "broken/truncated-templates.xml" << QStringList{"Cut FIRST"}
+                                 << QStringList{"the rest of the file is skipped"};
         QTest::newRow("shipped format, broken lines")
             << "broken/mixed.products" << QStringList{"Mixed GOOD", "Mixed GOOD-TOO"}
-            << QStringList{"line 3: no brand", "line 5: 'also' follows no product",
-                           "'triangle' is no label shape", "needs part, description",
-                           "'1furlong' is no length", "10000 x 2 labels", "'parsec' is no unit",
-                           "label's size is not above 0", "needs its hole"};
+            << QStringList{"line 3: no brand",
+                           "line 5: 'also' follows no product",
+                           "'triangle' is no label shape",
+                           "needs part, description",
+                           "'1furlong' is no length",
+                           "10000 x 2 labels",
+                           "'parsec' is no unit",
+                           "label's size is not above 0",
+                           "needs its hole"};
     }
     void brokenFiles()
     {
@@ -188,7 +197,8 @@ private slots:
         QFETCH(QStringList, problems);
         const ProductCatalogue catalogue = catalogueOf(fixture(file));
         QCOMPARE(allNames(catalogue), loaded);
-        QVERIFY2(catalogue.log().size() == problems.size(), qPrintable(catalogue.log().join(u'\n')));
+        QVERIFY2(catalogue.log().size() == problems.size(),
+                 qPrintable(catalogue.log().join(u'\n')));
         for (qsizetype i = 0; i < problems.size(); ++i)
             QVERIFY2(catalogue.log()[i].contains(problems[i]), qPrintable(catalogue.log()[i]));
     }
@@ -200,11 +210,13 @@ private slots:
         QVERIFY(big.open(QIODevice::WriteOnly));
         QVERIFY(big.resize(MaxProductFileBytes + 1)); // sparse: nothing is written
         big.close();
-        for (const QString &name : {QStringLiteral("paper-sizes.xml"), QStringLiteral("shapes-templates.xml")})
+        for (const QString &name :
+             {QStringLiteral("paper-sizes.xml"), QStringLiteral("shapes-templates.xml")})
             QVERIFY(QFile::copy(fixture(QStringLiteral("peer/") + name), dir.filePath(name)));
         const ProductCatalogue catalogue = ProductCatalogue::load({{}, {dir.path()}, {}});
         QVERIFY2(catalogue.log().size() == 1, qPrintable(catalogue.log().join(u'\n')));
-        QVERIFY2(catalogue.log().first().startsWith(QStringLiteral("huge-templates.xml: it is larger than")),
+        QVERIFY2(catalogue.log().first().startsWith(
+                     QStringLiteral("huge-templates.xml: it is larger than")),
                  qPrintable(catalogue.log().first()));
         QCOMPARE(catalogue.products().size(), 6);
     }
@@ -237,8 +249,8 @@ private slots:
         const qsizetype party = catalogue.indexOf(QStringLiteral("My Formats Party"));
         QVERIFY(party >= 0);
         const SheetFormat f = productSheet(catalogue.products()[party]).format;
-        QCOMPARE(QList<float>({f.LeftMargin, f.TopMargin, f.LabelWidth, f.LabelHeight,
-                               f.ColumnGap, f.RowGap}),
+        QCOMPARE(QList<float>({f.LeftMargin, f.TopMargin, f.LabelWidth, f.LabelHeight, f.ColumnGap,
+                               f.RowGap}),
                  QList<float>({200, 300, 4000, 2000, 100, 50}));
         QCOMPARE(QList<int>({f.Columns, f.Rows}), QList<int>({2, 3}));
         QVERIFY(f.UnitMillimetres);
@@ -254,7 +266,8 @@ private slots:
         for (const LabelProduct &p : catalogue.products()) {
             const QRectF paper = QRectF(QPointF(0, 0), p.paper).adjusted(-Mm, -Mm, Mm, Mm);
             for (const QRectF &label : productLabelRects(p))
-                QVERIFY2(paper.contains(label), qPrintable(p.name() + QStringLiteral(" leaves its paper")));
+                QVERIFY2(paper.contains(label),
+                         qPrintable(p.name() + QStringLiteral(" leaves its paper")));
         }
     }
 
@@ -279,8 +292,8 @@ private slots:
                                         << QStringList{"Generic A4-10BC", "Avery L7415"};
         QTest::newRow("shape") << "round" << QStringList{"Avery 8293", "Generic US-12R2"}
                                << QStringList{"Avery 5160"};
-        QTest::newRow("nothing matches") << "no such label" << QStringList{}
-                                         << QStringList{"Avery 5160"};
+        QTest::newRow("nothing matches")
+            << "no such label" << QStringList{} << QStringList{"Avery 5160"};
     }
     void search()
     {
@@ -331,7 +344,8 @@ private slots:
         for (const char *name : {"Avery 5160", "Avery 8160", "Avery 5260", "Avery 5960"})
             QVERIFY2(names.contains(QString::fromLatin1(name)), name);
         // The shipped product wins over the peer's of the same name.
-        const LabelProduct &avery = catalogue.products()[catalogue.indexOf(QStringLiteral("Avery 5160"))];
+        const LabelProduct &avery =
+            catalogue.products()[catalogue.indexOf(QStringLiteral("Avery 5160"))];
         QVERIFY(avery.origin.endsWith(QStringLiteral("avery-us.products")));
         QVERIFY2(catalogue.log().size() < 20, qPrintable(catalogue.log().join(u'\n')));
     }

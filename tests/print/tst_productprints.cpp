@@ -57,39 +57,49 @@ private slots:
         QTest::addColumn<QString>("product");
         QTest::addColumn<QString>("unit");
         QTest::addColumn<QList<double>>("layout"); // columns, rows, x0, y0, dx, dy
-        QTest::addColumn<QSizeF>("paper");          // twips
+        QTest::addColumn<QSizeF>("paper");         // twips
         const QSizeF letter(12240, 15840);
         const QSizeF a4(210 * TwipsPerMm, 297 * TwipsPerMm);
         // Avery's template specifications: 5160 has a 0.19 in (3/16) side margin, nearer
         // than the format's quarter inch; the sheet moves to put it back.
         QTest::newRow("Avery 5160 address, narrow margin")
-            << "Avery 5160" << "in" << QList<double>{3, 10, 0.1875, 0.5, 2.75, 1} << letter;
+            << "Avery 5160"
+            << "in" << QList<double>{3, 10, 0.1875, 0.5, 2.75, 1} << letter;
         QTest::newRow("Avery 5163 shipping")
-            << "Avery 5163" << "in" << QList<double>{2, 5, 0.15625, 0.5, 4.1875, 2} << letter;
+            << "Avery 5163"
+            << "in" << QList<double>{2, 5, 0.15625, 0.5, 4.1875, 2} << letter;
         QTest::newRow("Avery 5395 name badges")
-            << "Avery 5395" << "in" << QList<double>{2, 4, 0.6875, 0.583333, 3.75, 2.5} << letter;
+            << "Avery 5395"
+            << "in" << QList<double>{2, 4, 0.6875, 0.583333, 3.75, 2.5} << letter;
         QTest::newRow("Avery 8293 round 1.5 in")
-            << "Avery 8293" << "in" << QList<double>{4, 5, 0.5, 0.75, 2, 2} << letter;
-        QTest::newRow("Avery 5824 CD")
-            << "Avery 5824" << "in" << QList<double>{1, 2, 2, 0.5, 0, 5.5} << letter;
+            << "Avery 8293"
+            << "in" << QList<double>{4, 5, 0.5, 0.75, 2, 2} << letter;
+        QTest::newRow("Avery 5824 CD") << "Avery 5824"
+                                       << "in" << QList<double>{1, 2, 2, 0.5, 0, 5.5} << letter;
         // Avery UK's template specifications, millimetres on A4.
         QTest::newRow("Avery L7160 address, A4")
-            << "Avery L7160" << "mm" << QList<double>{3, 7, 7.25, 15.15, 66, 38.1} << a4;
+            << "Avery L7160"
+            << "mm" << QList<double>{3, 7, 7.25, 15.15, 66, 38.1} << a4;
         QTest::newRow("Avery L7651 mini labels")
-            << "Avery L7651" << "mm" << QList<double>{5, 13, 4.75, 10.7, 40.6, 21.2} << a4;
+            << "Avery L7651"
+            << "mm" << QList<double>{5, 13, 4.75, 10.7, 40.6, 21.2} << a4;
         // Avery Zweckform's data sheets.
         QTest::newRow("Zweckform C32011 business cards")
-            << "Zweckform C32011" << "mm" << QList<double>{2, 5, 15, 13.5, 95, 54} << a4;
+            << "Zweckform C32011"
+            << "mm" << QList<double>{2, 5, 15, 13.5, 95, 54} << a4;
         QTest::newRow("Zweckform 3474 address, edge to edge")
-            << "Zweckform 3474" << "mm" << QList<double>{3, 8, 0, 0.5, 70, 37} << a4;
+            << "Zweckform 3474"
+            << "mm" << QList<double>{3, 8, 0, 0.5, 70, 37} << a4;
         // Herma's data sheets.
-        QTest::newRow("Herma 4093 CD")
-            << "Herma 4093" << "mm" << QList<double>{1, 2, 47, 16.5, 0, 148} << a4;
+        QTest::newRow("Herma 4093 CD") << "Herma 4093"
+                                       << "mm" << QList<double>{1, 2, 47, 16.5, 0, 148} << a4;
         QTest::newRow("Herma 4606 return address")
-            << "Herma 4606" << "mm" << QList<double>{5, 13, 9.5, 10.5, 38, 21.2} << a4;
+            << "Herma 4606"
+            << "mm" << QList<double>{5, 13, 9.5, 10.5, 38, 21.2} << a4;
         // The generic oval sheet: 3.25 x 2 in ovals, 8 a sheet.
         QTest::newRow("Generic US-8OV ovals")
-            << "Generic US-8OV" << "in" << QList<double>{2, 4, 0.75, 1.125, 3.75, 2.25} << letter;
+            << "Generic US-8OV"
+            << "in" << QList<double>{2, 4, 0.75, 1.125, 3.75, 2.25} << letter;
     }
     void labelCornersOnThePaper()
     {
@@ -126,7 +136,8 @@ private slots:
         QList<QPointF> expected;
         for (int row = 0; row < rows; ++row)
             for (int column = 0; column < columns; ++column)
-                expected << QPointF(layout[2] + column * layout[4], layout[3] + row * layout[5]) * perUnit;
+                expected << QPointF(layout[2] + column * layout[4], layout[3] + row * layout[5]) *
+                                perUnit;
         QCOMPARE(printout.pages.size(), 1);
         const QList<DrawnOp> squares = [&] {
             QList<DrawnOp> found;
@@ -157,14 +168,17 @@ private slots:
         QTest::addColumn<QString>("err");
         QTest::newRow("list by part number")
             << QStringList{"--list-products", "5160"} << int(BatchWritten)
-            << "Avery 5160                   2.625 x 1 in         3 x 10       Letter       Address Labels"
+            << "Avery 5160                   2.625 x 1 in         3 x 10       Letter       "
+               "Address Labels"
             << "";
         QTest::newRow("list by words and size")
             << QStringList{"--list-products", "zweckform", "85", "x", "54"} << int(BatchWritten)
-            << "Zweckform C32011             85 x 54 mm           2 x 5        A4           Business Cards"
+            << "Zweckform C32011             85 x 54 mm           2 x 5        A4           "
+               "Business Cards"
             << "";
-        QTest::newRow("nothing found") << QStringList{"--list-products", "no-such-label"}
-                                       << int(BatchRefused) << "" << "";
+        QTest::newRow("nothing found")
+            << QStringList{"--list-products", "no-such-label"} << int(BatchRefused) << ""
+            << "";
         QTest::newRow("unknown product")
             << QStringList{"--print", "FORM", "--product", "Nobody 1"} << int(BatchUsage) << ""
             << "vellumix: there is no label product 'Nobody 1' (--list-products lists them)";
@@ -185,8 +199,8 @@ private slots:
             {QDir::cleanPath(QStringLiteral(VX_TEST_DATA "/../../data/products"))}, {}, {}};
         QString outText, errText;
         QTextStream outStream(&outText), errStream(&errText);
-        QCOMPARE(runBatchPrint(parseBatchArguments(arguments), AppSettings{}, outStream,
-                               errStream, false, {}, &shipped),
+        QCOMPARE(runBatchPrint(parseBatchArguments(arguments), AppSettings{}, outStream, errStream,
+                               false, {}, &shipped),
                  status);
         outStream.flush();
         errStream.flush();
