@@ -82,6 +82,9 @@ private slots:
                  QStringLiteral("Form Editor (Avery 5163, 4 x 2 in, 2 x 5)"));
         QCOMPARE(e.editor->surface()->cardSize(), QSizeF(5760, 2880));
         QCOMPARE(e.document.Shapebox().at(1)->Left, 4000.0f);
+        // Remembered among the recent products, in the user's settings, not in the form.
+        QCOMPARE(readRecentProducts(e.path(QStringLiteral("recent.products"))),
+                 QStringList{QStringLiteral("Avery 5163")});
 
         e.editor->history()->undo();
         QCOMPARE(e.document.CurrentFormat(), before);
