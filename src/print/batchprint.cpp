@@ -485,7 +485,7 @@ int runBatchPrint(const BatchOptions &options, const AppSettings &settings, QTex
     }
     if (options.offset)
         target->setShift(*options.offset);
-    target->setShift(target->shift() + productShift);
+    target->setSheetShift(productShift);
 
     PrintControls controls;
     controls.Filepanel = options.importPath;

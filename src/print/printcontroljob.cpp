@@ -189,7 +189,7 @@ void Printing::runIntoTarget(bool toPrinter)
         return; // one job at a time
     QString pdfPath;
     std::unique_ptr<PageTarget> target = makeTarget(toPrinter, &pdfPath);
-    target->setShift(target->shift() + productShift());
+    target->setSheetShift(productShift());
     PrintControls c = controls();
     const PrintOutcome outcome = runJob(*target, c, true);
     m_filepanel->setText(c.Filepanel);
@@ -210,7 +210,7 @@ void Printing::printPreview()
     QPrintPreviewDialog dialog(&m_printer, this);
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [&](QPrinter *printer) {
         PrinterPageTarget target(printer);
-        target.setShift(productShift());
+        target.setSheetShift(productShift());
         PrintControls c = controls(); // the preview leaves the window's fields as they are
         int pages = 0;
         runJob(target, c, false, &pages);

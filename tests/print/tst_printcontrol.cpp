@@ -56,7 +56,9 @@ public:
     double dotsPerInch() const override { return m_kept.dotsPerInch(); }
     bool begin() override
     {
-        m_kept.setShift(shift()); // the sheet moves on the recording as the job moves it here
+        // The sheet moves on the recording as the job moves it here.
+        m_kept.setShift(shift());
+        m_kept.setSheetShift(sheetShift());
         return m_kept.begin();
     }
     bool newPage() override { return m_kept.newPage(); }

@@ -128,6 +128,8 @@ private slots:
             AppSettings{}, outStream, errStream, false, printer, &shipped);
         errStream.flush();
         QVERIFY2(status == BatchWritten, qPrintable(err));
+        // The sheet fits its paper once it is moved where the product puts it.
+        QVERIFY2(!err.contains(QStringLiteral("may not fit")), qPrintable(err));
         QVERIFY(std::abs(printout.paper.width() - paper.width()) < 1);
         QVERIFY(std::abs(printout.paper.height() - paper.height()) < 1);
 
