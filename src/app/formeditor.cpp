@@ -179,6 +179,10 @@ void FormEditor::chooseLabelProduct()
 {
     const ProductCatalogue catalogue = ProductCatalogue::load(productFolders(m_settings));
     ProductChooser chooser(catalogue, readRecentProducts(m_settings.RecentProductsFile), this);
+    // The manual's window stays usable beside it.
+    chooser.setWindowModality(Qt::WindowModal);
+    connect(&chooser, &ProductChooser::helpRequested, this,
+            [this, &chooser] { emit helpRequestedFor(&chooser); });
     if (chooser.exec() != QDialog::Accepted || !chooser.chosen())
         return;
     applyLabelProduct(*chooser.chosen());

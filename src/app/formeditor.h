@@ -143,6 +143,8 @@ signals:
     // or brings one that is open there forward.
     void childWindowRequested(QWidget *child);
     void exitRequested();
+    // A dialog of the window asks for the manual's page on itself.
+    void helpRequestedFor(const QWidget *dialog);
 
 private:
     // The menu entries the window connects; the others belong to later commands.

@@ -2,6 +2,7 @@
 #include "format/productchooser.h"
 
 #include <QAbstractTableModel>
+#include <QAction>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -200,7 +201,8 @@ ProductChooser::ProductChooser(const ProductCatalogue &catalogue, const QStringL
         new QPushButton(QStringLiteral("Skipped (%1)...").arg(catalogue.log().size()), this);
     log->setObjectName(QStringLiteral("Productlog"));
     log->setEnabled(!catalogue.log().isEmpty());
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto *buttons = new QDialogButtonBox(
+        QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
     m_ok = buttons->button(QDialogButtonBox::Ok);
 
     auto *side = new QVBoxLayout;
@@ -227,6 +229,11 @@ ProductChooser::ProductChooser(const ProductCatalogue &catalogue, const QStringL
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(log, &QPushButton::clicked, this, &ProductChooser::showLog);
+    connect(buttons, &QDialogButtonBox::helpRequested, this, &ProductChooser::helpRequested);
+    auto *f1 = new QAction(this);
+    f1->setShortcut(Qt::Key_F1);
+    connect(f1, &QAction::triggered, this, &ProductChooser::helpRequested);
+    addAction(f1);
     filter();
     m_search->setFocus();
 }

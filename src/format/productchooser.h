@@ -36,6 +36,10 @@ public:
     // The product chosen (the current row), or null.
     const LabelProduct *chosen() const;
 
+signals:
+    // Help or F1: the manual's page on choosing products.
+    void helpRequested();
+
 private:
     void filter();
     void currentChanged();

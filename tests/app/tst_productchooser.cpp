@@ -6,6 +6,7 @@
 #include "format/productcatalogue.h"
 #include "format/productchooser.h"
 #include "format/standardformats.h"
+#include "help/helptopics.h"
 #include "objects/edithistory.h"
 #include "support/editorfixture.h"
 #include "support/formbuilder.h"
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
 
@@ -137,6 +139,14 @@ private slots:
                     chooser.shownProduct(row)->labelsPerSheet());
         chooser.selectRow(0);
         QCOMPARE(chooser.chosen()->labelsPerSheet(), 80);
+
+        // F1 asks for the manual's page on the chooser.
+        QSignalSpy help(&chooser, &ProductChooser::helpRequested);
+        chooser.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&chooser));
+        QTest::keyClick(search, Qt::Key_F1);
+        QCOMPARE(help.size(), 1);
+        QCOMPARE(helpTopicFor({chooser.objectName()}), QStringLiteral("label-products.html#choosing"));
     }
 };
 
