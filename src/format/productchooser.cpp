@@ -21,7 +21,7 @@ namespace vx {
 class ProductTableModel : public QAbstractTableModel
 {
 public:
-    enum Column { Brand, Part, Description, Size, Labels, Paper, ColumnCount };
+    enum Column { Brand, PartNumber, Description, Size, Labels, Paper, ColumnCount };
 
     explicit ProductTableModel(const ProductCatalogue &catalogue, QObject *parent)
         : QAbstractTableModel(parent), m_catalogue(catalogue)
@@ -49,8 +49,8 @@ public:
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {
-        static const char *names[] = {"Brand",      "Part",   "Description",
-                                      "Label size", "Labels", "Paper"};
+        static const char *names[] = {"Brand",      "Part No.", "Description",
+                                      "Label size", "Labels",   "Paper"};
         if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section < ColumnCount)
             return QString::fromLatin1(names[section]);
         return {};
@@ -68,7 +68,7 @@ public:
                 return p->labelsPerSheet();
             case Brand:
                 return p->brand.toLower();
-            case Part:
+            case PartNumber:
                 return p->part.toLower();
             case Description:
                 return p->description.toLower();
@@ -83,7 +83,7 @@ public:
         switch (index.column()) {
         case Brand:
             return p->brand;
-        case Part:
+        case PartNumber:
             return p->part;
         case Description:
             return p->description;
@@ -167,7 +167,7 @@ ProductChooser::ProductChooser(const ProductCatalogue &catalogue, const QStringL
     m_search = new QLineEdit(this);
     m_search->setObjectName(QStringLiteral("Productsearch"));
     m_search->setPlaceholderText(
-        QStringLiteral("Part number, brand, words or size: 5160, avery address, 2x4 in, 85 x 55"));
+        QStringLiteral("Part number, maker, words or size: 5160, avery address, 2x4 in, 85 x 55"));
     m_search->setClearButtonEnabled(true);
     m_model = new ProductTableModel(catalogue, this);
     m_sorted = new QSortFilterProxyModel(this);
@@ -186,7 +186,7 @@ ProductChooser::ProductChooser(const ProductCatalogue &catalogue, const QStringL
     m_table->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->setColumnWidth(ProductTableModel::Brand, 110);
-    m_table->setColumnWidth(ProductTableModel::Part, 90);
+    m_table->setColumnWidth(ProductTableModel::PartNumber, 90);
     m_table->setColumnWidth(ProductTableModel::Description, 220);
     m_table->setColumnWidth(ProductTableModel::Size, 130);
     m_table->setColumnWidth(ProductTableModel::Labels, 60);

@@ -60,7 +60,7 @@ private slots:
         QTest::addColumn<QSizeF>("paper");         // twips
         const QSizeF letter(12240, 15840);
         const QSizeF a4(210 * TwipsPerMm, 297 * TwipsPerMm);
-        // Avery's template specifications: 5160 has a 0.19 in (3/16) side margin, nearer
+        // Avery's template data sheets: 5160 has a 0.19 in (3/16) side margin, nearer
         // than the format's quarter inch; the sheet moves to put it back.
         QTest::newRow("Avery 5160 address, narrow margin")
             << "Avery 5160"
@@ -76,7 +76,7 @@ private slots:
             << "in" << QList<double>{4, 5, 0.5, 0.75, 2, 2} << letter;
         QTest::newRow("Avery 5824 CD") << "Avery 5824"
                                        << "in" << QList<double>{1, 2, 2, 0.5, 0, 5.5} << letter;
-        // Avery UK's template specifications, millimetres on A4.
+        // Avery UK's template data sheets, millimetres on A4.
         QTest::newRow("Avery L7160 address, A4")
             << "Avery L7160"
             << "mm" << QList<double>{3, 7, 7.25, 15.15, 66, 38.1} << a4;
