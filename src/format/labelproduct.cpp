@@ -56,6 +56,13 @@ bool sizeMatches(const LabelProduct &product, double a, double b, const QString 
            (!inches && near(ProductTwipsPerMillimetre, 1.0));
 }
 
+constexpr double MaxProductLength = 100 * TwipsPerInch;
+
+bool finiteWithin(double value, double low, double high)
+{
+    return std::isfinite(value) && value >= low && value <= high;
+}
+
 } // namespace
 
 int LabelProduct::labelsPerSheet() const
@@ -242,19 +249,6 @@ bool productMatches(const LabelProduct &product, const QString &searchText,
     return true;
 }
 
-} // namespace vx
-
-namespace vx {
-
-namespace {
-constexpr double MaxProductLength = 100 * TwipsPerInch;
-
-bool finiteWithin(double value, double low, double high)
-{
-    return std::isfinite(value) && value >= low && value <= high;
-}
-} // namespace
-
 QString productProblem(const LabelProduct &p)
 {
     if (p.part.trimmed().isEmpty())
@@ -324,10 +318,6 @@ std::optional<double> productLength(QStringView text, QStringView defaultUnit)
         return number * 240; // a pica is 12 points
     return std::nullopt;
 }
-
-} // namespace vx
-
-namespace vx {
 
 QList<QRectF> productLabelRects(const LabelProduct &product)
 {
