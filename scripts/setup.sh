@@ -10,6 +10,8 @@ packages=(
   fonts-liberation fonts-dejavu-core
   xvfb xauth poppler-utils zbar-tools
   desktop-file-utils appstream shared-mime-info man-db
+  # The peer label designers' templates: the label products beyond the shipped ones.
+  glabels-data
 )
 install_missing "${packages[@]}"
 

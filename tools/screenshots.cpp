@@ -3,6 +3,7 @@
 #include "app/formeditor.h"
 #include "app/mainframe.h"
 #include "shell/qtprompts.h"
+#include "format/productchooser.h"
 #include "format/standardformats.h"
 #include "formfile/filecommands.h"
 #include "help/helpcenter.h"
@@ -110,6 +111,18 @@ int main(int argc, char **argv)
     settle();
     ok &= save(activeSubWindow(frame)->grab(), out, "format-control.png");
     activeSubWindow(frame)->close();
+
+    // The label product chooser over the shipped catalogue, found by a part number.
+    {
+        const ProductCatalogue catalogue = ProductCatalogue::load(
+            {{QDir(examples.filePath(QStringLiteral("../data/products"))).absolutePath()}, {}, {}});
+        ProductChooser chooser(catalogue, {}, editor);
+        chooser.setSearch(QStringLiteral("5160"));
+        chooser.resize(980, 520);
+        chooser.show();
+        settle();
+        ok &= save(chooser.grab(), out, "label-products.png");
+    }
 
     editor->menuAction("fileprint")->trigger();
     settle();

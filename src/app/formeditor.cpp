@@ -5,6 +5,9 @@
 #include "format/designsurface.h"
 #include "format/formtemplate.h"
 #include "format/gridmenu.h"
+#include "format/labelproduct.h"
+#include "format/productcatalogue.h"
+#include "format/productchooser.h"
 #include "format/scrollrange.h"
 #include "format/standardformats.h"
 #include "objects/edithistory.h"
@@ -157,13 +160,49 @@ void FormEditor::applyStandardFormat(const StandardFormat &standard)
 {
     SheetFormat format = m_document->CurrentFormat();
     standard.applyTo(format);
+    applyFormat(format, QStringLiteral("Standard Format"), standard.captionText());
+}
+
+void FormEditor::applyFormat(const SheetFormat &format, const QString &stepName,
+                             const QString &caption)
+{
     {
-        EditStep step(m_history, QStringLiteral("Standard Format"));
+        EditStep step(m_history, stepName);
         m_document->setCurrentFormat(format);
     }
     showCurrentFormat(true);
-    setWindowTitle(standard.captionText());
+    setWindowTitle(caption);
     closeFormatControl();
+}
+
+void FormEditor::chooseLabelProduct()
+{
+    const ProductCatalogue catalogue = ProductCatalogue::load(productFolders(m_settings));
+    ProductChooser chooser(catalogue, readRecentProducts(m_settings.RecentProductsFile), this);
+    // The manual's window stays usable beside it.
+    chooser.setWindowModality(Qt::WindowModal);
+    connect(&chooser, &ProductChooser::helpRequested, this,
+            [this, &chooser] { emit helpRequestedFor(&chooser); });
+    if (chooser.exec() != QDialog::Accepted || !chooser.chosen())
+        return;
+    applyLabelProduct(*chooser.chosen());
+}
+
+void FormEditor::applyLabelProduct(const LabelProduct &product)
+{
+    const ProductSheet sheet = productSheet(product, m_document->CurrentFormat());
+    m_surface->setLabelGuide(labelGuide(product), product.label);
+    applyFormat(sheet.format, QStringLiteral("Label Product"),
+                QStringLiteral("Form Editor (%1, %2, %3)").arg(product.name(), product.sizeText(),
+                                                             product.layoutText())
+                    + QString(31, u' '));
+    m_productPaper = ProductPaper{sheet.format, productPaper(product), sheet.shift};
+    passProductPaper();
+    if (!m_settings.RecentProductsFile.isEmpty())
+        (void)rememberRecentProduct(m_settings.RecentProductsFile, product.name());
+    if (!sheet.notes.isEmpty())
+        m_prompts->message(sheet.notes.join(u'\n'), QStringLiteral("Label Products"),
+                           Prompts::Buttons::Ok, Prompts::Icon::Information);
 }
 
 void FormEditor::setUpScrollBars()

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/appsettings.h"
+#include "format/labelproduct.h"
 #include "shell/childwindow.h"
 #include "shell/formview.h"
 
@@ -44,7 +45,9 @@ class ToolBarRow;
 class ViewState;
 struct DialogMemory;
 struct EditorContext;
+struct SheetFormat;
 struct StandardFormat;
+struct LabelProduct;
 
 // What the window learns from the machine; tests set it to known values.
 struct ScreenEnvironment
@@ -112,6 +115,12 @@ public:
 
     // Applies one of the standard formats, as its menu command does.
     void applyStandardFormat(const StandardFormat &format);
+    // Formats > "&Label Products...": the chooser, then the product chosen applied.
+    void chooseLabelProduct();
+    // Applies the product's sheet as one step of the history, like a standard format, says
+    // what the format cannot express, shows a round label's outline and remembers the
+    // product among the recent ones.
+    void applyLabelProduct(const LabelProduct &product);
     // Tools > Refresh.
     void refresh();
     void setUpScrollBars();
@@ -134,6 +143,8 @@ signals:
     // or brings one that is open there forward.
     void childWindowRequested(QWidget *child);
     void exitRequested();
+    // A dialog of the window asks for the manual's page on itself.
+    void helpRequestedFor(const QWidget *dialog);
 
 private:
     // The menu entries the window connects; the others belong to later commands.
@@ -148,6 +159,7 @@ private:
         QAction *fileExit = nullptr;
         QAction *customize = nullptr;
         QAction *privateFormats = nullptr;
+        QAction *labelProducts = nullptr;
         QAction *text = nullptr;
         QAction *rotated = nullptr;
         QAction *postnet = nullptr;
@@ -162,6 +174,11 @@ private:
         QAction *techInfo = nullptr;
     };
     void layOut();
+    // Writes the format as one named step of the history and shows it: the card at the
+    // surface's origin, the caption, Format Control closed.
+    void applyFormat(const SheetFormat &format, const QString &step, const QString &caption);
+    // Print Control's view of the product applied last.
+    void passProductPaper();
     void buildMenus();
     void buildPanels();
     void buildEditing();
@@ -206,6 +223,8 @@ private:
     FileCommands *m_files = nullptr;
     FormatCommands *m_formats = nullptr;
     QPointer<Printing> m_printing;
+    // The product applied last: not kept in the form, only for this session's printing.
+    std::optional<ProductPaper> m_productPaper;
     QPointer<SupportWindow> m_support;
 };
 

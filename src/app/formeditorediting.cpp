@@ -148,10 +148,17 @@ void FormEditor::openPrintControl()
         return;
     }
     m_printing = new Printing(m_document, m_settings, m_prompts);
+    passProductPaper();
     // A job's crop-marks flag is the one Format Control starts from.
     connect(m_printing, &Printing::jobFinished, m_formats,
             [this] { m_formats->setPrintCropMarks(m_printing->cropMarks() ? 1 : 0); });
     emit childWindowRequested(m_printing);
+}
+
+void FormEditor::passProductPaper()
+{
+    if (m_printing)
+        m_printing->setProductPaper(m_productPaper);
 }
 
 void FormEditor::updateObjectsMenu()
@@ -184,6 +191,9 @@ void FormEditor::clearForm()
 void FormEditor::formReplaced()
 {
     m_history->reset();
+    m_surface->setLabelGuide({});
+    m_productPaper.reset();
+    passProductPaper();
     hidePropertyPanels();
     showCurrentFormat(true);
     setFocus();

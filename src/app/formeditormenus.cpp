@@ -80,6 +80,9 @@ void FormEditor::buildMenus()
     }
     a.privateFormats = formats->addAction(QStringLiteral("&Private Formats"));
     a.privateFormats->setObjectName(QStringLiteral("mnuPrivateFormats"));
+    a.labelProducts = formats->addAction(QStringLiteral("&Label Products..."));
+    a.labelProducts->setObjectName(QStringLiteral("mnuLabelProducts"));
+    a.labelProducts->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L));
     a.customize = formats->addAction(QStringLiteral("&Customize"));
     a.customize->setObjectName(QStringLiteral("mnuCustomize"));
 
@@ -147,6 +150,7 @@ void FormEditor::connectMenus()
     });
     connect(a.customize, &QAction::triggered, m_formats, &FormatCommands::Customize);
     connect(a.privateFormats, &QAction::triggered, m_formats, &FormatCommands::PrivateFormats);
+    connect(a.labelProducts, &QAction::triggered, this, &FormEditor::chooseLabelProduct);
 
     connect(a.text, &QAction::triggered, m_commands, &CreatingCommands::TextObject);
     connect(a.rotated, &QAction::triggered, m_commands, &CreatingCommands::RotatedText);

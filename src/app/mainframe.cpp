@@ -37,6 +37,7 @@ MainFrame::MainFrame(const AppSettings &settings, Prompts *prompts, const Screen
     // Leaving from the menu goes the way closing the frame does, past every question.
     connect(m_editor, &FormEditor::exitRequested, this, &QWidget::close);
     connect(m_editor, &FormEditor::childWindowRequested, this, &MainFrame::addChild);
+    connect(m_editor, &FormEditor::helpRequestedFor, m_help, &HelpCenter::helpFor);
     // F1 anywhere in the frame goes the way of the help entries.
     auto *f1 = new QAction(this);
     f1->setObjectName(QStringLiteral("helpKey"));

@@ -71,6 +71,7 @@ AppSettings AppSettings::forExecutable(const QString &executablePath)
     if (!config.isEmpty()) {
         s.CalibrationFile = config + QStringLiteral("/printers.ini");
         s.FoldersFile = config + QStringLiteral("/folders.ini");
+        s.RecentProductsFile = config + QStringLiteral("/recent.products");
     }
     return s;
 }
@@ -88,6 +89,7 @@ AppSettings AppSettings::forInstalled(const QString &executablePath, const QStri
     s.IniPath = s.UserFolder + info.completeBaseName() + QStringLiteral(".ini");
     s.CalibrationFile = s.UserFolder + QStringLiteral("printers.ini");
     s.FoldersFile = s.UserFolder + QStringLiteral("folders.ini");
+    s.RecentProductsFile = s.UserFolder + QStringLiteral("recent.products");
     s.DocumentFolder = documentsFolder();
     const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     s.TemplateFolder = withSeparator(data + QStringLiteral("/templates"));

@@ -22,6 +22,8 @@ struct AppSettings
     // The folders the file dialogs start in, in the user's settings folder; empty keeps
     // them for the run only.
     QString FoldersFile;
+    // The label products chosen last, in the user's settings folder; empty keeps none.
+    QString RecentProductsFile;
     // An installed program reads what it ships from DataFolder, keeps the user's settings
     // and own DEFAULT.fmt in UserFolder and private templates in TemplateFolder; its file
     // dialogs start in DocumentFolder.

@@ -10,6 +10,8 @@ namespace vx {
 
 namespace {
 const QColor GridColour(0x00, 0x80, 0x00);
+// A label's own outline, apart from the grid: the card is only the rectangle around it.
+const QColor GuideColour(0xC0, 0x00, 0xC0);
 // Ruler numbers: "MS Sans Serif" 9.75 point bold, sized in twips because the painter works
 // in scene units (20 twips to the point).
 QFont rulerFont()
@@ -55,6 +57,19 @@ void DesignSurface::setCardSize(double width, double height)
     m_card = shownCardSize(QSizeF(width, height));
 }
 
+void DesignSurface::setLabelGuide(const QPainterPath &guide, const QSizeF &card)
+{
+    m_guide = guide;
+    m_guideCard = shownCardSize(card);
+    resetCachedContent();
+    viewport()->update();
+}
+
+bool DesignSurface::labelGuideShown() const
+{
+    return !m_guide.isEmpty() && m_guideCard == m_card;
+}
+
 void DesignSurface::setGridSize(qint16 gridSize)
 {
     m_gridSize = gridSize;
@@ -92,6 +107,13 @@ void DesignSurface::drawBackground(QPainter *painter, const QRectF &rect)
         for (const RulerNumber &n : m_grid.numbers)
             painter->drawText(QRectF(n.topLeft, QSizeF(2000, 400)), Qt::AlignLeft | Qt::AlignTop,
                               n.text);
+    }
+    if (labelGuideShown()) {
+        QPen guide(GuideColour, 0, Qt::DashLine);
+        guide.setCosmetic(true);
+        painter->setPen(guide);
+        painter->setBrush(Qt::NoBrush);
+        painter->drawPath(m_guide);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "format/gridgeometry.h"
 
 #include <QGraphicsView>
+#include <QPainterPath>
 
 namespace vx {
 
@@ -22,6 +23,12 @@ public:
     // The card outline (Borderbox): the size the grid spans.
     void setCardSize(double width, double height);
     QSizeF cardSize() const { return m_card; }
+
+    // The outline of a round, oval or CD label, drawn over the grid as a guide while the
+    // card has the size it was made for; never printed. An empty path shows none.
+    void setLabelGuide(const QPainterPath &guide, const QSizeF &card = {});
+    const QPainterPath &labelGuide() const { return m_guide; }
+    bool labelGuideShown() const;
 
     qint16 gridSize() const { return m_gridSize; }
     void setGridSize(qint16 gridSize);
@@ -56,6 +63,8 @@ private:
     qint16 m_gridSize = 360;
     QPointF m_origin;
     GridDrawing m_grid;
+    QPainterPath m_guide;
+    QSizeF m_guideCard;
 };
 
 } // namespace vx

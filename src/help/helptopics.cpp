@@ -35,6 +35,7 @@ constexpr Topic Topics[] = {
     {"Linepanel", "panels.html#line"},
     {"Ansibox", "panels.html#characters"},
     {"Formats", "sheet-formats.html#format-control"},
+    {"ProductChooser", "label-products.html#choosing"},
     {"Printing", "printing.html#print-control"},
     {"Startlabel", "printing.html#start-label"},
     {"markercheck", "printing.html#crop-marks"},

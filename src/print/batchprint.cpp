@@ -1,7 +1,10 @@
 // The batch command line: options, the run into a PDF file, and messages on a stream.
 #include "print/batchprint.h"
 
+#include "format/productcatalogue.h"
+
 #include "common/outputfile.h"
+#include "format/productcatalogue.h"
 #include "formfile/formfilereader.h"
 #include "objects/formdocument.h"
 #include "objects/textmeasure.h"
@@ -166,7 +169,13 @@ BatchOptions parseBatchArguments(const QStringList &arguments)
                 fail(QStringLiteral("option '%1' takes no value").arg(a));
         };
 
-        if (a == u"--print") {
+        if (a == u"--list-products") {
+            flag();
+            o.listProducts = true;
+        } else if (a == u"--product") {
+            if (auto v = value())
+                o.product = v->simplified();
+        } else if (a == u"--print") {
             flag();
             print = true;
         } else if (a == u"-o" || a == u"--output") {
@@ -258,6 +267,11 @@ BatchOptions parseBatchArguments(const QStringList &arguments)
 
     if (o.help || o.version)
         return o;
+    if (o.listProducts) {
+        // The words that follow are the search, not forms.
+        o.productWords = forms;
+        return o;
+    }
     if (!print && !o.check)
         fail(QStringLiteral("--print or --check is missing"));
     if (forms.isEmpty())
@@ -278,6 +292,7 @@ QString batchUsage()
     return QStringLiteral(
         "Usage: vellumix --print FORM.frm [options]\n"
         "       vellumix --check FORM.frm -i FILE [options]\n"
+        "       vellumix --list-products [WORDS]\n"
         "       vellumix [FORM.frm]\n"
         "\n"
         "With --print, prints the form's labels into a PDF file, or to a printer,\n"
@@ -309,6 +324,12 @@ QString batchUsage()
         "      --offset X,Y       move the whole sheet right by X and down by Y: twips,\n"
         "                         or mm or in after each number (default: the printer's\n"
         "                         calibration, none for a PDF)\n"
+        "      --product \"BRAND PART\"\n"
+        "                         print on the sheet of this label product instead of\n"
+        "                         the form's own format, on its paper\n"
+        "      --list-products [WORDS]\n"
+        "                         list the label products matching every word (part\n"
+        "                         numbers, brands, sizes such as 2x4in or 85x55)\n"
         "  -h, --help             show this help\n"
         "      --version          show the program's version\n"
         "\n"
@@ -343,8 +364,32 @@ std::optional<QString> StreamPrompts::input(const QString &prompt, const QString
     return std::nullopt;
 }
 
+namespace {
+
+ProductCatalogue catalogueFor(const AppSettings &settings, const ProductFolders *folders)
+{
+    return ProductCatalogue::load(folders ? *folders : productFolders(settings));
+}
+
+// One product a line: name, label size, layout, paper and description in columns.
+int listProducts(const ProductCatalogue &catalogue, const QStringList &words, QTextStream &out)
+{
+    const QList<qsizetype> found = catalogue.search(words.join(u' '));
+    for (const qsizetype i : found) {
+        const LabelProduct &p = catalogue.products()[i];
+        out << p.name().leftJustified(28) << ' ' << p.sizeText().leftJustified(20) << ' '
+            << p.layoutText().leftJustified(12) << ' ' << p.paperText().leftJustified(12) << ' '
+            << p.description << '\n';
+    }
+    out << Qt::flush;
+    return found.isEmpty() ? BatchRefused : BatchWritten;
+}
+
+} // namespace
+
 int runBatchPrint(const BatchOptions &options, const AppSettings &settings, QTextStream &out,
-                  QTextStream &err, bool showProgress, const PrinterOpener &openPrinter)
+                  QTextStream &err, bool showProgress, const PrinterOpener &openPrinter,
+                  const ProductFolders *productSources)
 {
     if (!options.error.isEmpty()) {
         err << "vellumix: " << options.error << Qt::endl << Qt::endl << batchUsage() << Qt::flush;
@@ -358,6 +403,8 @@ int runBatchPrint(const BatchOptions &options, const AppSettings &settings, QTex
         out << settings.ProductCaption << Qt::endl;
         return BatchWritten;
     }
+    if (options.listProducts)
+        return listProducts(catalogueFor(settings, productSources), options.productWords, out);
 
     FormDocument document;
     if (const Result<void> read = ReadFormFile(document, options.formPath); !read) {
@@ -380,10 +427,33 @@ int runBatchPrint(const BatchOptions &options, const AppSettings &settings, QTex
         return report.clean() ? BatchWritten : BatchRefused;
     }
 
+    // A product's sheet replaces the form's format, on the product's paper; the sheet
+    // moves by what the format's margins cannot say.
+    QPageSize productPage;
+    QPointF productShift;
+    if (!options.product.isEmpty()) {
+        const ProductCatalogue catalogue = catalogueFor(settings, productSources);
+        const qsizetype index = catalogue.indexOf(options.product);
+        if (index < 0) {
+            err << "vellumix: there is no label product '" << options.product
+                << "' (--list-products lists them)" << Qt::endl;
+            return BatchUsage;
+        }
+        const LabelProduct &product = catalogue.products()[index];
+        const ProductSheet sheet = productSheet(product, document.CurrentFormat());
+        document.setCurrentFormat(sheet.format);
+        productPage = productPaper(product);
+        productShift = sheet.shift;
+        for (const QString &note : sheet.notes)
+            err << note << Qt::endl;
+    }
+
     const QFileInfo form(options.formPath);
-    // --paper, else the format's own; else a printer's default or the format's measure's.
-    const QPageSize paper = options.paper.isEmpty() ? formatPaper(document.CurrentFormat())
-                                                    : paperByName(options.paper);
+    // --paper, else the product's or the format's own; else a printer's default or the
+    // format's measure's.
+    const QPageSize paper = !options.paper.isEmpty() ? paperByName(options.paper)
+                            : productPage.isValid()  ? productPage
+                                                     : formatPaper(document.CurrentFormat());
     QString output;
     std::unique_ptr<PageTarget> target;
     if (options.printer) {
@@ -418,6 +488,7 @@ int runBatchPrint(const BatchOptions &options, const AppSettings &settings, QTex
     }
     if (options.offset)
         target->setShift(*options.offset);
+    target->setSheetShift(productShift);
 
     PrintControls controls;
     controls.Filepanel = options.importPath;

@@ -42,6 +42,9 @@ struct BatchOptions
     QString paper;                  // empty: the format's own, else the locale's or printer's
     std::optional<QString> printer; // print to this queue (empty: the default printer)
     std::optional<QPointF> offset;  // calibration shift, twips; nothing: the printer's own
+    QString product;                // "BRAND PART": print on this label product's sheet
+    bool listProducts = false;      // list the label products matching productWords
+    QStringList productWords;
     bool help = false;
     bool version = false;
     QString error; // a usage error; empty when the line was understood
@@ -55,6 +58,8 @@ bool isBatchCommandLine(const QStringList &arguments);
 QString formArgumentForWindow(const QStringList &arguments);
 
 BatchOptions parseBatchArguments(const QStringList &arguments);
+// Where the command line finds label products; the catalogue's own folders by default.
+struct ProductFolders;
 QString batchUsage();
 
 // Messages are written as lines to a stream; questions are answered OK, input boxes and
@@ -90,8 +95,10 @@ std::optional<QPointF> parseShift(const QString &text);
 // Runs the batch: prints the form as the options say, into a PDF or, with a printer
 // opener, a printer. Help and version go to out, messages and progress (when asked for)
 // to err. Returns the exit status.
+// Label products come from the folders given, else from productFolders(settings).
 int runBatchPrint(const BatchOptions &options, const AppSettings &settings, QTextStream &out,
-                  QTextStream &err, bool showProgress, const PrinterOpener &openPrinter = {});
+                  QTextStream &err, bool showProgress, const PrinterOpener &openPrinter = {},
+                  const ProductFolders *products = nullptr);
 
 // Parses the arguments and runs; progress appears when standard error is a terminal.
 int runBatchCommandLine(const QStringList &arguments, const AppSettings &settings,

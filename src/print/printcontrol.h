@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/appsettings.h"
+#include "format/labelproduct.h"
 #include "shell/childwindow.h"
 #include "print/printjob.h"
 
@@ -10,6 +11,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -76,6 +78,10 @@ public:
     // The paper the next job prints on: the one chosen in the printer dialog, else the
     // sheet format's own, else the printer's default (a file: the locale's).
     QPageSize jobPaper(bool toPrinter) const;
+    // The label product the form's sheet came from: while the form keeps that sheet, its
+    // paper is the job's (unless one was chosen) and its shift moves the printed sheet.
+    void setProductPaper(const std::optional<ProductPaper> &product) { m_product = product; }
+    QPointF productShift() const;
     // The status box's text as the job wrote it (lines end in CR LF).
     const QString &statusText() const { return m_statusText; }
 
@@ -117,6 +123,7 @@ private:
     bool m_placed = false;
     PrintJob *m_job = nullptr;
     TargetFactory m_targetFactory;
+    std::optional<ProductPaper> m_product;
     QString m_statusText;
 
     QLabel *m_filepanel = nullptr;

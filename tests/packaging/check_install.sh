@@ -35,10 +35,10 @@ for size in 16 24 32 48 64 128 256; do
 done
 [ -x "$prefix/bin/vellumix" ] || fail "the program is not executable"
 
-# The manual and the examples go whole, pictures included.
-for folder in manual examples; do
+# The manual, the examples and the label products go whole, pictures included.
+for folder in manual examples data/products; do
   if ! diff <(cd "$source/$folder" && find . -type f | sort) \
-            <(cd "$prefix/share/vellumix/$folder" && find . -type f | sort); then
+            <(cd "$prefix/share/vellumix/${folder#data/}" && find . -type f | sort); then
     fail "$folder differs from the source tree"
   fi
 done
@@ -58,5 +58,12 @@ done
 "$prefix/bin/vellumix" --print "$prefix/share/vellumix/examples/business-card.frm" \
   -o "$prefix/card.pdf" || fail "the installed program does not print"
 [ -s "$prefix/card.pdf" ] || fail "no PDF from the installed program"
+
+# The installed program finds its products, and prints on one's sheet.
+"$prefix/bin/vellumix" --list-products 5160 | grep -q "^Avery 5160 " ||
+  fail "the installed program does not list its products"
+"$prefix/bin/vellumix" --print "$prefix/share/vellumix/examples/business-card.frm" \
+  --product "Avery L7160" -o "$prefix/labels.pdf" || fail "the installed program does not print on a product"
+[ -s "$prefix/labels.pdf" ] || fail "no PDF on a product from the installed program"
 
 exit $failed

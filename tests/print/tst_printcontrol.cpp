@@ -1,5 +1,6 @@
 // Print Control: its controls and menus, the status box, the file choice, the sheets
 // field's rules, the printer dialog's copies rule, and a job run from the window.
+#include "format/labelproduct.h"
 #include "format/standardformats.h"
 #include "merge/importsource.h"
 #include "objects/formdocument.h"
@@ -53,7 +54,13 @@ public:
     QSizeF pageSize() const override { return m_kept.pageSize(); }
     QPointF printableOffset() const override { return m_kept.printableOffset(); }
     double dotsPerInch() const override { return m_kept.dotsPerInch(); }
-    bool begin() override { return m_kept.begin(); }
+    bool begin() override
+    {
+        // The sheet moves on the recording as the job moves it here.
+        m_kept.setShift(shift());
+        m_kept.setSheetShift(sheetShift());
+        return m_kept.begin();
+    }
     bool newPage() override { return m_kept.newPage(); }
     bool end() override { return m_kept.end(); }
     void abort() override { m_kept.abort(); }
@@ -442,6 +449,34 @@ private slots:
         QCOMPARE(w.prompts.asked.size(), 2);
         // The cancelled job is no PDF written: the box shows the sheet again.
         QVERIFY(w.window->statusText().startsWith(QLatin1String("Paper stock:")));
+    }
+
+    // A label product's sheet prints on the product's paper, moved to where its first label
+    // sits (nearer the edge than the format's margin can say), while the form keeps it.
+    void productSheetPrintsOnItsPaperAndPlace()
+    {
+        Window w;
+        LabelProduct a4;
+        a4.brand = QStringLiteral("Test");
+        a4.part = QStringLiteral("A4-2");
+        a4.paper = QSizeF(210, 297) * (1440 / 25.4);
+        a4.label = QSizeF(5040, 2880);
+        a4.layouts << ProductLayout{2, 1, 270, 100, 5760, 0}; // 270 and 100 twips from the edges
+        const ProductSheet sheet = productSheet(a4);
+        w.document.setCurrentFormat(sheet.format);
+        test::addShape(w.document, QStringLiteral("square"), 0, 0, 100, 100);
+        w.window->setProductPaper(ProductPaper{sheet.format, productPaper(a4), sheet.shift});
+        QVERIFY(w.window->jobPaper(false).isEquivalentTo(QPageSize(QPageSize::A4)));
+        w.child<QPushButton>("Printbutton")->click();
+        QList<QPointF> corners;
+        for (const test::DrawnOp &op : w.recording.ofKind(0, test::DrawnOp::Rect))
+            corners << op.rect.topLeft() + w.recording.printableOffset();
+        QCOMPARE(corners, QList<QPointF>({{270, 100}, {270 + 5760, 100}}));
+
+        // Another sheet: the product no longer holds.
+        w.document.setCurrentFormat(test::smallLabels());
+        QVERIFY(w.window->jobPaper(false).isEquivalentTo(QPageSize(QPageSize::Letter)));
+        QCOMPARE(w.window->productShift(), QPointF());
     }
 
     // Last: the test above wants no PDF name given yet in this run.

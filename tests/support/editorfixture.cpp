@@ -14,6 +14,7 @@ EditorFixture::EditorFixture(bool usMeasurement, const QByteArray &defaultFmt, b
             qFatal("cannot write DEFAULT.fmt");
     AppSettings settings;
     settings.AppFolder = QDir::toNativeSeparators(folder.path()) + QDir::separator();
+    settings.RecentProductsFile = folder.filePath(QStringLiteral("recent.products"));
     editor = std::make_unique<FormEditor>(&document, settings, &prompts,
                                           ScreenEnvironment{QSize(1280, 1024), 96, usMeasurement});
     if (shown) {
