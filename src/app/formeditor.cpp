@@ -196,7 +196,7 @@ void FormEditor::applyLabelProduct(const LabelProduct &product)
                 QStringLiteral("Form Editor (%1, %2, %3)").arg(product.name(), product.sizeText(),
                                                              product.layoutText())
                     + QString(31, u' '));
-    m_productPaper = ProductPaper{sheet.format, productPaper(product), sheet.shift};
+    m_productPaper = ProductPaper{sheet.format, productPaper(product)};
     passProductPaper();
     if (!m_settings.RecentProductsFile.isEmpty())
         (void)rememberRecentProduct(m_settings.RecentProductsFile, product.name());

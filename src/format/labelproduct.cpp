@@ -132,23 +132,9 @@ ProductSheet productSheet(const LabelProduct &product, const SheetFormat &start)
     SheetFormat &f = sheet.format;
     f = start;
     const ProductLayout layout = product.layouts.value(0);
-    double left = layout.x0;
-    double top = layout.y0;
-    if (!product.privateFormat) {
-        // The format's margins count from the paper's edge but print no nearer to it than
-        // the printable area's quarter inch: the margin stays there, and the shift moves
-        // the whole sheet back when it is printed.
-        if (left < PageTarget::PrintableOffset) {
-            sheet.shift.setX(left - PageTarget::PrintableOffset);
-            left = PageTarget::PrintableOffset;
-        }
-        if (top < PageTarget::PrintableOffset) {
-            sheet.shift.setY(top - PageTarget::PrintableOffset);
-            top = PageTarget::PrintableOffset;
-        }
-    }
-    f.LeftMargin = float(left);
-    f.TopMargin = float(top);
+    // The margins count from the paper's edge and print where they say, however narrow.
+    f.LeftMargin = float(layout.x0);
+    f.TopMargin = float(layout.y0);
     f.LabelWidth = float(product.label.width());
     f.LabelHeight = float(product.label.height());
     f.Columns = qint16(std::clamp(layout.columns, 0, 32767));
@@ -174,19 +160,6 @@ ProductSheet productSheet(const LabelProduct &product, const SheetFormat &start)
                            .arg(product.shape == LabelShape::Round     ? QStringLiteral("round")
                                 : product.shape == LabelShape::Ellipse ? QStringLiteral("oval")
                                                                        : QStringLiteral("CD"));
-    // The sheet moves as the job prints it, while the form keeps the product's sheet.
-    if (sheet.shift.x() < 0)
-        sheet.notes << QStringLiteral("The first label sits %1 from the left edge, nearer than a "
-                                      "sheet format's margin can start (0.25 in): printing "
-                                      "moves the whole sheet %2 left to put it there.")
-                           .arg(lengthWithUnit(layout.x0, metric),
-                                lengthWithUnit(-sheet.shift.x(), metric));
-    if (sheet.shift.y() < 0)
-        sheet.notes << QStringLiteral("The first label sits %1 from the top edge, nearer than a "
-                                      "sheet format's margin can start (0.25 in): printing "
-                                      "moves the whole sheet %2 up to put it there.")
-                           .arg(lengthWithUnit(layout.y0, metric),
-                                lengthWithUnit(-sheet.shift.y(), metric));
     return sheet;
 }
 

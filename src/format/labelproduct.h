@@ -82,20 +82,15 @@ std::optional<double> productLength(QStringView text, QStringView defaultUnit);
 struct ProductSheet
 {
     SheetFormat format;
-    // Where the sheet has to move on the paper for the labels to land where the product
-    // puts them (twips): the format's margins cannot go below the printable area's quarter
-    // inch, so a first label nearer the edge than that is printed this much further in.
-    QPointF shift;
     QStringList notes; // what the format leaves out or the printing makes up, for the user
 };
 
-// The paper and shift of the product whose sheet the form was given last; they hold while
-// the form keeps that sheet (its margins, label, rows, columns and gaps).
+// The paper of the product whose sheet the form was given last; it holds while the form
+// keeps that sheet (its margins, label, rows, columns and gaps).
 struct ProductPaper
 {
     SheetFormat format;
     QPageSize paper;
-    QPointF shift;
     bool holds(const SheetFormat &current) const;
 };
 

@@ -427,10 +427,8 @@ int runBatchPrint(const BatchOptions &options, const AppSettings &settings, QTex
         return report.clean() ? BatchWritten : BatchRefused;
     }
 
-    // A product's sheet replaces the form's format, on the product's paper; the sheet
-    // moves by what the format's margins cannot say.
+    // A product's sheet replaces the form's format, on the product's paper.
     QPageSize productPage;
-    QPointF productShift;
     if (!options.product.isEmpty()) {
         const ProductCatalogue catalogue = catalogueFor(settings, productSources);
         const qsizetype index = catalogue.indexOf(options.product);
@@ -443,7 +441,6 @@ int runBatchPrint(const BatchOptions &options, const AppSettings &settings, QTex
         const ProductSheet sheet = productSheet(product, document.CurrentFormat());
         document.setCurrentFormat(sheet.format);
         productPage = productPaper(product);
-        productShift = sheet.shift;
         for (const QString &note : sheet.notes)
             err << note << Qt::endl;
     }
@@ -488,7 +485,6 @@ int runBatchPrint(const BatchOptions &options, const AppSettings &settings, QTex
     }
     if (options.offset)
         target->setShift(*options.offset);
-    target->setSheetShift(productShift);
 
     PrintControls controls;
     controls.Filepanel = options.importPath;

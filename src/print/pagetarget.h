@@ -49,17 +49,11 @@ public:
     // A calibration shift that moves the whole sheet, twips (right and down positive).
     void setShift(const QPointF &twips) { m_shift = twips; }
     const QPointF &shift() const { return m_shift; }
-    // A sheet format's margins start no nearer the paper's edge than the printable offset;
-    // a label product whose first label sits nearer moves the whole sheet by this much
-    // (twips, 0 or negative) to put it there.
-    void setSheetShift(const QPointF &twips) { m_sheetShift = twips; }
-    const QPointF &sheetShift() const { return m_sheetShift; }
     // Where the painter's origin lies on the paper: the printable offset, shifted.
-    QPointF origin() const { return printableOffset() + m_shift + m_sheetShift; }
+    QPointF origin() const { return printableOffset() + m_shift; }
 
 private:
     QPointF m_shift;
-    QPointF m_sheetShift;
 };
 
 // Sets the painter to twips from the printable area's corner on its device, whose own

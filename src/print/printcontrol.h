@@ -79,9 +79,8 @@ public:
     // sheet format's own, else the printer's default (a file: the locale's).
     QPageSize jobPaper(bool toPrinter) const;
     // The label product the form's sheet came from: while the form keeps that sheet, its
-    // paper is the job's (unless one was chosen) and its shift moves the printed sheet.
+    // paper is the job's (unless one was chosen).
     void setProductPaper(const std::optional<ProductPaper> &product) { m_product = product; }
-    QPointF productShift() const;
     // The status box's text as the job wrote it (lines end in CR LF).
     const QString &statusText() const { return m_statusText; }
 

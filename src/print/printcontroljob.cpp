@@ -36,12 +36,6 @@ constexpr int YieldInterval = 50;
 
 } // namespace
 
-QPointF Printing::productShift() const
-{
-    return m_product && m_product->holds(m_document->CurrentFormat()) ? m_product->shift
-                                                                      : QPointF();
-}
-
 QPageSize Printing::jobPaper(bool toPrinter) const
 {
     if (m_paperChosen)
@@ -185,7 +179,6 @@ void Printing::runIntoTarget(bool toPrinter)
         return; // one job at a time
     QString pdfPath;
     std::unique_ptr<PageTarget> target = makeTarget(toPrinter, &pdfPath);
-    target->setSheetShift(productShift());
     PrintControls c = controls();
     const PrintOutcome outcome = runJob(*target, c, true);
     m_filepanel->setText(c.Filepanel);
@@ -208,7 +201,6 @@ void Printing::printPreview()
     QPrintPreviewDialog dialog(&m_printer, this);
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [&](QPrinter *printer) {
         PrinterPageTarget target(printer);
-        target.setSheetShift(productShift());
         PrintControls c = controls(); // the preview leaves the window's fields as they are
         int pages = 0;
         runJob(target, c, false, &pages);

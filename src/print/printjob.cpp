@@ -260,16 +260,12 @@ bool PrintJob::check(PrintControls &controls, PageTarget &target, Checked &check
         return false;
 
     const QSizeF paper = target.pageSize();
-    // Where the labels lie on the paper: the sheet's own shift moves them too.
-    SheetFormat onPaper = format;
-    onPaper.LeftMargin += float(target.sheetShift().x());
-    onPaper.TopMargin += float(target.sheetShift().y());
-    if (!labelsFitVertically(onPaper, paper.height()) &&
+    if (!labelsFitVertically(format, paper.height()) &&
         m_prompts.message(verticalFitWarning(), QStringLiteral("Warning"),
                           Prompts::Buttons::OkCancel,
                           Prompts::Icon::Warning) != Prompts::Answer::Ok)
         return false;
-    if (!labelsFitHorizontally(onPaper, paper.width()) &&
+    if (!labelsFitHorizontally(format, paper.width()) &&
         m_prompts.message(horizontalFitWarning(), QStringLiteral("Warning"),
                           Prompts::Buttons::OkCancel,
                           Prompts::Icon::Warning) != Prompts::Answer::Ok)

@@ -76,10 +76,8 @@ private slots:
         QCOMPARE(
             QList<float>({after.LabelWidth, after.LabelHeight, after.TopMargin, after.ColumnGap}),
             QList<float>({5760, 2880, 720, 270}));
-        QCOMPARE(after.LeftMargin, 360.0f);  // 0.15625 in moved to the quarter inch...
-        QCOMPARE(e.prompts.asked.size(), 1); // ...and the user is told so
-        QVERIFY(e.prompts.asked.first().text.contains(
-            QStringLiteral("moves the whole sheet 0.094 in left")));
+        QCOMPARE(after.LeftMargin, 225.0f); // 0.15625 in, as near the edge as the sheet says
+        QVERIFY(e.prompts.asked.isEmpty());
         QCOMPARE(e.editor->caption().trimmed(),
                  QStringLiteral("Form Editor (Avery 5163, 4 x 2 in, 2 x 5)"));
         QCOMPARE(e.editor->surface()->cardSize(), QSizeF(5760, 2880));

@@ -99,39 +99,37 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QList<double>>("expected"); // left, top, width, height, gaps x, y
         QTest::addColumn<QList<int>>("grid");        // columns, rows
-        QTest::addColumn<QPointF>("shift");
         QTest::addColumn<int>("notes");
         QTest::addColumn<bool>("metric");
-        // 2.625 x 1 in (72 pt), first label 0.1875 in from the left: nearer than the
-        // quarter inch the format can start at, so the sheet moves 90 twips left.
+        // 2.625 x 1 in (72 pt), first label 0.1875 in from the left: the margin says so,
+        // however near the edge.
         QTest::newRow("rectangle, inches and points")
-            << "Testa R1" << QList<double>{360, 720, 3780, 1440, 180, 0} << QList<int>{3, 10}
-            << QPointF(-90, 0) << 0 << false;
+            << "Testa R1" << QList<double>{270, 720, 3780, 1440, 180, 0} << QList<int>{3, 10}
+            << 0 << false;
         QTest::newRow("alias takes the sheet it names")
-            << "testa r1-alias" << QList<double>{360, 720, 3780, 1440, 180, 0} << QList<int>{3, 10}
-            << QPointF(-90, 0) << 0 << false;
+            << "testa r1-alias" << QList<double>{270, 720, 3780, 1440, 180, 0} << QList<int>{3, 10}
+            << 0 << false;
         // Radius 2 cm, from 1.75 cm and 1.6 cm, steps 4.5 cm.
         QTest::newRow("round, centimetres")
             << "Testa C2" << QList<double>{17.5 * Mm, 16 * Mm, 40 * Mm, 40 * Mm, 5 * Mm, 5 * Mm}
-            << QList<int>{4, 6} << QPointF() << 1 << true;
+            << QList<int>{4, 6} << 1 << true;
         // 18 x 12 pica ovals on a paper of its own id.
         QTest::newRow("ellipse, picas")
             << "Testa E3" << QList<double>{2160, 720, 4320, 2880, 0, 3960 - 2880}
-            << QList<int>{1, 3} << QPointF() << 1 << false;
+            << QList<int>{1, 3} << 1 << false;
         // Two layouts: the first is printed, and the note says so; the CD's outline too.
         QTest::newRow("CD, two layouts")
             << "Testa CD4" << QList<double>{46.5 * Mm, 21.4 * Mm, 117 * Mm, 117 * Mm, 0, 20 * Mm}
-            << QList<int>{1, 2} << QPointF() << 2 << true;
+            << QList<int>{1, 2} << 2 << true;
         QTest::newRow("bare numbers are points")
             << "Testa P5" << QList<double>{720, 720, 2880, 1440, 720, 360} << QList<int>{2, 2}
-            << QPointF() << 0 << false;
+            << 0 << false;
     }
     void sheetFormats()
     {
         QFETCH(QString, name);
         QFETCH(QList<double>, expected);
         QFETCH(QList<int>, grid);
-        QFETCH(QPointF, shift);
         QFETCH(int, notes);
         QFETCH(bool, metric);
         const ProductCatalogue catalogue =
@@ -151,8 +149,7 @@ private slots:
                 qPrintable(
                     QStringLiteral("value %1: %2, not %3").arg(i).arg(got[i]).arg(expected[i])));
         QCOMPARE(QList<int>({f.Columns, f.Rows}), grid);
-        QCOMPARE(sheet.shift, shift);
-        QCOMPARE(sheet.notes.size(), notes + (shift.isNull() ? 0 : 1));
+        QCOMPARE(sheet.notes.size(), notes);
         QCOMPARE(f.UnitMillimetres, metric);
         QCOMPARE(f.UnitInches, !metric);
         QCOMPARE(f.CropMarks, qint16(1)); // the format's own, kept

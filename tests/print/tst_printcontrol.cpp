@@ -58,7 +58,6 @@ public:
     {
         // The sheet moves on the recording as the job moves it here.
         m_kept.setShift(shift());
-        m_kept.setSheetShift(sheetShift());
         return m_kept.begin();
     }
     bool newPage() override { return m_kept.newPage(); }
@@ -465,7 +464,7 @@ private slots:
         const ProductSheet sheet = productSheet(a4);
         w.document.setCurrentFormat(sheet.format);
         test::addShape(w.document, QStringLiteral("square"), 0, 0, 100, 100);
-        w.window->setProductPaper(ProductPaper{sheet.format, productPaper(a4), sheet.shift});
+        w.window->setProductPaper(ProductPaper{sheet.format, productPaper(a4)});
         QVERIFY(w.window->jobPaper(false).isEquivalentTo(QPageSize(QPageSize::A4)));
         w.child<QPushButton>("Printbutton")->click();
         QList<QPointF> corners;
@@ -476,7 +475,6 @@ private slots:
         // Another sheet: the product no longer holds.
         w.document.setCurrentFormat(test::smallLabels());
         QVERIFY(w.window->jobPaper(false).isEquivalentTo(QPageSize(QPageSize::Letter)));
-        QCOMPARE(w.window->productShift(), QPointF());
     }
 
     // Last: the test above wants no PDF name given yet in this run.

@@ -23,7 +23,7 @@ struct Printout
 {
     QList<QList<DrawnOp>> pages;
     QSizeF paper;
-    QPointF printableOffset; // the recorded (0, 0), the sheet's shift already drawn in
+    QPointF printableOffset; // where the recorded (0, 0) lies on the paper
 };
 
 class KeptTarget : public RecordingTarget
