@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace vx {
 
@@ -16,9 +17,39 @@ ImportFileKind kindForName(const QString &path)
                                                 : ImportFileKind::TextImport;
 }
 
+namespace {
+
+bool looksLikeUtf16(const QString &path)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return false; // a pipe is read as it comes
+    const QByteArray start = file.read(4096);
+    if (start.startsWith("\xff\xfe") || start.startsWith("\xfe\xff"))
+        return true;
+    // Without a byte-order mark: every other byte of Latin text is NUL.
+    qsizetype nulsEven = 0;
+    qsizetype nulsOdd = 0;
+    for (qsizetype i = 0; i < start.size(); ++i)
+        if (start[i] == '\0')
+            ++(i % 2 == 0 ? nulsEven : nulsOdd);
+    const qsizetype half = start.size() / 2;
+    return half >= 2 && std::max(nulsEven, nulsOdd) * 10 >= half * 9;
+}
+
+QString utf16Message()
+{
+    return QStringLiteral("it is UTF-16 text, which the program does not read; save it as UTF-8 "
+                          "(a spreadsheet's \"CSV UTF-8\") and choose it again");
+}
+
+} // namespace
+
 Result<void> ImportSource::open(const QString &path, ImportFileKind kind, HeaderLine header)
 {
     m_kind = kind == ImportFileKind::Automatic ? kindForName(path) : kind;
+    if (looksLikeUtf16(path))
+        return Error{Error::Kind::Format, utf16Message(), 0};
     if (m_kind == ImportFileKind::TextImport)
         return m_lines.open(path, InputKind::RegularFileOrPipe);
     const bool tabs =

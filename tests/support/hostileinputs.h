@@ -68,6 +68,9 @@ inline bool writeGeneratedHostileInputs(const QString &folder)
     // A caption of 1.6 million characters of the form's own, on every label.
     const QByteArray longCaption = formHeader() + "*TEXT*\r\n1\r\n" + QByteArray(1600000, 'w') +
                                    "\r\n" + textProperties(false);
+    // A spreadsheet's file saved as UTF-16, with its byte-order mark, and without one.
+    const QString names = QStringLiteral("Name,Town\r\nJos\u00e9,Z\u00fcrich\r\n");
+    const QByteArray utf16(reinterpret_cast<const char *>(names.utf16()), names.size() * 2);
     // A picture the form uses, as the output of the job.
     QImage photo(8, 8, QImage::Format_RGB32);
     photo.fill(Qt::red);
@@ -78,6 +81,8 @@ inline bool writeGeneratedHostileInputs(const QString &folder)
            write(dir.filePath("brackets.frm"), brackets) &&
            write(dir.filePath("repeat.frm"), repeat) &&
            write(dir.filePath("long-caption.frm"), longCaption) &&
+           write(dir.filePath("utf16.csv"), "\xff\xfe" + utf16) &&
+           write(dir.filePath("utf16-no-mark.txt"), utf16) &&
            write(dir.filePath("long.txt"), longFields) && photo.save(photoPath) &&
            write(dir.filePath("picture.frm"), picture);
 }
@@ -89,6 +94,8 @@ inline QList<HostileCase> hostileCases(const QString &data, const QString &work)
     const QDir d(data);
     const QDir w(work);
     const QString oneRecord = d.filePath("one-record.txt");
+    const QString utf16 = "it is UTF-16 text, which the program does not read; save it as "
+                          "UTF-8 (a spreadsheet's \"CSV UTF-8\") and choose it again";
     // Said once for the whole job.
     const QString cut = "A label's text is longer than 100000 characters; it was cut there.\n";
     return {
@@ -128,6 +135,16 @@ inline QList<HostileCase> hostileCases(const QString &data, const QString &work)
         {"many sections for one auto-sized text", {w.filePath("sections.frm")}, 0, cut},
         {"a caption of brackets", {w.filePath("brackets.frm"), "-i", oneRecord}, 0, cut},
         {"a caption of 1.6 million characters", {w.filePath("long-caption.frm")}, 0, cut},
+        {"a UTF-16 spreadsheet file",
+         {d.filePath("negative-rows.frm"), "-i", w.filePath("utf16.csv")},
+         1,
+         "Cannot read the import file \"" + QDir::toNativeSeparators(w.filePath("utf16.csv")) +
+             "\": " + utf16 + ".\n"},
+        {"a UTF-16 file without its mark",
+         {d.filePath("negative-rows.frm"), "-i", w.filePath("utf16-no-mark.txt")},
+         1,
+         "Cannot read the import file \"" +
+             QDir::toNativeSeparators(w.filePath("utf16-no-mark.txt")) + "\": " + utf16 + ".\n"},
         {"a long field repeated on every label",
          {w.filePath("repeat.frm"), "-i", w.filePath("long.txt")},
          0,
