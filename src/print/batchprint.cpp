@@ -1,12 +1,12 @@
 // The batch command line: options, the run into a PDF file, and messages on a stream.
 #include "print/batchprint.h"
 
-#include "format/productcatalogue.h"
 
 #include "common/outputfile.h"
 #include "format/productcatalogue.h"
 #include "formfile/formfilereader.h"
 #include "objects/formdocument.h"
+#include "objects/imagecomponent.h"
 #include "objects/textmeasure.h"
 #include "print/mergecheck.h"
 #include "print/pagetarget.h"
@@ -411,6 +411,20 @@ int runBatchPrint(const BatchOptions &options, const AppSettings &settings, QTex
         err << read.error().message << Qt::endl;
         return BatchRefused;
     }
+    // A picture of the form that cannot be read leaves its place empty: said once a name.
+    QStringList unreadable;
+    document.Graphicsbox().forEach(document.ImageCount(), [&](qint16, const ImageObject &o) {
+        const QString &name = o.Control.fileName();
+        if (name.isEmpty() || isImportReference(name) || unreadable.contains(name)
+            || o.Control.ErrCode() == ImageComponent::NoError)
+            return;
+        unreadable << name;
+        err << "The picture " << QDir::toNativeSeparators(name) << " cannot be read ("
+            << (o.Control.ErrCode() == ImageComponent::FileNotFound
+                    ? o.Control.errorReason()
+                    : QStringLiteral("not a picture this program reads, or too large"))
+            << "): its place on the labels stays empty." << Qt::endl;
+    });
 
     if (options.check) {
         PrintControls controls;

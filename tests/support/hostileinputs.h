@@ -130,7 +130,11 @@ inline QList<HostileCase> hostileCases(const QString &data, const QString &work)
          1,
          "Cannot read the import file \"" + QDir::toNativeSeparators(work) +
              "\": it is a directory.\n"},
-        {"a picture that is a device", {d.filePath("device-picture.frm")}, 0, ""},
+        {"a picture that is a device",
+         {d.filePath("device-picture.frm")},
+         0,
+         "The picture /dev/zero cannot be read (it is not a regular file): its place on the "
+         "labels stays empty.\n"},
         {"the lowest angle", {d.filePath("lowest-angle.frm"), "-i", oneRecord}, 0, ""},
         {"many sections for one auto-sized text", {w.filePath("sections.frm")}, 0, cut},
         {"a caption of brackets", {w.filePath("brackets.frm"), "-i", oneRecord}, 0, cut},
