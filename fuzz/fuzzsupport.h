@@ -28,11 +28,19 @@ inline QByteArray bytesOf(const uint8_t *data, size_t size)
     return QByteArray(reinterpret_cast<const char *>(data), qsizetype(size));
 }
 
-// One file per fuzzing process, rewritten for every input.
+// The file of one fuzzing process, removed when the process ends.
+struct InputFile
+{
+    QString path;
+    ~InputFile() { QFile::remove(path); }
+};
+
+// One file per fuzzing process, rewritten for every input: for the readers that take a path.
 inline QString inputFile(const uint8_t *data, size_t size, const char *suffix)
 {
-    static const QString path =
-        QDir::temp().filePath(QStringLiteral("vellumix-fuzz-%1.%2").arg(getpid()).arg(suffix));
+    static const InputFile input{
+        QDir::temp().filePath(QStringLiteral("vellumix-fuzz-%1.%2").arg(getpid()).arg(suffix))};
+    const QString &path = input.path;
     QFile file(path);
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         file.write(reinterpret_cast<const char *>(data), qint64(size));

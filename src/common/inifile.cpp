@@ -8,12 +8,18 @@ namespace vx {
 QString readProfileString(const QString &path, const QString &section, const QString &key,
                           const QString &defaultValue, int bufferSize)
 {
+    const Result<QStringList> lines = readTextLines(path, LineEnds::Any);
+    return profileString(lines ? *lines : QStringList(), section, key, defaultValue, bufferSize);
+}
+
+QString profileString(const QStringList &lines, const QString &section, const QString &key,
+                      const QString &defaultValue, int bufferSize)
+{
     const int room = qMax(0, bufferSize - 1);
     QString value = defaultValue;
-    auto lines = readTextLines(path, LineEnds::Any);
-    if (lines) {
+    {
         bool inSection = false;
-        for (const QString &raw : *lines) {
+        for (const QString &raw : lines) {
             const QString line = raw.trimmed();
             if (line.startsWith(u'[')) {
                 const qsizetype close = line.indexOf(u']');

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace vx {
 
@@ -10,5 +11,8 @@ namespace vx {
 // same way, when the file, the section or the key is missing.
 QString readProfileString(const QString &path, const QString &section, const QString &key,
                           const QString &defaultValue, int bufferSize);
+// The same from the file's lines, as a text file reader gives them.
+QString profileString(const QStringList &lines, const QString &section, const QString &key,
+                      const QString &defaultValue, int bufferSize);
 
 } // namespace vx
