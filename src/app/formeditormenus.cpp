@@ -11,6 +11,7 @@
 #include "formfile/filecommands.h"
 #include "help/supportwindow.h"
 #include "merge/mergefileeditor.h"
+#include "print/mergeprinting.h"
 #include "editing/creatingcommands.h"
 #include "editing/removingcommand.h"
 #include "objects/toolbar.h"
@@ -133,8 +134,14 @@ void FormEditor::connectMenus()
     // One Merge File Editor at a time: the command brings an open one forward.
     connect(a.mergeEditor, &QAction::triggered, this,
             [this, merge = QPointer<MergeFileEditor>()]() mutable {
-                if (!merge)
+                if (!merge) {
                     merge = new MergeFileEditor(m_settings, m_prompts);
+                    auto *printing = new MergePrinting(m_settings, m_prompts, merge);
+                    merge->setPrintCommand(
+                        [printing](const QList<MergeRow> &rows, const QString &fileName) {
+                            printing->print(rows, fileName);
+                        });
+                }
                 emit childWindowRequested(merge);
             });
     connect(a.fileExit, &QAction::triggered, this, [this] {

@@ -68,7 +68,7 @@ QString entryText(const QPlainTextEdit *entry)
 } // namespace
 
 MergeFileEditor::MergeFileEditor(const AppSettings &settings, Prompts *prompts, QWidget *parent)
-    : QWidget(parent), m_settings(settings), m_prompts(prompts), m_printer(QPrinter::HighResolution)
+    : QWidget(parent), m_settings(settings), m_prompts(prompts)
 {
     setObjectName(QStringLiteral("Editorform"));
     setWindowTitle(QStringLiteral("Merge File Editor"));

@@ -6,7 +6,6 @@
 #include "shell/childwindow.h"
 #include "merge/mergefile.h"
 
-#include <QPrinter>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -19,7 +18,6 @@ class QTableWidget;
 
 namespace vx {
 
-class PageTarget;
 class Prompts;
 
 class MergeFileEditor : public QWidget, public ChildWindow
@@ -53,10 +51,10 @@ public:
     // Every row of the grid, empty ones included.
     QList<MergeRow> rows() const;
 
-    // Where Print sends its pages; unset, the printer, or a PDF file when the machine has
-    // no printer. Tests put their own target here.
-    using TargetFactory = std::function<std::unique_ptr<PageTarget>()>;
-    void setTargetFactory(TargetFactory factory) { m_targetFactory = std::move(factory); }
+    // What File > Print does with the grid's rows and the file's name; the program gives
+    // it the printing, unset it does nothing.
+    using PrintCommand = std::function<void(const QList<MergeRow> &rows, const QString &fileName)>;
+    void setPrintCommand(PrintCommand command) { m_printCommand = std::move(command); }
 
 signals:
     void helpRequested();
@@ -81,12 +79,10 @@ private:
     void setRows(const QList<MergeRow> &rows);
     bool confirmDiscard();
     QString dialogFolder() const;
-    std::unique_ptr<PageTarget> makeTarget(int *copies);
 
     AppSettings m_settings;
     Prompts *m_prompts;
-    QPrinter m_printer;
-    TargetFactory m_targetFactory;
+    PrintCommand m_printCommand;
     bool m_changed = false;
     bool m_leaving = false; // Exit or Close has asked already
     bool m_placed = false;

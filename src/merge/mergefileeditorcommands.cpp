@@ -3,20 +3,13 @@
 
 #include "common/dialogfolders.h"
 #include "common/filenames.h"
-#include "common/outputfile.h"
 #include "common/prompts.h"
-#include "merge/mergeprintout.h"
-#include "print/pagetarget.h"
-#include "print/pdfpagetarget.h"
-#include "print/printerpagetarget.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
-#include <QPrinterInfo>
-#include <QStandardPaths>
 #include <QTableWidget>
 
 namespace vx {
@@ -127,49 +120,10 @@ void MergeFileEditor::saveAs()
     m_fileName = path;
 }
 
-std::unique_ptr<PageTarget> MergeFileEditor::makeTarget(int *copies)
-{
-    *copies = 1;
-    if (m_targetFactory)
-        return m_targetFactory();
-    if (!QPrinterInfo::availablePrinters().isEmpty()) {
-        if (!m_prompts->printSetup(&m_printer))
-            return nullptr;
-        // The copies are printed here, one after the other.
-        *copies = std::max(1, m_printer.copyCount());
-        m_printer.setCopyCount(1);
-        return std::make_unique<PrinterPageTarget>(&m_printer);
-    }
-    // No printer: the pages go to a PDF file.
-    Prompts::FileRequest request;
-    request.title = QStringLiteral("Save PDF As");
-    request.filter = QStringLiteral("PDF File (*.pdf)|*.pdf");
-    request.folder = m_fileName.isEmpty() ? DialogFolders(m_settings).start(FileKind::Pdf)
-                                          : QFileInfo(m_fileName).absolutePath();
-    const QString base = QFileInfo(m_fileName).completeBaseName();
-    request.fileName =
-        (base.isEmpty() ? QStringLiteral("Untitled") : base) + QStringLiteral(".pdf");
-    const std::optional<QString> path =
-        askOutputPath(*m_prompts, request, QStringLiteral("pdf"), {m_fileName});
-    if (!path)
-        return nullptr;
-    auto pdf = std::make_unique<PdfPageTarget>(*path, defaultPaper());
-    pdf->setTitle(QFileInfo(m_fileName).completeBaseName());
-    return pdf;
-}
-
 void MergeFileEditor::print()
 {
-    int copies = 1;
-    const std::unique_ptr<PageTarget> target = makeTarget(&copies);
-    if (!target)
-        return; // cancelled
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const Result<void> printed = printMergeLines(*target, mergePrintLines(rows()), copies);
-    QGuiApplication::restoreOverrideCursor();
-    if (!printed && !printed.error().message.isEmpty())
-        m_prompts->message(printed.error().message, {}, Prompts::Buttons::Ok,
-                           Prompts::Icon::Critical);
+    if (m_printCommand)
+        m_printCommand(rows(), m_fileName);
 }
 
 void MergeFileEditor::exitWindow()

@@ -2,6 +2,7 @@
 // box, the rows that grow, the file commands with their questions, and printing.
 #include "app/mainframe.h"
 #include "merge/mergefileeditor.h"
+#include "print/mergeprinting.h"
 #include "print/recordingtarget.h"
 #include "support/editorfixture.h"
 #include "support/filebytes.h"
@@ -54,6 +55,7 @@ struct Editor
     QTemporaryDir folder;
     test::ScriptedPrompts prompts;
     std::unique_ptr<MergeFileEditor> window;
+    std::unique_ptr<MergePrinting> printing;
 
     Editor()
     {
@@ -61,6 +63,11 @@ struct Editor
         settings.AppFolder = folder.path() + u'/';
         settings.DocumentFolder = settings.AppFolder; // where the dialogs start
         window = std::make_unique<MergeFileEditor>(settings, &prompts);
+        // File > Print as the program wires it.
+        printing = std::make_unique<MergePrinting>(settings, &prompts);
+        window->setPrintCommand([this](const QList<MergeRow> &rows, const QString &fileName) {
+            printing->print(rows, fileName);
+        });
         window->show();
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
@@ -521,7 +528,7 @@ private slots:
     {
         Editor e;
         test::RecordingTarget recording;
-        e.window->setTargetFactory(
+        e.printing->setTargetFactory(
             [&] { return std::unique_ptr<PageTarget>(std::make_unique<KeptTarget>(recording)); });
         e.typeRows({{"Jane Doe", "", "Springfield"}, {}, {"John"}});
         e.window->print();

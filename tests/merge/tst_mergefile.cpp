@@ -1,7 +1,7 @@
 // The Merge File Editor's files: reading them into rows, the bytes written for rows, the
 // fields a file cannot give back, and the printout of the rows.
 #include "merge/mergefile.h"
-#include "merge/mergeprintout.h"
+#include "print/mergeprintout.h"
 #include "print/recordingtarget.h"
 #include "support/filebytes.h"
 #include "support/testrunner.h"

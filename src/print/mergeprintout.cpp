@@ -1,5 +1,5 @@
 // Printing the Merge File Editor's grid.
-#include "merge/mergeprintout.h"
+#include "print/mergeprintout.h"
 
 #include "print/pagetarget.h"
 #include "print/textrenderers.h"
