@@ -43,15 +43,10 @@ void CreatingCommands::create(ObjectKind kind)
     m_context.panels->prepareForNew(kind);
     selection->hideHandles();
     selection->hideMarkers();
-    if (kind == ObjectKind::Line) {
-        // A line shows its end markers instead of handles; placing it changes nothing yet.
-        selection->placeMarkers(ref->index);
-        selection->showMarkers();
-        return;
-    }
-    selection->SyncOutline();
-    selection->PlaceHandles(*ref);
-    m_context.panels->focusField(kind);
+    // A line shows its end markers, any other object its handles.
+    selection->follow();
+    if (kind != ObjectKind::Line)
+        m_context.panels->focusField(kind);
 }
 
 } // namespace vx

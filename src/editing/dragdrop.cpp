@@ -93,17 +93,10 @@ void DragDrop::drop(ObjectRef source, QPointF scenePos)
         return;
     OldLeft = dropped->OldLeft;
     OldTop = dropped->OldTop;
+    sel->follow();
     const QString tag = tagOf(*m_document, source);
-    if (source.set == ObjectSet::Textbox && tag == TagLine) {
-        sel->placeMarkers(source.index);
-        sel->Linemark(0)->show();
-        sel->Linemark(1)->show();
-    } else {
-        sel->SyncOutline();
-        sel->PlaceHandles(source);
-        if (source.set == ObjectSet::Textbox && (tag == TagSquare || tag == TagCircle))
-            sel->AspectRatio = aspectOf(*m_document, source);
-    }
+    if (source.set == ObjectSet::Textbox && (tag == TagSquare || tag == TagCircle))
+        sel->AspectRatio = aspectOf(*m_document, source);
     m_focusSink->setFocus();
 }
 

@@ -74,8 +74,7 @@ void HandleResizing::release()
     applyOutline(*m_document, *cur, m_selection->outline, m_selection->TwipsPerPixelX,
                  m_selection->TwipsPerPixelY);
     m_selection->AspectRatio = aspectOf(*m_document, *cur);
-    m_selection->SyncOutline();
-    m_selection->PlaceHandles(*cur);
+    m_selection->follow();
 }
 
 void HandleResizing::drawOutline()

@@ -109,13 +109,7 @@ void KeyboardCommands::keyReleased(int key, Qt::KeyboardModifiers modifiers, QWi
         EditStep edit(m_history, stepName(QStringLiteral("Nudge"), *m_document, *cur));
         nudgeObject(*m_document, *cur, *arrow, step);
     }
-    if (cur->set == ObjectSet::Textbox && tagOf(*m_document, *cur) == TagLine) {
-        m_selection->placeMarkers(cur->index);
-        m_selection->showMarkers();
-        return;
-    }
-    m_selection->SyncOutline();
-    m_selection->PlaceHandles(*cur);
+    m_selection->follow();
 }
 
 } // namespace vx

@@ -63,9 +63,7 @@ std::optional<Prompts::FontChoice> PanelContext::askObjectFont() const
 
 void PanelContext::placeCurrentHandles() const
 {
-    selection->SyncOutline();
-    if (selection->CurrentObject())
-        selection->PlaceHandles(*selection->CurrentObject());
+    selection->follow();
 }
 
 void PanelContext::snapCurrent() const
@@ -75,15 +73,11 @@ void PanelContext::snapCurrent() const
     if (!cur || !document->contains(*cur))
         return;
     const EditStep edit = step(QStringLiteral("Snap"));
-    if (cur->set == ObjectSet::Textbox && tagOf(*document, *cur) == TagLine) {
+    if (cur->set == ObjectSet::Textbox && tagOf(*document, *cur) == TagLine)
         snapLine(*document, cur->index, view->gridSize());
-        selection->placeMarkers(cur->index);
-        selection->showMarkers();
-        return;
-    }
-    snapObject(*document, *cur, view->gridSize());
-    selection->SyncOutline();
-    selection->PlaceHandles(*cur);
+    else
+        snapObject(*document, *cur, view->gridSize());
+    selection->follow();
 }
 
 std::optional<quint32> PanelContext::askColour() const

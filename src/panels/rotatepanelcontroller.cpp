@@ -144,7 +144,7 @@ void RotatePanelController::onField()
                 r.Width = float(length);
         });
     }
-    sel->PlaceHandles(*sel->CurrentObject());
+    sel->follow();
 }
 
 void RotatePanelController::onStyle(int n, bool checked)
@@ -169,7 +169,7 @@ void RotatePanelController::onRotation(int listIndex)
     editRotated(*m_context.document, *index,
                 [listIndex](RotatedTextObject &r) { r.Control.Angle = rotationAngle(listIndex); });
     fitBox();
-    m_context.selection->PlaceHandles(*m_context.selection->CurrentObject());
+    m_context.selection->follow();
 }
 
 void RotatePanelController::onFontButton()

@@ -149,11 +149,10 @@ void TextPanelController::onField()
     const QString typed = m_panel->Field->toPlainText();
     if (typed.trimmed().isEmpty()) {
         editText(doc, *index, [](TextLabel &r) { r.Caption = placeholderCaption(r.Tag); });
-        sel->SyncOutline();
     } else {
         editText(doc, *index, [&](TextLabel &r) { r.Caption = toCaption(typed); });
     }
-    sel->PlaceHandles(*sel->CurrentObject());
+    sel->follow();
 }
 
 void TextPanelController::onStyle(int n, bool checked)
