@@ -97,7 +97,8 @@ FormEditor::FormEditor(FormDocument *document, const AppSettings &settings, Prom
 void FormEditor::layOut()
 {
     const double tpp = m_screen.twipsPerPixel();
-    m_surface->setTwipsPerPixel(tpp, tpp);
+    m_view->setTwipsPerPixel(tpp, tpp);
+    m_surface->setTwipsPerPixel(m_view->twipsPerPixelX(), m_view->twipsPerPixelY());
     const auto px = [tpp](double twips) { return int(roundf(float(twips / tpp))); };
     const QSize screen = m_screen.screenPixels;
     // The window's outer width is the screen's, so its frame does not push the tool bar off.

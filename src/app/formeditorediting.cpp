@@ -39,7 +39,7 @@ void FormEditor::buildEditing()
 {
     QGraphicsScene *scene = m_surface->scene();
     m_layer = new ObjectLayer(m_document, scene, this);
-    m_selection = new Selection(m_document, scene, this);
+    m_selection = new Selection(m_document, m_view, scene, this);
     const double tpp = m_screen.twipsPerPixel();
     const auto px = [tpp](double twips) { return int(std::lround(twips / tpp)); };
     const int left = m_screen.screenPixels.width() - m_screen.frameWidth - px(2835 + 240);
@@ -175,8 +175,7 @@ void FormEditor::hidePropertyPanels()
 void FormEditor::activate()
 {
     const double tpp = m_screen.twipsPerPixel();
-    m_selection->TwipsPerPixelX = float(tpp);
-    m_selection->TwipsPerPixelY = float(tpp);
+    m_view->setTwipsPerPixel(tpp, tpp);
     m_selection->clear();
     hidePropertyPanels();
 }

@@ -56,8 +56,8 @@ void HandleResizing::move(int handle, QPointF pointer, Qt::MouseButtons buttons)
         return;
     const QRectF box = objectBox(*m_document, *cur);
     m_selection->outline =
-        outlineForHandle(m_selection->outline, handle, pointer, box, m_selection->TwipsPerPixelX,
-                         m_selection->TwipsPerPixelY, m_selection->AspectRatio);
+        outlineForHandle(m_selection->outline, handle, pointer, box, m_selection->twipsPerPixelX(),
+                         m_selection->twipsPerPixelY(), m_selection->AspectRatio);
     drawOutline();
 }
 
@@ -71,8 +71,8 @@ void HandleResizing::release()
     if (!cur)
         return;
     EditStep step(m_history, stepName(QStringLiteral("Resize"), *m_document, *cur));
-    applyOutline(*m_document, *cur, m_selection->outline, m_selection->TwipsPerPixelX,
-                 m_selection->TwipsPerPixelY);
+    applyOutline(*m_document, *cur, m_selection->outline, m_selection->twipsPerPixelX(),
+                 m_selection->twipsPerPixelY());
     m_selection->AspectRatio = aspectOf(*m_document, *cur);
     m_selection->follow();
 }
@@ -80,8 +80,8 @@ void HandleResizing::release()
 void HandleResizing::drawOutline()
 {
     const Outline &o = m_selection->outline;
-    const double x = m_selection->TwipsPerPixelX;
-    const double y = m_selection->TwipsPerPixelY;
+    const double x = m_selection->twipsPerPixelX();
+    const double y = m_selection->twipsPerPixelY();
     m_outline->setRect(
         QRectF(QPointF(o.Left * x, o.Top * y), QPointF(o.Right * x, o.Bottom * y)).normalized());
     m_outline->show();

@@ -4,6 +4,7 @@
 #include "objects/formdocument.h"
 #include "objects/objectoperations.h"
 #include "objects/recordedit.h"
+#include "objects/viewstate.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
@@ -68,8 +69,9 @@ void HandleItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
         emit m_owner->handleReleased(m_index, event->pos());
 }
 
-Selection::Selection(FormDocument *document, QGraphicsScene *scene, QObject *parent)
-    : QObject(parent), m_document(document), m_scene(scene)
+Selection::Selection(FormDocument *document, const ViewState *view, QGraphicsScene *scene,
+                     QObject *parent)
+    : QObject(parent), m_document(document), m_view(view), m_scene(scene)
 {
     connect(document, &FormDocument::changed, this, &Selection::onDocumentChanged);
     for (int i = 0; i < 8; ++i) {
@@ -109,7 +111,8 @@ void Selection::SyncOutline()
     if (!m_current)
         return;
     const QRectF b = objectBox(*m_document, *m_current);
-    outline = outlineOf(b.x(), b.y(), b.width(), b.height(), TwipsPerPixelX, TwipsPerPixelY);
+    outline = outlineOf(b.x(), b.y(), b.width(), b.height(), float(twipsPerPixelX()),
+                        float(twipsPerPixelY()));
 }
 
 void Selection::PlaceHandles(ObjectRef ref)
@@ -117,6 +120,16 @@ void Selection::PlaceHandles(ObjectRef ref)
     if (!m_document->contains(ref))
         return;
     showHandles(ref);
+}
+
+double Selection::twipsPerPixelX() const
+{
+    return m_view->twipsPerPixelX();
+}
+
+double Selection::twipsPerPixelY() const
+{
+    return m_view->twipsPerPixelY();
 }
 
 void Selection::follow()

@@ -15,6 +15,7 @@ class QGraphicsScene;
 
 namespace vx {
 
+class ViewState;
 class FormDocument;
 struct DocumentChange;
 
@@ -51,7 +52,9 @@ class Selection : public QObject
 {
     Q_OBJECT
 public:
-    Selection(FormDocument *document, QGraphicsScene *scene, QObject *parent = nullptr);
+    // The view state gives the screen's twips per pixel the outline counts in.
+    Selection(FormDocument *document, const ViewState *view, QGraphicsScene *scene,
+              QObject *parent = nullptr);
     ~Selection() override;
 
     const std::optional<ObjectRef> &CurrentObject() const { return m_current; }
@@ -60,8 +63,8 @@ public:
 
     float AspectRatio = 0;
     Outline outline;
-    float TwipsPerPixelX = 15;
-    float TwipsPerPixelY = 15;
+    double twipsPerPixelX() const;
+    double twipsPerPixelY() const;
 
     HandleItem *Handle(int i) const { return m_handles[i]; }
     HandleItem *Linemark(int i) const { return m_markers[i]; }
@@ -104,6 +107,7 @@ private:
 
     std::optional<ObjectRef> m_current;
     FormDocument *m_document;
+    const ViewState *m_view;
     QGraphicsScene *m_scene;
     HandleItem *m_handles[8] = {};
     HandleItem *m_markers[2] = {};
