@@ -30,14 +30,14 @@ int main(int argc, char **argv)
                     run.wallMs / 1000.0, run.cpuSeconds, run.peakKiB / 1024.0);
         wrong += run.status != c.status;
     }
-    // Too large for the tests: a 207 MB spreadsheet file with no line break, printed and
-    // checked; the row's fields past those a record uses are read over, not kept.
-    const QString row = dir.filePath("row.csv");
-    {
-        QFile file(row);
+    // Too large for the tests: a 207 MB spreadsheet file with no line break, and the same
+    // bytes as a text import file, printed and checked; what a record cannot use is read
+    // over, not kept.
+    const QByteArray chunk = QByteArray("abcdefgh,").repeated(100000);
+    for (const char *name : {"row.csv", "row.txt"}) {
+        QFile file(dir.filePath(QString::fromLatin1(name)));
         if (!file.open(QIODevice::WriteOnly))
             return 1;
-        const QByteArray chunk = QByteArray("abcdefgh,").repeated(100000);
         for (int i = 0; i < 230; ++i)
             file.write(chunk);
     }
@@ -45,14 +45,19 @@ int main(int argc, char **argv)
     if (!test::hostile::write(form, test::hostile::formHeader() + "*TEXT*\r\n1\r\n*Import*[1]\r\n" +
                                          test::hostile::textProperties(false)))
         return 1;
-    for (const QStringList &arguments :
-         {QStringList{"--print", form, "-i", row, "-o", dir.filePath("out.pdf")},
-          QStringList{"--check", form, "-i", row}}) {
-        const ChildRun run = runProgram(arguments);
-        std::printf("%-42s %6d %9.2f %8.2f %10.1f\n",
-                    arguments.first() == u"--check" ? "a 207 MB row, checked" : "a 207 MB row",
-                    run.status, run.wallMs / 1000.0, run.cpuSeconds, run.peakKiB / 1024.0);
-        wrong += run.status != 0;
+    for (const char *name : {"row.csv", "row.txt"}) {
+        const QString row = dir.filePath(QString::fromLatin1(name));
+        for (const bool check : {false, true}) {
+            const QStringList arguments =
+                check ? QStringList{"--check", form, "-i", row}
+                      : QStringList{"--print", form, "-i", row, "-o", dir.filePath("out.pdf")};
+            const ChildRun run = runProgram(arguments);
+            const QString label =
+                QStringLiteral("a 207 MB line in %1%2").arg(name, check ? ", checked" : "");
+            std::printf("%-42s %6d %9.2f %8.2f %10.1f\n", qPrintable(label), run.status,
+                        run.wallMs / 1000.0, run.cpuSeconds, run.peakKiB / 1024.0);
+            wrong += run.status != 0;
+        }
     }
     return wrong == 0 ? 0 : 1;
 }

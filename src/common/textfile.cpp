@@ -96,7 +96,11 @@ std::optional<QString> LineReader::readLine()
             ++m_lineNumber;
             return line;
         }
-        const qsizetype offset = n - m_pos;
+        if (m_maxLine > 0 && n - m_pos > m_maxLine) {
+            // Past the most a line keeps: the rest of it is read over, not kept.
+            m_buffer.truncate(m_pos + m_maxLine);
+        }
+        const qsizetype offset = m_buffer.size() - m_pos;
         if (!fill()) {
             // The last line has no end.
             const QByteArrayView bytes(m_buffer.constData() + m_pos, m_buffer.size() - m_pos);

@@ -35,6 +35,8 @@ public:
     std::optional<QString> readLine();
     // Lines read so far.
     int lineNumber() const { return m_lineNumber; }
+    // A line keeps at most about this many bytes (the rest of it is read over); 0 keeps all.
+    void setMaxLineLength(qsizetype bytes) { m_maxLine = bytes; }
 
 private:
     bool fill();
@@ -48,6 +50,7 @@ private:
     bool m_first = true;
     bool m_utf8 = false;
     int m_lineNumber = 0;
+    qsizetype m_maxLine = 0;
 };
 
 // Every line of a file; an error when it cannot be opened or read.

@@ -9,7 +9,9 @@ std::optional<QString> ReadImportRecord(LineReader &reader)
         return std::nullopt;
     QString record;
     while (const std::optional<QString> line = reader.readLine()) {
-        record += *line;
+        // A record that runs on without end keeps its start; its lines are still read.
+        if (record.size() < MaxImportRecordLength)
+            record += *line;
         // A line ending in a quote closes the record's last quoted field; any other line
         // belongs to a field that runs on into the next line.
         if (line->isEmpty() || line->endsWith(u'"') || reader.atEnd())

@@ -11,6 +11,9 @@ namespace vx {
 
 // Highest field number of a record; the fields after it are dropped.
 inline constexpr int MaxImportField = 60;
+// The most characters of a text import record, and of one of its lines in bytes, that are
+// kept: more than 60 fields of a label's longest text.
+inline constexpr qsizetype MaxImportRecordLength = qsizetype(8) << 20;
 
 // Fields 0 to MaxImportField of the current record. Field 0 is never filled, and the
 // fields after the record's last one are empty.

@@ -50,8 +50,10 @@ Result<void> ImportSource::open(const QString &path, ImportFileKind kind, Header
     m_kind = kind == ImportFileKind::Automatic ? kindForName(path) : kind;
     if (looksLikeUtf16(path))
         return Error{Error::Kind::Format, utf16Message(), 0};
-    if (m_kind == ImportFileKind::TextImport)
+    if (m_kind == ImportFileKind::TextImport) {
+        m_lines.setMaxLineLength(MaxImportRecordLength);
         return m_lines.open(path, InputKind::RegularFileOrPipe);
+    }
     const bool tabs =
         QFileInfo(path).suffix().compare(QLatin1String("tsv"), Qt::CaseInsensitive) == 0;
     return m_rows.open(path, header, tabs ? '\t' : 0);
@@ -105,6 +107,7 @@ bool utf8WithoutMark(const QString &path)
 bool oneRecordButDelimited(const QString &path)
 {
     LineReader lines(ImportLineEnds);
+    lines.setMaxLineLength(MaxImportRecordLength);
     if (!lines.open(path)) // a pipe is read once, so it is not looked into here
         return false;
     // The first record's lines: up to an empty line or one that ends in a quote.

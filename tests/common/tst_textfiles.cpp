@@ -140,6 +140,22 @@ private slots:
         QCOMPARE(lines[1], QStringLiteral("next"));
     }
 
+    void aLineBeyondTheMostIsReadOverNotKept()
+    {
+        // Four megabytes with no line end: what is kept is bounded, the next line intact.
+        QByteArray bytes(4 << 20, 'x');
+        bytes += "\r\nnext\r\n";
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        LineReader reader(LineEnds::CrOrCrLf);
+        reader.setDevice(&buffer);
+        reader.setMaxLineLength(1000);
+        const QString first = *reader.readLine();
+        QVERIFY(first.size() >= 1000 && first.size() <= 1000 + 64 * 1024);
+        QCOMPARE(*reader.readLine(), QStringLiteral("next"));
+        QCOMPARE(reader.lineNumber(), 2);
+    }
+
     void writingAddsTheClosingLineAndReplacesAtomically()
     {
         QTemporaryDir dir;
