@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <cmath>
 #include <cstdio>
 #include <unistd.h>
@@ -223,6 +224,23 @@ BatchOptions parseBatchArguments(const QStringList &arguments)
                 else
                     fail(QStringLiteral("--start-label takes a whole number, not '%1'").arg(*v));
             }
+        } else if (a == u"--records") {
+            if (auto v = value()) {
+                static const QRegularExpression range(QStringLiteral("^(\\d{1,12})(-(\\d{0,12}))?$"));
+                const QRegularExpressionMatch m = range.match(*v);
+                const qint64 first = m.hasMatch() ? m.captured(1).toLongLong() : 0;
+                const qint64 last = !m.hasMatch()           ? 0
+                                    : m.captured(2).isEmpty() ? first
+                                                              : m.captured(3).toLongLong();
+                if (first >= 1 && (last == 0 || last >= first)) {
+                    o.firstRecord = first;
+                    o.lastRecord = last;
+                } else {
+                    fail(QStringLiteral("--records takes FIRST-LAST, FIRST- or one record "
+                                        "number, not '%1'")
+                             .arg(*v));
+                }
+            }
         } else if (a == u"-C" || a == u"--crop-marks") {
             flag();
             o.cropMarks = true;
@@ -282,6 +300,8 @@ BatchOptions parseBatchArguments(const QStringList &arguments)
         o.formPath = forms.first();
     if (o.allSheets && o.importPath.isEmpty())
         fail(QStringLiteral("--sheets all needs an import file (--import)"));
+    if ((o.firstRecord != 1 || o.lastRecord != 0) && o.importPath.isEmpty())
+        fail(QStringLiteral("--records needs an import file (--import)"));
     if (o.printer && !o.outputPath.isEmpty())
         fail(QStringLiteral("--output and --printer cannot be given together"));
     return o;
@@ -313,6 +333,8 @@ QString batchUsage()
         "                         ends (default: 1, or all with an import file)\n"
         "  -f, --start-label N    the label position at which the first sheet starts\n"
         "                         (default: 1)\n"
+        "      --records A-B      print the import file's records A to B only (A- to its\n"
+        "                         end): to print again after a jam\n"
         "  -C, --crop-marks       print crop marks around every label\n"
         "      --no-crop-marks    print none (default: as the form says)\n"
         "      --paper NAME       letter, legal, a4, executive, ... (default: the sheet\n"
@@ -507,6 +529,8 @@ int runBatchPrint(const BatchOptions &options, const AppSettings &settings, QTex
     controls.Sheets =
         untilFileEnds ? QStringLiteral("...") : QString::number(options.sheets.value_or(1));
     controls.Startlabel = QString::number(options.startLabel);
+    controls.FirstRecord = options.firstRecord;
+    controls.LastRecord = options.lastRecord;
     controls.CropMarks = options.cropMarks.value_or(document.CropMarks() == 1);
     controls.ImportKind = options.importKind;
     controls.Header = options.header;
@@ -534,7 +558,12 @@ int runBatchPrint(const BatchOptions &options, const AppSettings &settings, QTex
         err << job.labelsPrinted() << " labels on " << job.pagesPrinted() << " pages: " << output
             << Qt::endl;
     // The printout is kept, but it is not all the import file asked for.
-    return job.unprintedRecords() ? BatchRefused : BatchWritten;
+    if (const auto &left = job.unprintedRecords()) {
+        err << "vellumix: print the rest with --records " << left->first << '-' << left->last
+            << Qt::endl;
+        return BatchRefused;
+    }
+    return BatchWritten;
 }
 
 int runBatchCommandLine(const QStringList &arguments, const AppSettings &settings,

@@ -38,6 +38,8 @@ struct BatchOptions
     std::optional<int> sheets; // nothing: 1, or all when there is an import file
     bool allSheets = false;
     int startLabel = 1;
+    qint64 firstRecord = 1; // the import file's records from this one
+    qint64 lastRecord = 0;  // to this one; 0: to the end
     std::optional<bool> cropMarks;  // nothing: the form's own setting
     QString paper;                  // empty: the format's own, else the locale's or printer's
     std::optional<QString> printer; // print to this queue (empty: the default printer)

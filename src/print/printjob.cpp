@@ -251,6 +251,10 @@ bool PrintJob::check(PrintControls &controls, PageTarget &target, Checked &check
             return false;
         }
         m_state.ImportFieldNames = checked.source.fieldNames();
+        m_firstRecord = std::max<qint64>(1, controls.FirstRecord);
+        m_lastRecord = controls.LastRecord >= m_firstRecord ? controls.LastRecord : 0;
+        for (qint64 skipped = 1; skipped < m_firstRecord && checked.source.next(); ++skipped) {
+        }
         m_untilFileEnds = controls.Sheets == UntilFileEnds;
         if (m_untilFileEnds)
             controls.Sheets = QString::number(MostSheets);
@@ -297,6 +301,8 @@ PrintOutcome PrintJob::run(PrintControls &controls, PageTarget &target)
     m_error.clear();
     m_untilFileEnds = false;
     m_recordsRead = 0;
+    m_firstRecord = 1;
+    m_lastRecord = 0;
     m_unprinted.reset();
     m_sinceYield.invalidate();
     m_progressShown = true;
@@ -378,7 +384,10 @@ bool PrintJob::printSheets(PrintControls &controls, PageTarget &target, Checked 
         for (int p = start; p <= positions; ++p) {
             m_state.LabelCounter += 1;
             if (checked.importSwitch) {
-                if (std::optional<ImportRecord> record = checked.source.next()) {
+                std::optional<ImportRecord> record;
+                if (m_lastRecord == 0 || m_firstRecord + m_recordsRead <= m_lastRecord)
+                    record = checked.source.next();
+                if (record) {
                     m_state.ImportFields = std::move(record->fields);
                     ++m_recordsRead;
                 } else
@@ -428,11 +437,12 @@ bool PrintJob::printSheets(PrintControls &controls, PageTarget &target, Checked 
     flushProgress(); // the last label printed stays in view
     if (m_untilFileEnds && m_state.ImportEnded != 1 && m_state.StopRequested != 1) {
         // The sheets ran out before the records did: say which records are left.
+        const qint64 next = m_firstRecord + m_recordsRead;
         qint64 left = 0;
-        while (checked.source.next())
+        while ((m_lastRecord == 0 || next + left <= m_lastRecord) && checked.source.next())
             ++left;
         if (left > 0) {
-            m_unprinted = RecordRange{m_recordsRead + 1, m_recordsRead + left};
+            m_unprinted = RecordRange{next, next + left - 1};
             m_prompts.message(sheetLimitMessage(m_unprinted->first, m_unprinted->last), {},
                               Prompts::Buttons::Ok, Prompts::Icon::Warning);
         }

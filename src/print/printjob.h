@@ -30,6 +30,10 @@ struct PrintControls
     // asked which one a file is.
     ImportFileKind ImportKind = ImportFileKind::Automatic;
     HeaderLine Header = HeaderLine::Detect;
+    // The import file's records that print, numbered from 1: from FirstRecord to
+    // LastRecord (0: to the file's end). A sheet after a jam is printed again so.
+    qint64 FirstRecord = 1;
+    qint64 LastRecord = 0;
 };
 
 enum class PrintOutcome {
@@ -139,6 +143,8 @@ private:
     bool m_cutWarned = false;
     bool m_untilFileEnds = false;
     qint64 m_recordsRead = 0;
+    qint64 m_firstRecord = 1; // the record numbers the job prints, as the controls say
+    qint64 m_lastRecord = 0;
     std::optional<RecordRange> m_unprinted;
     bool m_progressShown = true;
 };

@@ -131,6 +131,30 @@ private slots:
         QCOMPARE(isBatchCommandLine(arguments), true);
     }
 
+    void recordRanges_data()
+    {
+        QTest::addColumn<QString>("records");
+        QTest::addColumn<QString>("result"); // first-last, or the error
+        QTest::newRow("a range") << "3-5" << "3-5";
+        QTest::newRow("to the end") << "299970-" << "299970-0";
+        QTest::newRow("one record") << "7" << "7-7";
+        const QString usage = "--records takes FIRST-LAST, FIRST- or one record number, not '%1'";
+        QTest::newRow("record 0") << "0-3" << usage.arg("0-3");
+        QTest::newRow("backwards") << "5-3" << usage.arg("5-3");
+        QTest::newRow("words") << "some" << usage.arg("some");
+    }
+    void recordRanges()
+    {
+        QFETCH(QString, records);
+        const BatchOptions o =
+            parseBatchArguments({"--print", "a.frm", "-i", "n.txt", "--records", records});
+        QTEST(o.error.isEmpty() ? QStringLiteral("%1-%2").arg(o.firstRecord).arg(o.lastRecord)
+                                : o.error,
+              "result");
+        QCOMPARE(parseBatchArguments({"--print", "a.frm", "--records", "3-5"}).error,
+                 QStringLiteral("--records needs an import file (--import)"));
+    }
+
     void printerAndOffset_data()
     {
         QTest::addColumn<QStringList>("arguments");

@@ -375,6 +375,32 @@ private slots:
         QVERIFY(!fits.job.unprintedRecords());
     }
 
+    // A range of records, as after a jam: the job starts and ends where it says.
+    void aRangeOfRecords_data()
+    {
+        QTest::addColumn<qint64>("first");
+        QTest::addColumn<qint64>("last");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("three to five") << qint64(3) << qint64(5) << QStringList{"Cid", "Dee", "Eve"};
+        QTest::newRow("six to the end") << qint64(6) << qint64(0) << QStringList{"Fay", "Gus"};
+        QTest::newRow("past the end") << qint64(6) << qint64(40) << QStringList{"Fay", "Gus"};
+    }
+    void aRangeOfRecords()
+    {
+        QFETCH(qint64, first);
+        QFETCH(qint64, last);
+        QFETCH(QStringList, names);
+        JobRun r;
+        test::addText(r.document, QStringLiteral("*Import*[1]"), 0, 0);
+        r.controls.Filepanel = dataFile(QStringLiteral("seven.txt"));
+        r.controls.Sheets = QStringLiteral("...");
+        r.controls.FirstRecord = first;
+        r.controls.LastRecord = last;
+        QCOMPARE(r.run(), PrintOutcome::Printed);
+        QCOMPARE(r.target.texts(0), names);
+        QVERIFY(!r.job.unprintedRecords());
+    }
+
     void aFileThatFillsTheSheetEjectsAnEmptyOne()
     {
         QTemporaryDir dir;
