@@ -255,6 +255,9 @@ bool PrintJob::check(PrintControls &controls, PageTarget &target, Checked &check
         m_lastRecord = controls.LastRecord >= m_firstRecord ? controls.LastRecord : 0;
         for (qint64 skipped = 1; skipped < m_firstRecord && checked.source.next(); ++skipped) {
         }
+        // Numbers go on as they went for these records: the first one printed counts as
+        // the label it was in a whole run.
+        m_state.LabelCounter = float(m_firstRecord - 1);
         m_untilFileEnds = controls.Sheets == UntilFileEnds;
         if (m_untilFileEnds)
             controls.Sheets = QString::number(MostSheets);

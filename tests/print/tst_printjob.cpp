@@ -392,12 +392,17 @@ private slots:
         QFETCH(QStringList, names);
         JobRun r;
         test::addText(r.document, QStringLiteral("*Import*[1]"), 0, 0);
+        test::addText(r.document, QStringLiteral("*NUMBERING* 100"), 0, 400);
         r.controls.Filepanel = dataFile(QStringLiteral("seven.txt"));
         r.controls.Sheets = QStringLiteral("...");
         r.controls.FirstRecord = first;
         r.controls.LastRecord = last;
         QCOMPARE(r.run(), PrintOutcome::Printed);
-        QCOMPARE(r.target.texts(0), names);
+        // Each record with the number it has in a run of the whole file.
+        QStringList expected;
+        for (qsizetype i = 0; i < names.size(); ++i)
+            expected << names[i] << QString::number(100 + first - 1 + i);
+        QCOMPARE(r.target.texts(0), expected);
         QVERIFY(!r.job.unprintedRecords());
     }
 
