@@ -2,7 +2,6 @@
 #include "format/labelproduct.h"
 
 #include "common/numbers.h"
-#include "print/pagetarget.h"
 
 #include <QRegularExpression>
 #include <cmath>

@@ -2,7 +2,7 @@
 #include "format/productfile.h"
 
 #include "common/inputfile.h"
-#include "print/pagetarget.h"
+#include "format/papers.h"
 
 #include <QFile>
 #include <QFileInfo>

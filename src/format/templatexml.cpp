@@ -1,7 +1,7 @@
 // The peer label designers' XML template files, read with a streaming XML reader.
 #include "format/productfile.h"
 
-#include "print/pagetarget.h"
+#include "format/papers.h"
 
 #include <QFileInfo>
 #include <QPageSize>

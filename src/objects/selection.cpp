@@ -115,13 +115,6 @@ void Selection::SyncOutline()
                         float(twipsPerPixelY()));
 }
 
-void Selection::PlaceHandles(ObjectRef ref)
-{
-    if (!m_document->contains(ref))
-        return;
-    showHandles(ref);
-}
-
 double Selection::twipsPerPixelX() const
 {
     return m_view->twipsPerPixelX();

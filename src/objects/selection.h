@@ -71,8 +71,6 @@ public:
 
     // Recomputes the outline of CurrentObject from its box.
     void SyncOutline();
-    // Places and shows the handles around the object.
-    void PlaceHandles(ObjectRef ref);
     // Shows the current object as selected where it is now: a line by its end markers,
     // anything else by its handles. Changes nothing in the form.
     void follow();
@@ -83,7 +81,7 @@ public:
     bool handlesVisible() const;
     bool markersVisible() const;
     // While a handle or marker is dragged the squares are out of sight but the pressed one
-    // keeps the mouse; PlaceHandles and showMarkers bring them back.
+    // keeps the mouse; follow and showMarkers bring them back.
     void hideHandlesForDrag(int pressed);
     void hideMarkersForDrag(int pressed);
     void showMarkers();

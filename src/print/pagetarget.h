@@ -1,6 +1,8 @@
 // Where a print job's pages go: a printer, a PDF file or pictures, all seen the same way.
 #pragma once
 
+#include "format/papers.h"
+
 #include <QMarginsF>
 #include <QPageSize>
 #include <QPointF>
@@ -69,10 +71,5 @@ QPageSize formatPaper(const SheetFormat &format);
 // The paper of the format's measure: Letter for an inch format, A4 for a millimetre one;
 // where the sheet does not fit it, the smallest usual paper that holds it.
 QPageSize measuredPaper(const SheetFormat &format);
-// A paper by its name ("letter", "a4", "legal", ...), letter case ignored; an invalid
-// size when the name is unknown.
-QPageSize paperByName(const QString &name);
-// Twips of a paper size.
-QSizeF paperTwips(const QPageSize &paper);
 
 } // namespace vx

@@ -201,6 +201,7 @@ void Printing::printPreview()
     QPrintPreviewDialog dialog(&m_printer, this);
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [&](QPrinter *printer) {
         PrinterPageTarget target(printer);
+        target.setPreview(true);
         PrintControls c = controls(); // the preview leaves the window's fields as they are
         int pages = 0;
         runJob(target, c, false, &pages);

@@ -66,7 +66,7 @@ double PrinterPageTarget::dotsPerInch() const { return std::max(1, m_printer->re
 
 QString PrinterPageTarget::queue() const
 {
-    return m_printer->outputFormat() == QPrinter::NativeFormat
+    return !m_preview && m_printer->outputFormat() == QPrinter::NativeFormat
                    && m_printer->outputFileName().isEmpty()
                ? m_printer->printerName()
                : QString();

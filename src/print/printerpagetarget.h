@@ -26,6 +26,8 @@ public:
                                                        const QPageSize &paper, QString *error);
 
     QString printerName() const;
+    // A preview draws the pages on the screen and sends no job: no queue is asked.
+    void setPreview(bool preview) { m_preview = preview; }
     // The paper as the printer's page layout gives it, turned as it is set.
     QSizeF pageSize() const override;
     // The printer's hardware margins: the least margins its page layout allows.
@@ -45,6 +47,7 @@ private:
 
     std::unique_ptr<QPrinter> m_owned;
     QPrinter *m_printer;
+    bool m_preview = false;
     int m_jobBefore = 0; // the queue's newest job of this user when the document began
     QPainter m_painter;
     QString m_error;

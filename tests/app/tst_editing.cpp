@@ -137,8 +137,7 @@ private slots:
             r.Width = 1500;
             r.Height = 280;
         });
-        e.sel().SyncOutline();
-        e.sel().PlaceHandles({ObjectSet::Textbox, 1});
+        e.sel().follow(); // the current text's outline and handles
         QCOMPARE(e.sel().Handle(7)->topLeft(), QPointF(204, 4));
         QCOMPARE(e.sel().Handle(0)->topLeft(), QPointF(1002, 4));
         QCOMPARE(e.sel().Handle(3)->topLeft(), QPointF(1800, 380));

@@ -31,6 +31,17 @@ QString dataFile(const QString &name)
     return QStringLiteral(VX_TEST_DATA "/print/") + name;
 }
 
+// A form of small labels with one text, written as card.frm in the folder; empty when it
+// could not be written.
+QString writeCardForm(const QTemporaryDir &dir)
+{
+    FormDocument document;
+    document.setCurrentFormat(test::smallLabels());
+    test::addText(document, QStringLiteral("Card"), 100, 100);
+    const QString form = dir.filePath(QStringLiteral("card.frm"));
+    return WriteFormFile(document, form) ? form : QString();
+}
+
 } // namespace
 
 class BatchPrint : public QObject
@@ -341,11 +352,8 @@ private slots:
     void aFullDiskIsReportedWithItsReason()
     {
         QTemporaryDir dir;
-        FormDocument document;
-        document.setCurrentFormat(test::smallLabels());
-        test::addText(document, QStringLiteral("Every label of every sheet"), 100, 100);
-        const QString form = dir.filePath(QStringLiteral("card.frm"));
-        QVERIFY(WriteFormFile(document, form));
+        const QString form = writeCardForm(dir);
+        QVERIFY(!form.isEmpty());
         const QString pdf = writeRaw(dir, "card.pdf", "the earlier printout");
         QProcess program;
         program.setProcessChannelMode(QProcess::SeparateChannels);
@@ -377,9 +385,7 @@ private slots:
     {
         QFETCH(QString, arguments);
         QTemporaryDir dir;
-        FormDocument document;
-        test::addText(document, QStringLiteral("Card"), 100, 100);
-        QVERIFY(WriteFormFile(document, dir.filePath(QStringLiteral("card.frm"))));
+        QVERIFY(!writeCardForm(dir).isEmpty());
         QProcess program;
         program.setWorkingDirectory(dir.path());
         program.start(QStringLiteral("bash"),
@@ -404,11 +410,8 @@ private slots:
             || lpstat.exitCode() != 0)
             QSKIP("no print server with the queue vellumix-refusing (scripts/printserver.sh)");
         QTemporaryDir dir;
-        FormDocument document;
-        document.setCurrentFormat(test::smallLabels());
-        test::addText(document, QStringLiteral("Card"), 100, 100);
-        const QString form = dir.filePath(QStringLiteral("card.frm"));
-        QVERIFY(WriteFormFile(document, form));
+        const QString form = writeCardForm(dir);
+        QVERIFY(!form.isEmpty());
         QProcess program;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("QT_QPA_PLATFORM", "offscreen");
