@@ -51,9 +51,8 @@ FormEditor::FormEditor(FormDocument *document, const AppSettings &settings, Prom
     setScreenDotsPerInch(m_screen.dotsPerInch);
 
     m_view = new ViewState(this);
-    m_view->setTwipsPerPixel(m_screen.twipsPerPixel(), m_screen.twipsPerPixel());
     m_history = new EditHistory(m_document, this);
-    m_surface = new DesignSurface(this);
+    m_surface = new DesignSurface(m_view, this);
     m_vscroll = new QScrollBar(Qt::Vertical, this);
     m_vscroll->setObjectName(QStringLiteral("VScroll1"));
     m_hscroll = new QScrollBar(Qt::Horizontal, this);
@@ -63,9 +62,9 @@ FormEditor::FormEditor(FormDocument *document, const AppSettings &settings, Prom
         bar->setPageStep(1);
     }
     connect(m_vscroll, &QScrollBar::valueChanged, this,
-            [this](int v) { m_surface->setOrigin(m_surface->origin().x(), v); });
+            [this](int v) { m_view->setOrigin(QPointF(m_view->origin().x(), v)); });
     connect(m_hscroll, &QScrollBar::valueChanged, this,
-            [this](int h) { m_surface->setOrigin(h, m_surface->origin().y()); });
+            [this](int h) { m_view->setOrigin(QPointF(h, m_view->origin().y())); });
 
     layOut();
     buildPanels();
@@ -86,7 +85,6 @@ FormEditor::FormEditor(FormDocument *document, const AppSettings &settings, Prom
         m_gridMenu->checkEntry(7);
     }
     m_gridMenu->setCurrentGridSize(m_view->gridSize());
-    m_surface->setGridSize(m_view->gridSize());
     m_document->setCurrentFormat(format);
 
     loadStartupFormat();
@@ -97,8 +95,6 @@ FormEditor::FormEditor(FormDocument *document, const AppSettings &settings, Prom
 void FormEditor::layOut()
 {
     const double tpp = m_screen.twipsPerPixel();
-    m_view->setTwipsPerPixel(tpp, tpp);
-    m_surface->setTwipsPerPixel(m_view->twipsPerPixelX(), m_view->twipsPerPixelY());
     const auto px = [tpp](double twips) { return int(roundf(float(twips / tpp))); };
     const QSize screen = m_screen.screenPixels;
     // The window's outer width is the screen's, so its frame does not push the tool bar off.
@@ -135,7 +131,6 @@ void FormEditor::setGridSize(qint16 size)
 {
     m_view->setGridSize(size);
     m_gridMenu->setCurrentGridSize(size);
-    m_surface->setGridSize(size);
     m_surface->redrawGrid();
 }
 
@@ -146,7 +141,7 @@ void FormEditor::showCurrentFormat(bool returnToOrigin)
     if (returnToOrigin) {
         m_vscroll->setValue(0);
         m_hscroll->setValue(0);
-        m_surface->setOrigin(0, 0);
+        m_view->setOrigin(QPointF(0, 0));
     }
     setUpScrollBars();
     m_surface->redrawGrid();

@@ -19,6 +19,7 @@ class QScrollBar;
 
 namespace vx {
 
+class ArrangeCommands;
 class AsciiPicker;
 class CreatingCommands;
 class HintLine;
@@ -76,6 +77,11 @@ public:
     GridMenu *gridMenu() const { return m_gridMenu; }
     QWidget *basePanel() const { return m_basePanel; }
     QLabel *commentBox() const { return m_commentBox; }
+    // The zoom factor beside the hint line.
+    QLabel *zoomLabel() const { return m_zoomLabel; }
+    // Shows the card at the factor (percent), keeping the card point under the pointer (or
+    // the surface's centre) where it is.
+    void zoomTo(int percent, std::optional<QPoint> pointer = std::nullopt);
     ToolBarRow *toolBar() const { return m_toolBar; }
     // The hidden focus sink: panel commands give it the focus so keys act on the object.
     QWidget *utility() const { return m_utility; }
@@ -88,6 +94,7 @@ public:
     EditHistory *history() const { return m_history; }
     ViewState *view() const { return m_view; }
     ObjectCommands *objectCommands() const { return m_objectCommands; }
+    ArrangeCommands *arrangeCommands() const { return m_arrange; }
     // What the editing parts share.
     EditorContext context() const;
     Prompts *prompts() const { return m_prompts; }
@@ -170,6 +177,9 @@ private:
         QAction *circle = nullptr;
         QAction *remove = nullptr;
         QAction *duplicate = nullptr;
+        QAction *placement = nullptr;
+        QAction *toFront = nullptr;
+        QAction *toBack = nullptr;
         QAction *support = nullptr;
         QAction *techInfo = nullptr;
     };
@@ -180,6 +190,7 @@ private:
     // Print Control's view of the product applied last.
     void passProductPaper();
     void buildMenus();
+    void buildZoomMenu();
     void buildPanels();
     void buildEditing();
     void connectMenus();
@@ -204,6 +215,7 @@ private:
     QMenu *m_toolsMenu = nullptr;
     QWidget *m_basePanel = nullptr;
     QLabel *m_commentBox = nullptr;
+    QLabel *m_zoomLabel = nullptr;
     ToolBarRow *m_toolBar = nullptr;
     QWidget *m_utility = nullptr;
     std::unique_ptr<DialogMemory> m_dialogs;
@@ -217,6 +229,7 @@ private:
     MarkerDragging *m_markers = nullptr;
     RemovingCommand *m_removing = nullptr;
     ObjectCommands *m_objectCommands = nullptr;
+    ArrangeCommands *m_arrange = nullptr;
     KeyboardCommands *m_keys = nullptr;
     AsciiPicker *m_picker = nullptr;
     HintLine *m_hints = nullptr;

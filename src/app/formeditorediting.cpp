@@ -2,6 +2,7 @@
 // the Edit menu, the commands and dragging, and what activation and clearing do.
 #include "app/formeditor.h"
 
+#include "editing/arrangecommands.h"
 #include "editing/dragdrop.h"
 #include "editing/editmenu.h"
 #include "editing/editorcontext.h"
@@ -38,7 +39,7 @@ namespace vx {
 void FormEditor::buildEditing()
 {
     QGraphicsScene *scene = m_surface->scene();
-    m_layer = new ObjectLayer(m_document, scene, this);
+    m_layer = new ObjectLayer(m_document, scene, m_view, this);
     m_selection = new Selection(m_document, m_view, scene, this);
     const double tpp = m_screen.twipsPerPixel();
     const auto px = [tpp](double twips) { return int(std::lround(twips / tpp)); };
@@ -51,6 +52,7 @@ void FormEditor::buildEditing()
     const EditorContext editing = context();
     m_objectCommands = new ObjectCommands(editing, m_layer, this);
     m_editMenu = new EditMenu(editing, m_objectCommands, this);
+    m_arrange = new ArrangeCommands(editing, this, this);
     m_commands = new CreatingCommands(editing, this);
     m_drag = new DragDrop(editing, scene, m_utility, this);
     m_resizing = new HandleResizing(m_document, m_history, m_selection, scene, this);
@@ -62,17 +64,21 @@ void FormEditor::buildEditing()
     m_formats = new FormatCommands(m_document, m_prompts, m_settings, this, tpp, this);
     connect(m_formats, &FormatCommands::windowRequested, this, &FormEditor::childWindowRequested);
 
+    // Zoomed, the pointer lands between the real-size surface's pixels: dragging counts in
+    // those pixels all the same, so a gesture stores what it stores at real size.
     connect(m_layer, &ObjectLayer::objectPressed, this,
-            [this](ObjectRef ref, QPointF inObject, QPointF) {
+            [this](ObjectRef ref, QPointF inObject, QPointF scenePos) {
                 if (canDrag(*m_document, ref))
-                    m_drag->press(ref, inObject);
+                    m_drag->press(ref, inObject + m_view->toRealPixels(scenePos) - scenePos);
                 else
                     m_editMenu->offerUnlock(ref);
             });
-    connect(m_layer, &ObjectLayer::pointerMoved, m_drag, &DragDrop::move);
+    connect(m_layer, &ObjectLayer::pointerMoved, this,
+            [this](QPointF scenePos) { m_drag->move(m_view->toRealPixels(scenePos)); });
     connect(m_layer, &ObjectLayer::pointerReleased, this, [this](QPointF scenePos) {
         const QPoint inView = m_surface->mapFromScene(scenePos);
-        m_drag->release(scenePos, m_surface->viewport()->rect().contains(inView));
+        m_drag->release(m_view->toRealPixels(scenePos),
+                        m_surface->viewport()->rect().contains(inView));
     });
 
     m_picker = new AsciiPicker(tpp, this);
@@ -165,6 +171,8 @@ void FormEditor::updateObjectsMenu()
 {
     m_actions.remove->setEnabled(m_selection->handlesVisible() || m_selection->markersVisible());
     m_actions.duplicate->setEnabled(m_objectCommands->canCopy());
+    for (QAction *arrange : {m_actions.placement, m_actions.toFront, m_actions.toBack})
+        arrange->setEnabled(m_arrange->hasObject());
 }
 
 void FormEditor::hidePropertyPanels()
@@ -174,8 +182,6 @@ void FormEditor::hidePropertyPanels()
 
 void FormEditor::activate()
 {
-    const double tpp = m_screen.twipsPerPixel();
-    m_view->setTwipsPerPixel(tpp, tpp);
     m_selection->clear();
     hidePropertyPanels();
 }

@@ -2,6 +2,7 @@
 #include "app/formeditor.h"
 
 #include "common/prompts.h"
+#include "editing/arrangecommands.h"
 #include "editing/editmenu.h"
 #include "editing/objectcommands.h"
 #include "objects/selection.h"
@@ -102,7 +103,14 @@ void FormEditor::buildMenus()
          {"&Bar Code", "mnuBarcode", {}, &a.barcode},
          separator,
          {"&Remove  Object", "mnuRemove", {}, &a.remove},
-         {"D&uplicate", "mnuDuplicate", QKeySequence(Qt::CTRL | Qt::Key_D), &a.duplicate}});
+         {"D&uplicate", "mnuDuplicate", QKeySequence(Qt::CTRL | Qt::Key_D), &a.duplicate},
+         separator,
+         {"Position and Si&ze...", "mnuPlacement", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P),
+          &a.placement},
+         {"Bring to &Front", "mnuToFront", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F),
+          &a.toFront},
+         {"Send to Bac&k", "mnuToBack", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B),
+          &a.toBack}});
 
     m_toolsMenu = new QMenu(QStringLiteral("&Tools"), this);
     m_toolsMenu->setObjectName(QStringLiteral("mnuTools"));
@@ -114,6 +122,7 @@ void FormEditor::buildMenus()
     refreshAction->setShortcut(Qt::Key_F9);
     connect(refreshAction, &QAction::triggered, this, &FormEditor::refresh);
     m_toolsMenu->addAction(m_editMenu->locked());
+    buildZoomMenu();
 
     QMenu *help = addMenu(this, "&Help", "mnuHelp",
                           {{"&Online Help", "mnuOnlineHelp", {}}, // the frame connects it
@@ -169,9 +178,18 @@ void FormEditor::connectMenus()
     connect(a.circle, &QAction::triggered, m_commands, &CreatingCommands::CircleOrOval);
     connect(a.remove, &QAction::triggered, m_removing, &RemovingCommand::RemoveObject);
     connect(a.duplicate, &QAction::triggered, m_objectCommands, &ObjectCommands::duplicate);
+    connect(a.placement, &QAction::triggered, m_arrange, &ArrangeCommands::positionAndSize);
+    connect(a.toFront, &QAction::triggered, m_arrange, &ArrangeCommands::bringToFront);
+    connect(a.toBack, &QAction::triggered, m_arrange, &ArrangeCommands::sendToBack);
+    connect(m_selection, &Selection::handleDoubleClicked, m_arrange,
+            &ArrangeCommands::positionAndSize);
     // Duplicate's shortcut acts only while it is enabled: it follows the selection.
     connect(m_selection, &Selection::currentChanged, this,
-            [this] { m_actions.duplicate->setEnabled(m_objectCommands->canCopy()); });
+            [this] {
+                m_actions.duplicate->setEnabled(m_objectCommands->canCopy());
+                for (QAction *arrange : {m_actions.placement, m_actions.toFront, m_actions.toBack})
+                    arrange->setEnabled(m_arrange->hasObject());
+            });
     // The tool bar's buttons run the Objects menu's commands.
     connect(m_toolBar, &ToolBarRow::commandRequested, this, [this](ToolKind kind) {
         static constexpr std::pair<ToolKind, ObjectKind> kinds[] = {

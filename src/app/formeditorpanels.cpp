@@ -88,6 +88,13 @@ void FormEditor::buildPanels()
     m_commentBox->setFont(panelFont(8.25));
     m_commentBox->setGeometry(left, top + px(5295 + 60), panelWidth, px(855));
 
+    m_zoomLabel = new QLabel(QStringLiteral("100%"), this);
+    m_zoomLabel->setObjectName(QStringLiteral("Zoomfactor"));
+    m_zoomLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    m_zoomLabel->setFont(panelFont(8.25));
+    m_zoomLabel->setToolTip(QStringLiteral("Zoom (Tools menu, or Ctrl and the mouse wheel)"));
+    m_zoomLabel->setGeometry(left, top + px(5295 + 60 + 855 + 30), panelWidth, px(255));
+
     m_toolBar = new ToolBarRow(this, left, tpp);
 
     m_utility = new FocusSink(this);

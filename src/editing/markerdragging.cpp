@@ -7,6 +7,7 @@
 #include "objects/objectoperations.h"
 #include "objects/recordedit.h"
 #include "objects/selection.h"
+#include "objects/viewstate.h"
 
 namespace vx {
 
@@ -34,8 +35,9 @@ void MarkerDragging::move(int marker, QPointF pointer, Qt::MouseButtons buttons)
     HandleItem *pressed = m_selection->Linemark(marker);
     const HandleItem *other = m_selection->Linemark(1 - marker);
     pressed->setColour(White);
-    const QPointF fixed = other->topLeft() + QPointF(Half, Half);
-    const QPointF end = pressed->topLeft() + pointer;
+    const QPointF fixed = other->centre();
+    const QPointF end = m_selection->view()->toRealPixels(pressed->centre() + pointer -
+                                                          QPointF(Half, Half));
     // Every move of one drag joins the same step.
     EditStep step(m_history, QStringLiteral("Reshape Line"),
                   QStringLiteral("reshape %1").arg(cur->index));
@@ -55,7 +57,8 @@ void MarkerDragging::release(int marker, QPointF pointer, Qt::MouseButton button
     m_dragging = false;
     HandleItem *pressed = m_selection->Linemark(marker);
     pressed->setColour(Released);
-    pressed->setPos(pressed->topLeft() + pointer - QPointF(Half, Half));
+    pressed->setCentre(m_selection->view()->toRealPixels(pressed->centre() + pointer -
+                                                         QPointF(Half, Half)));
     {
         EditStep step(m_history, QStringLiteral("Reshape Line"),
                       QStringLiteral("reshape %1").arg(cur->index));

@@ -2,9 +2,11 @@
 #include "format/designsurface.h"
 
 #include "format/scrollrange.h"
+#include "objects/viewstate.h"
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 namespace vx {
 
@@ -24,7 +26,8 @@ QFont rulerFont()
 }
 } // namespace
 
-DesignSurface::DesignSurface(QWidget *parent) : QGraphicsView(parent)
+DesignSurface::DesignSurface(const ViewState *view, QWidget *parent)
+    : QGraphicsView(parent), m_view(view)
 {
     setObjectName(QStringLiteral("Bizcardimage"));
     setScene(&m_scene);
@@ -39,15 +42,7 @@ DesignSurface::DesignSurface(QWidget *parent) : QGraphicsView(parent)
     setTransformationAnchor(QGraphicsView::NoAnchor);
     setResizeAnchor(QGraphicsView::NoAnchor);
     m_scene.setItemIndexMethod(QGraphicsScene::NoIndex);
-    updateView();
-}
-
-void DesignSurface::setTwipsPerPixel(double x, double y)
-{
-    if (x <= 0 || y <= 0 || (x == m_tppX && y == m_tppY))
-        return;
-    m_tppX = x;
-    m_tppY = y;
+    connect(m_view, &ViewState::scaleChanged, this, &DesignSurface::updateView);
     updateView();
 }
 
@@ -70,26 +65,26 @@ bool DesignSurface::labelGuideShown() const
     return !m_guide.isEmpty() && m_guideCard == m_card;
 }
 
-void DesignSurface::setGridSize(qint16 gridSize)
+qint16 DesignSurface::gridSize() const
 {
-    m_gridSize = gridSize;
+    return m_view->gridSize();
 }
 
-void DesignSurface::setOrigin(double left, double top)
+QPointF DesignSurface::origin() const
 {
-    m_origin = QPointF(left, top);
-    updateView();
+    return m_view->origin();
 }
 
 QSizeF DesignSurface::visibleSize() const
 {
     // The surface has no frame, so its own size is the viewport's, also before it is shown.
-    return QSizeF(width() * m_tppX, height() * m_tppY);
+    return QSizeF(width() * m_view->screenTwipsPerPixelX(),
+                  height() * m_view->screenTwipsPerPixelY());
 }
 
 void DesignSurface::redrawGrid()
 {
-    m_grid = computeGrid(m_card.width(), m_card.height(), m_gridSize);
+    m_grid = computeGrid(m_card.width(), m_card.height(), m_view->gridSize());
     resetCachedContent();
     viewport()->update();
 }
@@ -125,11 +120,24 @@ void DesignSurface::resizeEvent(QResizeEvent *event)
 
 void DesignSurface::updateView()
 {
-    setTransform(QTransform::fromScale(1.0 / m_tppX, 1.0 / m_tppY));
+    setTransform(QTransform::fromScale(1.0 / m_view->screenTwipsPerPixelX(),
+                                       1.0 / m_view->screenTwipsPerPixelY()));
     // The scene rectangle is exactly the visible window onto the card.
     const QSizeF visible = visibleSize();
-    setSceneRect(QRectF(m_origin, visible));
+    setSceneRect(QRectF(m_view->origin(), visible));
     resetCachedContent();
+}
+
+void DesignSurface::wheelEvent(QWheelEvent *event)
+{
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        QGraphicsView::wheelEvent(event);
+        return;
+    }
+    const int delta = event->angleDelta().y();
+    if (delta != 0)
+        emit zoomRequested(delta > 0 ? 1 : -1, event->position().toPoint());
+    event->accept();
 }
 
 void DesignSurface::mousePressEvent(QMouseEvent *event)

@@ -1,5 +1,5 @@
-// The design surface: the card at real size on a scene measured in twips, with its grid
-// and ruler numbers painted in the background.
+// The design surface: the card on a scene measured in twips, shown at the view state's zoom
+// from its origin, with its grid and ruler numbers painted in the background.
 #pragma once
 
 #include "format/gridgeometry.h"
@@ -9,16 +9,14 @@
 
 namespace vx {
 
+class ViewState;
+
 class DesignSurface : public QGraphicsView
 {
     Q_OBJECT
 public:
-    explicit DesignSurface(QWidget *parent = nullptr);
-
-    // Twips per screen pixel; the view scales the scene by its inverse.
-    void setTwipsPerPixel(double x, double y);
-    double twipsPerPixelX() const { return m_tppX; }
-    double twipsPerPixelY() const { return m_tppY; }
+    // The surface shows the card as the view state says and follows its changes.
+    explicit DesignSurface(const ViewState *view, QWidget *parent = nullptr);
 
     // The card outline (Borderbox): the size the grid spans.
     void setCardSize(double width, double height);
@@ -30,12 +28,9 @@ public:
     const QPainterPath &labelGuide() const { return m_guide; }
     bool labelGuideShown() const;
 
-    qint16 gridSize() const { return m_gridSize; }
-    void setGridSize(qint16 gridSize);
-
+    qint16 gridSize() const;
     // The card point shown at the surface's top-left corner (the scroll bars' values).
-    void setOrigin(double left, double top);
-    QPointF origin() const { return m_origin; }
+    QPointF origin() const;
 
     // Twips of the card the surface shows.
     QSizeF visibleSize() const;
@@ -48,20 +43,21 @@ signals:
     // The left button went down where no object takes it (the card, its outline, a drawn
     // line or shape, the grey beyond).
     void emptyPressed();
+    // Ctrl and the mouse wheel: a step in (direction > 0) or out, about the pointer.
+    void zoomRequested(int direction, QPoint pointer);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void drawBackground(QPainter *painter, const QRectF &rect) override;
     void resizeEvent(QResizeEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
     void updateView();
 
+    const ViewState *m_view;
     QGraphicsScene m_scene;
-    double m_tppX = 15, m_tppY = 15;
     QSizeF m_card;
-    qint16 m_gridSize = 360;
-    QPointF m_origin;
     GridDrawing m_grid;
     QPainterPath m_guide;
     QSizeF m_guideCard;

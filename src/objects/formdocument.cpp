@@ -205,6 +205,20 @@ void FormDocument::bringToFront(ObjectRef object)
     emitObject(DocumentChange::Kind::Order, object);
 }
 
+void FormDocument::sendToBack(ObjectRef object)
+{
+    if (!contains(object))
+        return;
+    const QList<ObjectRef> order = StackingOrder();
+    const quint64 lowest = stackingOrder(order.first());
+    if (order.first() == object && (order.size() == 1 || stackingOrder(order[1]) > lowest))
+        return;
+    aboutToChange(object);
+    const quint64 z = lowest - 1;
+    visitMutable(object.set, [&](auto &set) { set.m_slots[size_t(object.index)].z = z; });
+    emitObject(DocumentChange::Kind::Order, object);
+}
+
 quint64 FormDocument::stackingOrder(ObjectRef object) const
 {
     return visitSet(object.set, [&](const auto &set) { return set.stackingOrder(object.index); });

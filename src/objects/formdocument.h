@@ -30,7 +30,7 @@ struct DocumentChange
         ObjectAdded,   // object: a new element, hidden until its record says Visible
         ObjectRemoved, // object: destroyed, its index is a hole now
         ObjectChanged, // object: its record was replaced
-        Order,         // object: brought to the front
+        Order,         // object: its place in the stacking order changed
         Cleared,       // every object removed and the counters set to 0
     };
     Kind kind = Kind::Format;
@@ -139,8 +139,9 @@ public:
     // tag names no drawn part or there is none.
     std::optional<ObjectRef> drawnElement(qint16 proxyIndex) const;
 
-    // Brings the element in front of all others.
+    // Brings the element in front of all others, or sends it behind them.
     void bringToFront(ObjectRef object);
+    void sendToBack(ObjectRef object);
     // Place in the stacking order; higher lies in front. 0 for a hole.
     quint64 stackingOrder(ObjectRef object) const;
     // Every element from back to front.
@@ -236,7 +237,9 @@ private:
     qint16 m_textCount = 0;
     qint16 m_imageCount = 0;
     qint16 m_rotatedCount = 0;
-    quint64 m_front = 0; // the stacking value last handed out
+    // The stacking value last handed out in front; it starts high, so that sending to the
+    // back always finds a lower one.
+    quint64 m_front = quint64(1) << 40;
     CaptionMeasure m_measure;
     QString m_fileName;
     std::optional<Recording> m_recording;

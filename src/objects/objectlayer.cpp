@@ -4,6 +4,7 @@
 #include "objects/formdocument.h"
 #include "objects/recordedit.h"
 #include "objects/surfaceitems.h"
+#include "objects/viewstate.h"
 
 #include <QGraphicsScene>
 #include <QPainter>
@@ -20,8 +21,9 @@ bool isVisible(const FormDocument &d, ObjectRef ref)
 }
 } // namespace
 
-ObjectLayer::ObjectLayer(FormDocument *document, QGraphicsScene *scene, QObject *parent)
-    : QObject(parent), m_document(document), m_scene(scene)
+ObjectLayer::ObjectLayer(FormDocument *document, QGraphicsScene *scene, const ViewState *view,
+                         QObject *parent)
+    : QObject(parent), m_document(document), m_scene(scene), m_view(view)
 {
     connect(m_document, &FormDocument::changed, this, &ObjectLayer::onChange);
     rebuild();
@@ -33,6 +35,11 @@ ObjectLayer::~ObjectLayer()
         m_scene->removeItem(item);
         delete item;
     }
+}
+
+double ObjectLayer::screenTwipsPerPixel() const
+{
+    return m_view ? m_view->screenTwipsPerPixelX() : 15.0;
 }
 
 ObjectItem *ObjectLayer::item(ObjectRef ref) const { return m_items.value(key(ref)); }

@@ -15,16 +15,21 @@ namespace vx {
 
 class FormDocument;
 class ObjectItem;
+class ViewState;
 struct DocumentChange;
 
 class ObjectLayer : public QObject
 {
     Q_OBJECT
 public:
-    ObjectLayer(FormDocument *document, QGraphicsScene *scene, QObject *parent = nullptr);
+    // The view state, when given, tells how many twips a screen pixel covers (for picking
+    // a see-through shape by its border); without it a pixel is 15 twips.
+    ObjectLayer(FormDocument *document, QGraphicsScene *scene, const ViewState *view = nullptr,
+                QObject *parent = nullptr);
     ~ObjectLayer() override;
 
     FormDocument *document() const { return m_document; }
+    double screenTwipsPerPixel() const;
     ObjectItem *item(ObjectRef ref) const;
     // The object as the surface shows it (a line or shape with its drawn part), at screen
     // size for twipsPerPixel; a null image for a hole.
@@ -51,6 +56,7 @@ private:
 
     FormDocument *m_document;
     QGraphicsScene *m_scene;
+    const ViewState *m_view;
     QHash<quint32, ObjectItem *> m_items;
 };
 

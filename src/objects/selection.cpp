@@ -37,6 +37,28 @@ HandleItem::HandleItem(Selection *owner, int index, bool marker, const QString &
     hide();
 }
 
+QPointF HandleItem::centre() const
+{
+    return pos() + rect().center();
+}
+
+void HandleItem::setCentre(QPointF centre)
+{
+    setPos(centre - rect().center());
+}
+
+void HandleItem::setSide(double twips)
+{
+    const QPointF c = centre();
+    setRect(0, 0, twips, twips);
+    setCentre(c);
+}
+
+QPointF HandleItem::asAtRealSize(QPointF pointer) const
+{
+    return pointer - rect().center() + QPointF(HandleSize / 2, HandleSize / 2);
+}
+
 void HandleItem::setEnabled(bool enabled)
 {
     m_enabled = enabled;
@@ -46,27 +68,37 @@ void HandleItem::setEnabled(bool enabled)
 
 void HandleItem::mousePressEvent(QGraphicsSceneMouseEvent *event)
 {
+    const QPointF pointer = asAtRealSize(event->pos());
     if (m_marker)
-        emit m_owner->markerPressed(m_index, event->pos());
+        emit m_owner->markerPressed(m_index, pointer);
     else
-        emit m_owner->handlePressed(m_index, event->pos());
+        emit m_owner->handlePressed(m_index, pointer);
     event->accept();
 }
 
 void HandleItem::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 {
+    const QPointF pointer = asAtRealSize(event->pos());
     if (m_marker)
-        emit m_owner->markerMoved(m_index, event->pos(), event->buttons());
+        emit m_owner->markerMoved(m_index, pointer, event->buttons());
     else
-        emit m_owner->handleMoved(m_index, event->pos(), event->buttons());
+        emit m_owner->handleMoved(m_index, pointer, event->buttons());
 }
 
 void HandleItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 {
+    const QPointF pointer = asAtRealSize(event->pos());
     if (m_marker)
-        emit m_owner->markerReleased(m_index, event->pos(), event->button());
+        emit m_owner->markerReleased(m_index, pointer, event->button());
     else
-        emit m_owner->handleReleased(m_index, event->pos());
+        emit m_owner->handleReleased(m_index, pointer);
+}
+
+void HandleItem::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
+{
+    if (!m_marker)
+        emit m_owner->handleDoubleClicked();
+    event->accept();
 }
 
 Selection::Selection(FormDocument *document, const ViewState *view, QGraphicsScene *scene,
@@ -86,6 +118,26 @@ Selection::Selection(FormDocument *document, const ViewState *view, QGraphicsSce
         m_markers[i]->setCursor(Qt::CrossCursor);
         m_scene->addItem(m_markers[i]);
     }
+    connect(view, &ViewState::scaleChanged, this, &Selection::onScaleChanged);
+    onScaleChanged();
+}
+
+double Selection::handleSide() const
+{
+    return HandleSize / m_view->zoom();
+}
+
+void Selection::onScaleChanged()
+{
+    const double side = handleSide();
+    if (m_handles[0]->rect().width() == side)
+        return;
+    for (HandleItem *h : m_handles)
+        h->setSide(side);
+    for (HandleItem *m : m_markers)
+        m->setSide(side);
+    if (m_current && m_document->contains(*m_current) && handlesVisible())
+        showHandles(*m_current);
 }
 
 Selection::~Selection()
@@ -175,7 +227,7 @@ void Selection::showHandles(ObjectRef ref)
     for (HandleItem *h : m_handles)
         h->setEnabled(true);
     const QRectF b = objectBox(*m_document, ref);
-    const auto positions = handlePositions(b.x(), b.y(), b.width(), b.height());
+    const auto positions = handlePositions(b.x(), b.y(), b.width(), b.height(), handleSide());
     for (int i = 0; i < 8; ++i)
         m_handles[i]->setPos(positions[size_t(i)]);
     const bool fixedSize =
@@ -216,8 +268,8 @@ void Selection::placeMarkers(qint16 lineIndex)
     const LineObject *line = m_document->Linebox().at(lineIndex);
     if (!line)
         return;
-    m_markers[0]->setPos(markerPosition(line->X1, line->Y1));
-    m_markers[1]->setPos(markerPosition(line->X2, line->Y2));
+    m_markers[0]->setCentre(QPointF(line->X1, line->Y1));
+    m_markers[1]->setCentre(QPointF(line->X2, line->Y2));
 }
 
 bool Selection::handlesVisible() const

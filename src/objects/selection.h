@@ -21,8 +21,10 @@ struct DocumentChange;
 
 class Selection;
 
-// A handle or marker: a small square above every object. Its mouse events go to the
-// selection, with the pointer relative to the square's top-left corner.
+// A handle or marker: a small square above every object, of the same size on the screen at
+// every zoom. Its mouse events go to the selection, with the pointer relative to the
+// square's top-left corner as it would be on a square of real size with the same centre,
+// so a gesture gives the same values at every zoom.
 class HandleItem : public QGraphicsRectItem
 {
 public:
@@ -32,15 +34,22 @@ public:
     void setEnabled(bool enabled);
     void setColour(QColor colour) { setBrush(colour); }
     QColor colour() const { return brush().color(); }
-    // Top-left corner in twips.
+    // Top-left corner and centre in twips.
     QPointF topLeft() const { return pos(); }
+    QPointF centre() const;
+    void setCentre(QPointF centre);
+    // The side in twips: HandleSize over the zoom.
+    void setSide(double twips);
 
 protected:
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event) override;
 
 private:
+    QPointF asAtRealSize(QPointF pointer) const;
+
     Selection *m_owner;
     int m_index;
     bool m_marker;
@@ -65,6 +74,7 @@ public:
     Outline outline;
     double twipsPerPixelX() const;
     double twipsPerPixelY() const;
+    const ViewState *view() const { return m_view; }
 
     HandleItem *Handle(int i) const { return m_handles[i]; }
     HandleItem *Linemark(int i) const { return m_markers[i]; }
@@ -97,9 +107,14 @@ signals:
     void markerPressed(int marker, QPointF pointer);
     void markerMoved(int marker, QPointF pointer, Qt::MouseButtons buttons);
     void markerReleased(int marker, QPointF pointer, Qt::MouseButton button);
+    // A handle was double-clicked (an enabled one or not).
+    void handleDoubleClicked();
 
 private:
     void onDocumentChanged(const DocumentChange &change);
+    // The zoom changed: the squares keep their screen size and their places.
+    void onScaleChanged();
+    double handleSide() const;
     void showHandles(ObjectRef ref);
     bool isLine(ObjectRef ref) const;
 

@@ -7,18 +7,18 @@
 
 namespace vx {
 
-std::array<QPointF, 8> handlePositions(double l, double t, double w, double h)
+std::array<QPointF, 8> handlePositions(double l, double t, double w, double h, double s)
 {
-    const double half = HandleSize / 2;
-    return {QPointF(l + w / 2 - half, t - HandleSize), QPointF(l + w, t - HandleSize),
-            QPointF(l + w, t + h / 2 - half),          QPointF(l + w, t + h),
-            QPointF(l + w / 2 - half, t + h),          QPointF(l - HandleSize, t + h),
-            QPointF(l - HandleSize, t + h / 2 - half), QPointF(l - HandleSize, t - HandleSize)};
+    const double half = s / 2;
+    return {QPointF(l + w / 2 - half, t - s), QPointF(l + w, t - s),
+            QPointF(l + w, t + h / 2 - half), QPointF(l + w, t + h),
+            QPointF(l + w / 2 - half, t + h), QPointF(l - s, t + h),
+            QPointF(l - s, t + h / 2 - half), QPointF(l - s, t - s)};
 }
 
-QPointF markerPosition(double x, double y)
+QPointF markerPosition(double x, double y, double s)
 {
-    return QPointF(x - HandleSize / 2, y - HandleSize / 2);
+    return QPointF(x - s / 2, y - s / 2);
 }
 
 Outline outlineOf(double l, double t, double w, double h, double tppX, double tppY)

@@ -9,6 +9,7 @@
 
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
+#include <QPainterPathStroker>
 
 namespace vx {
 
@@ -23,14 +24,18 @@ QFont sceneFont(const QString &name, double points, bool bold, bool italic, bool
     return font;
 }
 
-QPen cosmeticPen(quint32 colour, qint16 width, qint16 style)
+// A pen of a width in pixels of the card at real size: zoomed, it grows with the card.
+QPen cardPen(quint32 colour, qint16 width, qint16 style)
 {
     QPen pen(toQColor(colour));
-    pen.setCosmetic(true); // widths are screen pixels
-    pen.setWidth(qMax<int>(1, width));
+    pen.setWidthF(qMax<int>(1, width) * twipsPerPixelX());
     pen.setStyle(penStyleFor(style));
     return pen;
 }
+
+// A transparent rectangle or oval is picked by its border only: within this many screen
+// pixels of it.
+constexpr double BorderPickPixels = 3;
 
 class TextItem : public ObjectItem
 {
@@ -43,6 +48,27 @@ protected:
     {
         const TextLabel &r = rec();
         return QRectF(r.Left, r.Top, r.Width, r.Height);
+    }
+    QPainterPath shape() const override
+    {
+        QPainterPath path;
+        const TextLabel &r = rec();
+        const ShapeObject *drawn = (r.Tag == TagSquare || r.Tag == TagCircle)
+                                       ? document().Shapebox().at(ref().index)
+                                       : nullptr;
+        if (!drawn || drawn->FillStyle != 1) {
+            path.addRect(box());
+            return path;
+        }
+        // Inside a see-through shape the press goes to what lies beneath.
+        QPainterPath outline;
+        if (drawn->Shape == 0)
+            outline.addRect(box());
+        else
+            outline.addEllipse(box());
+        QPainterPathStroker stroker;
+        stroker.setWidth(2 * BorderPickPixels * pickScale());
+        return stroker.createStroke(outline);
     }
     void paintElement(QPainter &p) const override
     {
@@ -134,7 +160,7 @@ protected:
     void paintElement(QPainter &p) const override
     {
         const LineObject &r = rec();
-        p.setPen(cosmeticPen(r.BorderColor, r.BorderWidth, r.BorderStyle));
+        p.setPen(cardPen(r.BorderColor, r.BorderWidth, r.BorderStyle));
         p.drawLine(QPointF(r.X1, r.Y1), QPointF(r.X2, r.Y2));
     }
 };
@@ -157,7 +183,7 @@ protected:
         const ShapeObject &r = rec();
         QRectF b = box();
         QPen pen =
-            cosmeticPen(r.BorderColor, r.BorderWidth, r.BorderStyle == 6 ? 1 : r.BorderStyle);
+            cardPen(r.BorderColor, r.BorderWidth, r.BorderStyle == 6 ? 1 : r.BorderStyle);
         // The border lies inside the box: half a pen in from each edge.
         const double inset = 15.0 * qMax<int>(1, r.BorderWidth) / 2;
         b.adjust(inset, inset, -inset, -inset);
@@ -177,6 +203,11 @@ ObjectItem::ObjectItem(ObjectLayer *layer, ObjectRef ref) : m_layer(layer), m_re
 const FormDocument &ObjectItem::document() const
 {
     return *m_layer->document();
+}
+
+double ObjectItem::pickScale() const
+{
+    return m_layer->screenTwipsPerPixel();
 }
 
 void ObjectItem::refresh()

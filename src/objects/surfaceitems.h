@@ -17,6 +17,8 @@ public:
     ObjectItem(ObjectLayer *layer, ObjectRef ref);
     ObjectRef ref() const { return m_ref; }
     const FormDocument &document() const;
+    // Twips one screen pixel covers now.
+    double pickScale() const;
     // Takes the element's place and size from its record.
     void refresh();
 

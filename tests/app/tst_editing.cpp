@@ -210,7 +210,8 @@ private slots:
     {
         Editor e;
         const qint16 i = test::addShape(e.doc(), "square", 1000, 500, 900, 600);
-        e.drag(QPointF(1300, 800), QPointF(1600, 1100));
+        // A see-through rectangle is taken by its border.
+        e.drag(QPointF(1015, 800), QPointF(1315, 1100));
         const ShapeObject &s = *e.doc().Shapebox().at(i);
         QCOMPARE(QRectF(s.Left, s.Top, s.Width, s.Height), QRectF(1300, 800, 900, 600));
         QCOMPARE(e.sel().Handle(0)->colour(), QColor(255, 0, 0));
