@@ -72,6 +72,7 @@ AppSettings AppSettings::forExecutable(const QString &executablePath)
         s.CalibrationFile = config + QStringLiteral("/printers.ini");
         s.FoldersFile = config + QStringLiteral("/folders.ini");
         s.RecentProductsFile = config + QStringLiteral("/recent.products");
+        s.DataFilesFile = config + QStringLiteral("/datafiles.ini");
     }
     return s;
 }
@@ -90,6 +91,7 @@ AppSettings AppSettings::forInstalled(const QString &executablePath, const QStri
     s.CalibrationFile = s.UserFolder + QStringLiteral("printers.ini");
     s.FoldersFile = s.UserFolder + QStringLiteral("folders.ini");
     s.RecentProductsFile = s.UserFolder + QStringLiteral("recent.products");
+    s.DataFilesFile = s.UserFolder + QStringLiteral("datafiles.ini");
     s.DocumentFolder = documentsFolder();
     const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     s.TemplateFolder = withSeparator(data + QStringLiteral("/templates"));

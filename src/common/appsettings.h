@@ -24,6 +24,9 @@ struct AppSettings
     QString FoldersFile;
     // The label products chosen last, in the user's settings folder; empty keeps none.
     QString RecentProductsFile;
+    // The data file last chosen for each form, in the user's settings folder; empty keeps
+    // them for the run only.
+    QString DataFilesFile;
     // An installed program reads what it ships from DataFolder, keeps the user's settings
     // and own DEFAULT.fmt in UserFolder and private templates in TemplateFolder; its file
     // dialogs start in DocumentFolder.

@@ -33,6 +33,25 @@ void LineReader::setDevice(QIODevice *device)
     m_lineNumber = 0;
 }
 
+qint64 LineReader::position() const
+{
+    return m_device ? m_device->pos() - (m_buffer.size() - m_pos) : 0;
+}
+
+bool LineReader::seek(qint64 offset, int linesBefore)
+{
+    // The start is read first, so that a byte-order mark has said how to decode.
+    atEnd();
+    if (!m_device || m_device->isSequential() || !m_device->seek(offset))
+        return false;
+    m_buffer.clear();
+    m_pos = 0;
+    m_eof = false;
+    m_first = false;
+    m_lineNumber = linesBefore;
+    return true;
+}
+
 bool LineReader::fill()
 {
     if (m_eof || !m_device)

@@ -35,6 +35,12 @@ public:
     std::optional<QString> readLine();
     // Lines read so far.
     int lineNumber() const { return m_lineNumber; }
+    // The file offset of the first byte not read yet.
+    qint64 position() const;
+    // Goes on reading from a file offset where a line begins, counting lines from
+    // linesBefore; the file's encoding stays as its start said. False where the file
+    // cannot seek.
+    bool seek(qint64 offset, int linesBefore);
     // A line keeps at most about this many bytes (the rest of it is read over); 0 keeps all.
     void setMaxLineLength(qsizetype bytes) { m_maxLine = bytes; }
 

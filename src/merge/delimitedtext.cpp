@@ -209,6 +209,20 @@ void DelimitedReader::setDevice(QIODevice *device, HeaderLine header, char delim
                 m_names.append(name.trimmed());
 }
 
+qint64 DelimitedReader::position() const
+{
+    return m_device ? m_device->pos() - (m_buffer.size() - m_pos) : 0;
+}
+
+bool DelimitedReader::seek(qint64 offset, int line)
+{
+    if (!m_device || !m_device->seek(offset))
+        return false;
+    start();
+    m_line = line - 1;
+    return true;
+}
+
 void DelimitedReader::start()
 {
     m_buffer.clear();

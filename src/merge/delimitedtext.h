@@ -51,6 +51,11 @@ public:
     std::optional<QStringList> readRow();
     // The line of the file on which the last row read begins (1-based).
     int rowLine() const { return m_rowLine; }
+    // The file offset of the first byte not read yet, and the line it stands on.
+    qint64 position() const;
+    int nextLine() const { return m_line + 1; }
+    // Goes on reading from a file offset where a row begins on the given line.
+    bool seek(qint64 offset, int line);
 
 private:
     void start();

@@ -87,6 +87,20 @@ std::optional<ImportRecord> ImportSource::next()
     return record;
 }
 
+ImportSource::Place ImportSource::place() const
+{
+    if (m_kind == ImportFileKind::TextImport)
+        return {m_lines.position(), m_lines.lineNumber() + 1};
+    return {m_rows.position(), m_rows.nextLine()};
+}
+
+bool ImportSource::seek(const Place &place)
+{
+    if (m_kind == ImportFileKind::TextImport)
+        return m_lines.seek(place.offset, place.line - 1);
+    return m_rows.seek(place.offset, place.line);
+}
+
 bool utf8WithoutMark(const QString &path)
 {
     QFile file(path);

@@ -41,6 +41,17 @@ public:
     // The next record; nothing at the end of the file.
     std::optional<ImportRecord> next();
 
+    // Where the next record begins: its file offset and line. Read after atEnd, which
+    // passes over the empty lines before it.
+    struct Place
+    {
+        qint64 offset = 0;
+        int line = 1;
+    };
+    Place place() const;
+    // Goes on reading at a place an earlier place() gave; false where the file cannot seek.
+    bool seek(const Place &place);
+
 private:
     ImportFileKind m_kind = ImportFileKind::TextImport;
     LineReader m_lines{ImportLineEnds};

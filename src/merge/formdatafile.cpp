@@ -1,0 +1,183 @@
+// The data file of the form being edited.
+#include "merge/formdatafile.h"
+
+#include <QCryptographicHash>
+#include <QFileInfo>
+#include <QHash>
+#include <QSettings>
+#include <QThread>
+
+namespace vx {
+
+namespace {
+
+// Form paths hold characters an INI key cannot: the key is their digest, the path is kept
+// beside the data file so that the two can be told apart.
+QString keyOf(const QString &formPath)
+{
+    const QByteArray digest =
+        QCryptographicHash::hash(formPath.toUtf8(), QCryptographicHash::Sha1).toHex();
+    return QStringLiteral("Forms/") + QString::fromLatin1(digest);
+}
+
+QHash<QString, QString> &runMemory()
+{
+    static QHash<QString, QString> memory;
+    return memory;
+}
+
+QString absolute(const QString &path)
+{
+    return path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
+}
+
+} // namespace
+
+QString DataFileMemory::dataFileFor(const QString &formPath) const
+{
+    const QString form = absolute(formPath);
+    if (form.isEmpty())
+        return {};
+    if (m_store.isEmpty())
+        return runMemory().value(form);
+    const QStringList pair =
+        QSettings(m_store, QSettings::IniFormat).value(keyOf(form)).toStringList();
+    return pair.size() == 2 && pair[0] == form ? pair[1] : QString();
+}
+
+void DataFileMemory::remember(const QString &formPath, const QString &dataPath) const
+{
+    const QString form = absolute(formPath);
+    if (form.isEmpty())
+        return;
+    const QString data = absolute(dataPath);
+    if (m_store.isEmpty()) {
+        if (data.isEmpty())
+            runMemory().remove(form);
+        else
+            runMemory().insert(form, data);
+        return;
+    }
+    QSettings settings(m_store, QSettings::IniFormat);
+    if (data.isEmpty())
+        settings.remove(keyOf(form));
+    else
+        settings.setValue(keyOf(form), QStringList{form, data});
+}
+
+FormDataFile::FormDataFile(const QString &memoryStore, QObject *parent)
+    : QObject(parent), m_memory(memoryStore)
+{
+}
+
+FormDataFile::~FormDataFile()
+{
+    for (const auto &[thread, stop] : std::as_const(m_running)) {
+        stop->store(true);
+        thread->wait();
+        delete thread;
+    }
+}
+
+void FormDataFile::setFormPath(const QString &formPath)
+{
+    const QString form = absolute(formPath);
+    if (form == m_formPath)
+        return;
+    const bool unnamed = m_formPath.isEmpty();
+    m_formPath = form;
+    const QString remembered = m_memory.dataFileFor(form);
+    if (remembered.isEmpty() && unnamed && !m_dataPath.isEmpty()) {
+        m_memory.remember(form, m_dataPath); // saved for the first time
+        return;
+    }
+    m_dataPath = remembered;
+    load();
+}
+
+void FormDataFile::choose(const QString &dataPath)
+{
+    const QString data = absolute(dataPath);
+    m_memory.remember(m_formPath, data);
+    if (data == m_dataPath && (ready() || indexing()))
+        return;
+    m_dataPath = data;
+    load();
+}
+
+bool FormDataFile::ready() const
+{
+    return m_index && m_index->current();
+}
+
+Result<ImportRecord> FormDataFile::record(qint64 n)
+{
+    if (!m_index)
+        return Error{Error::Kind::Open, m_problem, 0};
+    Result<ImportRecord> r = m_index->record(n);
+    if (!r && !indexing()) {
+        // A file changed since it was read is read again; until then its records wait.
+        m_problem = QStringLiteral("The data file %1: %2.")
+                        .arg(QFileInfo(m_dataPath).fileName(), r.error().message);
+        if (QFileInfo(m_dataPath).isFile())
+            startIndexing();
+    }
+    return r;
+}
+
+void FormDataFile::load()
+{
+    m_names.clear();
+    m_index.reset();
+    m_problem.clear();
+    if (m_dataPath.isEmpty()) {
+        if (m_thread)
+            m_stop->store(true);
+        emit changed();
+        return;
+    }
+    startIndexing();
+    emit changed();
+}
+
+void FormDataFile::startIndexing()
+{
+    if (m_thread) {
+        m_stop->store(true); // its result is not taken
+        m_thread = nullptr;
+    }
+    m_problem = QStringLiteral("The data file %1 is being read...").arg(QFileInfo(m_dataPath).fileName());
+    auto stop = std::make_shared<std::atomic_bool>(false);
+    auto result = std::make_shared<std::optional<Result<RecordIndex>>>();
+    const QString path = m_dataPath;
+    QThread *thread = QThread::create([path, stop, result] {
+        result->emplace(RecordIndex::build(path, ImportFileKind::Automatic, HeaderLine::Detect,
+                                           stop.get()));
+    });
+    m_stop = stop;
+    m_thread = thread;
+    m_running.append({thread, stop});
+    connect(thread, &QThread::finished, this, [this, thread, stop, result, path] {
+        m_running.removeIf([thread](const auto &r) { return r.first == thread; });
+        thread->deleteLater();
+        if (thread != m_thread || stop->load())
+            return; // a later choice replaced it
+        m_thread = nullptr;
+        if (result->has_value() && result->value()) {
+            m_index.emplace(std::move(result->value().value()));
+            m_names = m_index->fieldNames();
+            m_problem.clear();
+        } else {
+            m_index.reset();
+            m_names.clear();
+            const QString why = result->has_value() ? result->value().error().message
+                                                    : QStringLiteral("it cannot be read");
+            m_problem = QStringLiteral("The data file %1 cannot be used: %2.")
+                            .arg(QFileInfo(path).fileName(), why);
+        }
+        emit changed();
+    });
+    thread->start();
+}
+
+} // namespace vx

@@ -1,0 +1,76 @@
+// The data file of the form being edited: the import file last chosen for it (remembered in
+// the user's settings by the form's path, never in the form file), its header's names, and
+// an index of its records built in the background, so that any record can be shown at once.
+#pragma once
+
+#include "merge/recordindex.h"
+
+#include <QObject>
+#include <QPointer>
+#include <optional>
+
+class QThread;
+
+namespace vx {
+
+// The data files remembered for forms, in an INI file (empty: for the run only).
+class DataFileMemory
+{
+public:
+    explicit DataFileMemory(QString store) : m_store(std::move(store)) {}
+    // The data file last chosen for the form; empty when none was.
+    QString dataFileFor(const QString &formPath) const;
+    // Notes the choice; an empty data path forgets it.
+    void remember(const QString &formPath, const QString &dataPath) const;
+
+private:
+    QString m_store;
+};
+
+class FormDataFile : public QObject
+{
+    Q_OBJECT
+public:
+    explicit FormDataFile(const QString &memoryStore, QObject *parent = nullptr);
+    ~FormDataFile() override;
+
+    // The form's file changed (opened, saved under a new name, cleared): its own data file
+    // is taken up. A choice made for a form without a name goes with it to its first name.
+    void setFormPath(const QString &formPath);
+    // A data file was chosen for the form (empty: none).
+    void choose(const QString &dataPath);
+
+    QString dataPath() const { return m_dataPath; }
+    // The header's names once the file is read; empty without a header line.
+    QStringList fieldNames() const { return m_names; }
+    // True once the records are indexed and the file is as it was then.
+    bool ready() const;
+    bool indexing() const { return m_thread != nullptr; }
+    qint64 count() const { return m_index ? m_index->count() : 0; }
+    // Record n (1-based); an error says what is wrong with the file.
+    Result<ImportRecord> record(qint64 n);
+    // Why there are no records to show: the file is missing, unreadable or being read;
+    // empty when there are.
+    QString problem() const { return m_problem; }
+
+signals:
+    // The file, its names or its index changed.
+    void changed();
+
+private:
+    void load();
+    void startIndexing();
+
+    DataFileMemory m_memory;
+    QString m_formPath;
+    QString m_dataPath;
+    QStringList m_names;
+    std::optional<RecordIndex> m_index;
+    QString m_problem;
+    QThread *m_thread = nullptr; // the reading whose result is taken
+    std::shared_ptr<std::atomic_bool> m_stop;
+    // Every reading still running, replaced ones too: the form waits for them as it goes.
+    QList<std::pair<QThread *, std::shared_ptr<std::atomic_bool>>> m_running;
+};
+
+} // namespace vx
