@@ -1,7 +1,9 @@
 // Records per second for reading and splitting a large import file, and for reading the
-// same records from spreadsheet CSV; the peak memory of each pass, each in its own process.
+// same records from spreadsheet CSV; the peak memory of each pass, each in its own process;
+// indexing both files and going straight to their last record.
 #include "merge/importrecords.h"
 #include "merge/importsource.h"
+#include "merge/recordindex.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -112,6 +114,34 @@ Pass runSource(const QString &path, ImportFileKind kind)
     return pass;
 }
 
+// Indexes the file, then goes to its last record and to one in the middle: the time to
+// index, and to each jump.
+void indexAndJump(const char *name, const QString &path)
+{
+    QElapsedTimer timer;
+    timer.start();
+    Result<RecordIndex> index = RecordIndex::build(path);
+    const double indexSeconds = timer.nsecsElapsed() / 1e9;
+    if (!index) {
+        std::printf("%-22s cannot index: %s\n", name, qPrintable(index.error().message));
+        return;
+    }
+    double jumps[2] = {};
+    const qint64 targets[2] = {index->count(), index->count() / 2};
+    for (int i = 0; i < 2; ++i) {
+        timer.restart();
+        const Result<ImportRecord> r = index->record(targets[i]);
+        jumps[i] = timer.nsecsElapsed() / 1e6;
+        if (!r)
+            std::printf("%-22s record %lld: %s\n", name, static_cast<long long>(targets[i]),
+                        qPrintable(r.error().message));
+    }
+    std::printf("%-22s %7lld records indexed in %7.3f s, peak %7lld kB; to the last record "
+                "%.3f ms, to the middle %.3f ms\n",
+                name, static_cast<long long>(index->count()), indexSeconds,
+                static_cast<long long>(peakMemoryKb()), jumps[0], jumps[1]);
+}
+
 // Runs one pass in a child process, so that its peak memory is its own.
 void inChild(const char *name, const std::function<Pass()> &work)
 {
@@ -154,5 +184,16 @@ int main(int argc, char **argv)
     inChild("read and split:", [&] { return run(path, true); });
     inChild("text import records:", [&] { return runSource(path, ImportFileKind::TextImport); });
     inChild("CSV records:", [&] { return runSource(csv, ImportFileKind::Delimited); });
+    std::fflush(stdout);
+    for (const auto &[name, file] : {std::pair{"text import index:", path}, std::pair{"CSV index:", csv}}) {
+        if (const pid_t pid = fork(); pid == 0) {
+            indexAndJump(name, file);
+            std::fflush(stdout);
+            _exit(0);
+        } else {
+            int status = 0;
+            waitpid(pid, &status, 0);
+        }
+    }
     return 0;
 }
