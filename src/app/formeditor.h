@@ -32,6 +32,7 @@ class HandleResizing;
 class KeyboardCommands;
 class RemovingCommand;
 class MarkerDragging;
+class FormDataFile;
 class FormDocument;
 class FormatCommands;
 class GridMenu;
@@ -95,6 +96,7 @@ public:
     ViewState *view() const { return m_view; }
     ObjectCommands *objectCommands() const { return m_objectCommands; }
     ArrangeCommands *arrangeCommands() const { return m_arrange; }
+    FormDataFile *dataFile() const { return m_dataFile; }
     // What the editing parts share.
     EditorContext context() const;
     Prompts *prompts() const { return m_prompts; }
@@ -230,6 +232,7 @@ private:
     RemovingCommand *m_removing = nullptr;
     ObjectCommands *m_objectCommands = nullptr;
     ArrangeCommands *m_arrange = nullptr;
+    FormDataFile *m_dataFile = nullptr;
     KeyboardCommands *m_keys = nullptr;
     AsciiPicker *m_picker = nullptr;
     HintLine *m_hints = nullptr;

@@ -13,6 +13,7 @@
 #include "format/designsurface.h"
 #include "format/formatcommands.h"
 #include "formfile/filecommands.h"
+#include "merge/formdatafile.h"
 #include "editing/creatingcommands.h"
 #include "objects/edithistory.h"
 #include "objects/formdocument.h"
@@ -46,8 +47,11 @@ void FormEditor::buildEditing()
     const int left = m_screen.screenPixels.width() - m_screen.frameWidth - px(2835 + 240);
     const QRect panelPlace(left, px(636), px(2835), px(5295));
     m_dialogs = std::make_unique<DialogMemory>(m_settings);
-    const PanelContext panelContext{m_document, m_selection,     m_prompts, m_utility,
-                                    m_dialogs.get(), m_view, m_history};
+    m_dataFile = new FormDataFile(m_settings.DataFilesFile, this);
+    m_dataFile->setFormPath(m_document->fileName());
+    connect(m_document, &FormDocument::fileNameChanged, m_dataFile, &FormDataFile::setFormPath);
+    const PanelContext panelContext{m_document,      m_selection, m_prompts, m_utility,
+                                    m_dialogs.get(), m_view,      m_history, m_dataFile};
     m_panels = new PropertyPanels(panelContext, this, panelPlace, m_basePanel);
     const EditorContext editing = context();
     m_objectCommands = new ObjectCommands(editing, m_layer, this);
@@ -154,6 +158,7 @@ void FormEditor::openPrintControl()
         return;
     }
     m_printing = new Printing(m_document, m_settings, m_prompts);
+    m_printing->setDataFile(m_dataFile);
     passProductPaper();
     // A job's crop-marks flag is the one Format Control starts from.
     connect(m_printing, &Printing::jobFinished, m_formats,

@@ -98,6 +98,32 @@ std::optional<int> namedField(QStringView name, const QStringList &names)
     return std::nullopt;
 }
 
+QString fieldReference(int number, const QStringList &names)
+{
+    if (number >= 1 && number <= names.size()) {
+        const QString &name = names[number - 1];
+        bool isNumber = false;
+        name.trimmed().toInt(&isNumber);
+        if (!isNumber && !name.contains(u'[') && !name.contains(u']') &&
+            namedField(name, names) == number)
+            return u'[' + name.trimmed() + u']';
+    }
+    return u'[' + QString::number(number) + u']';
+}
+
+QString joinFieldReferences(const QStringList &references, FieldSeparator separator)
+{
+    switch (separator) {
+    case FieldSeparator::Blank:
+        return references.join(u' ');
+    case FieldSeparator::Comma:
+        return references.join(QStringLiteral(", "));
+    case FieldSeparator::LineBreak:
+        break;
+    }
+    return references.join(QStringLiteral("\r\n"));
+}
+
 // Walks the brackets of a text once: each "[" with the first "]" after it and whether
 // another "[" stands between them. Searching afresh from every "[" would take time that
 // grows with the square of the text's length.

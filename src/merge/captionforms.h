@@ -53,6 +53,16 @@ struct FieldReference
 };
 QList<FieldReference> fieldReferences(const QString &text);
 
+// The reference an Import button writes for field number (1-based): "[Name]" where the
+// header's name for it reads back as that field (not empty, no brackets, not a number, the
+// first of its name), else "[number]".
+QString fieldReference(int number, const QStringList &names);
+
+// What stands between fields inserted together.
+enum class FieldSeparator { Blank, Comma, LineBreak };
+// The references joined by the separator: a blank, a comma and a blank, or CR LF.
+QString joinFieldReferences(const QStringList &references, FieldSeparator separator);
+
 // Collapses every run of CR LF pairs to one, so empty fields leave no empty lines.
 QString removeEmptyLines(const QString &text);
 

@@ -184,6 +184,7 @@ public:
 
 signals:
     void changed(const vx::DocumentChange &change);
+    void fileNameChanged(const QString &fileName);
 
 private:
     template <typename Self, typename F>

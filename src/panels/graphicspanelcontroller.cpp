@@ -6,6 +6,7 @@
 #include "objects/objectoperations.h"
 #include "objects/recordedit.h"
 #include "objects/selection.h"
+#include "merge/captionforms.h"
 #include "panels/importfields.h"
 #include "panels/shapepanels.h"
 
@@ -120,8 +121,11 @@ void GraphicsPanelController::onImport()
         importfields::startChoosing(m_panel->Importbutton2, m_panel->Importlist2, false);
         return;
     }
+    const int chosen = importfields::chosenNumber(m_panel->Importlist2);
+    const QStringList names = m_context.fieldNames();
     const QString reference =
-        QStringLiteral("*Import*[%1]").arg(importfields::chosenNumber(m_panel->Importlist2));
+        QStringLiteral("*Import*") + (names.isEmpty() ? QStringLiteral("[%1]").arg(chosen)
+                                                      : fieldReference(chosen, names));
     m_panel->Picturefile->setText(reference);
     importfields::finish(m_panel->Importbutton2, m_panel->Importlist2);
     // The picture comes from each record's file at print time.

@@ -2,6 +2,9 @@
 #include "panels/importfields.h"
 
 #include "common/prompts.h"
+#include "merge/captionforms.h"
+#include "merge/importrecords.h"
+#include "panels/insertfieldsdialog.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -33,13 +36,35 @@ void finish(QPushButton *button, QListWidget *list)
     list->hide();
 }
 
-QString chosenReferences(const QListWidget *list)
+void showFieldNames(QListWidget *list, const QStringList &names)
+{
+    QStringList entries{QString()};
+    if (names.isEmpty()) {
+        for (int i = 1; i <= 15; ++i)
+            entries.append(QString::number(i));
+    } else {
+        for (int i = 1; i <= names.size() && i <= MaxImportField; ++i)
+            entries.append(QStringLiteral("%1 %2").arg(i).arg(names[i - 1]));
+    }
+    list->clear();
+    list->addItems(entries);
+    list->setCurrentRow(-1);
+}
+
+std::optional<QString> chosenReferences(const QListWidget *list, const QStringList &names,
+                                        QWidget *dialogParent)
 {
     QStringList refs;
     for (int row = 0; row < list->count(); ++row)
         if (list->item(row)->isSelected())
-            refs.append(u'[' + QString::number(row) + u']');
-    return refs.join(QStringLiteral("\r\n"));
+            refs.append(names.isEmpty() ? u'[' + QString::number(row) + u']'
+                                        : fieldReference(row, names));
+    if (names.isEmpty() || refs.size() < 2)
+        return refs.join(QStringLiteral("\r\n"));
+    InsertFieldsDialog dialog(refs, dialogParent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.joined();
 }
 
 int chosenCount(const QListWidget *list)

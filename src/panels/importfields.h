@@ -3,10 +3,12 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class QListWidget;
 class QPushButton;
+class QWidget;
 
 namespace vx {
 
@@ -20,8 +22,14 @@ bool waiting(const QPushButton *button);
 void startChoosing(QPushButton *button, QListWidget *list, bool clearChoice);
 // Back at rest: the list hidden, the button's caption "&Import".
 void finish(QPushButton *button, QListWidget *list);
-// "[n]" for every chosen entry in list order, joined by CR LF.
-QString chosenReferences(const QListWidget *list);
+// The list's entries: the empty one, then "1 Name", "2 Street", ... for a data file with a
+// header line, or the numbers 1 to 15 without one. The choice is cleared.
+void showFieldNames(QListWidget *list, const QStringList &names);
+// "[n]" for every chosen entry in list order, joined by CR LF. With the header's names the
+// references are "[Name]", and several chosen together are joined as the user arranges
+// them in "Insert Fields"; nothing when that dialog is cancelled.
+std::optional<QString> chosenReferences(const QListWidget *list, const QStringList &names = {},
+                                        QWidget *dialogParent = nullptr);
 int chosenCount(const QListWidget *list);
 // The number the single chosen entry shows; 0 for the empty entry or none.
 int chosenNumber(const QListWidget *list);

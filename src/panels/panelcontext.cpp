@@ -1,6 +1,7 @@
 // What the property panels' controllers share.
 #include "panels/panelcontext.h"
 
+#include "merge/formdatafile.h"
 #include "objects/edithistory.h"
 #include "objects/formdocument.h"
 #include "objects/objectoperations.h"
@@ -11,6 +12,11 @@
 #include <QWidget>
 
 namespace vx {
+
+QStringList PanelContext::fieldNames() const
+{
+    return data ? data->fieldNames() : QStringList();
+}
 
 std::optional<qint16> PanelContext::currentIn(ObjectSet set) const
 {

@@ -6,6 +6,7 @@
 #include "common/prompts.h"
 #include "objects/objectkinds.h"
 
+#include <QStringList>
 #include <optional>
 
 class QWidget;
@@ -14,6 +15,7 @@ namespace vx {
 
 class EditHistory;
 class EditStep;
+class FormDataFile;
 class FormDocument;
 class Selection;
 class ViewState;
@@ -41,7 +43,11 @@ struct PanelContext
     DialogMemory *dialogs = nullptr;
     const ViewState *view = nullptr; // the editor's GridSize
     EditHistory *history = nullptr;
+    // The form's data file, whose header names the Import lists' fields; may be null.
+    FormDataFile *data = nullptr;
 
+    // The data file's header names; empty without one.
+    QStringList fieldNames() const;
     // The index of the current object when it is an element of the set.
     std::optional<qint16> currentIn(ObjectSet set) const;
     // A step of the history named by the verb and the current object's kind ("Bold Text");

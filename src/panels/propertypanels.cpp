@@ -13,6 +13,11 @@
 
 #include <QWidget>
 
+#include "merge/formdatafile.h"
+#include "panels/importfields.h"
+
+#include <QListWidget>
+
 namespace vx {
 
 PropertyPanels::PropertyPanels(const PanelContext &context, QWidget *parentWindow,
@@ -29,6 +34,20 @@ PropertyPanels::PropertyPanels(const PanelContext &context, QWidget *parentWindo
         panel->hide();
         panel->stackUnder(instructions);
     }
+    if (context.data)
+        connect(context.data, &FormDataFile::changed, this, &PropertyPanels::showFieldNames);
+    showFieldNames();
+}
+
+void PropertyPanels::showFieldNames()
+{
+    const QStringList names = m_context.fieldNames();
+    const std::pair<QWidget *, const char *> lists[] = {{m_text->widget(), "Importlist"},
+                                                        {m_rotated->widget(), "Importlist3"},
+                                                        {m_graphics->widget(), "Importlist2"}};
+    for (const auto &[panel, name] : lists)
+        if (auto *list = panel->findChild<QListWidget *>(QString::fromLatin1(name)))
+            importfields::showFieldNames(list, names);
 }
 
 QList<QWidget *> PropertyPanels::widgets() const

@@ -41,6 +41,8 @@ public:
     void ShowObjectPanel(ObjectRef object) override;
     // Fills the Text or Rotated Text panel, whichever is shown, from CurrentObject.
     void FillTextPanels();
+    // The Import lists show the fields of the form's data file.
+    void showFieldNames();
     // Prepares the panels for an object of the kind that was just created and shows its
     // panel.
     void prepareForNew(ObjectKind kind) override;

@@ -204,7 +204,11 @@ void RotatePanelController::onImport()
         importfields::startChoosing(rp->Importbutton3, rp->Importlist3, true);
         return;
     }
-    setField(QStringLiteral("*Import*") + importfields::chosenReferences(rp->Importlist3));
+    const auto references =
+        importfields::chosenReferences(rp->Importlist3, m_context.fieldNames(), rp->window());
+    if (!references)
+        return; // still choosing
+    setField(QStringLiteral("*Import*") + *references);
     importfields::finish(rp->Importbutton3, rp->Importlist3);
     m_context.placeCurrentHandles();
     m_context.focusObject();

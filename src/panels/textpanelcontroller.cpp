@@ -222,7 +222,11 @@ void TextPanelController::onImport()
             return;
         }
     }
-    setField(QStringLiteral("*Import*") + importfields::chosenReferences(tp->Importlist));
+    const auto references =
+        importfields::chosenReferences(tp->Importlist, m_context.fieldNames(), tp->window());
+    if (!references)
+        return; // still choosing
+    setField(QStringLiteral("*Import*") + *references);
     importfields::finish(tp->Importbutton, tp->Importlist);
     m_context.placeCurrentHandles();
     m_context.focusObject();

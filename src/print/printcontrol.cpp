@@ -1,8 +1,11 @@
 // Print Control: its controls, menus and the reactions that do not print.
 #include "print/printcontrol.h"
 
+#include "merge/formdatafile.h"
+
 #include "common/dialogfolders.h"
 #include "common/prompts.h"
+#include "merge/formdatafile.h"
 #include "objects/formdocument.h"
 #include "objects/textmeasure.h"
 #include "print/mergecheck.h"
@@ -231,12 +234,26 @@ void Printing::chooseImportFile()
         m_filepanel->setText(*path);
         m_sheets->setText(m_filepanel->text().isEmpty() ? QStringLiteral("1")
                                                         : QStringLiteral("..."));
+        if (m_data)
+            m_data->choose(*path);
     } else {
         // A cancelled choice forgets the file chosen before.
         m_filepanel->clear();
         if (m_sheets->text() == u"...")
             m_sheets->setText(QStringLiteral("1"));
     }
+}
+
+void Printing::setDataFile(FormDataFile *data)
+{
+    m_data = data;
+    if (!data || m_running || !m_filepanel->text().isEmpty())
+        return;
+    const QString path = data->dataPath();
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return;
+    m_filepanel->setText(path);
+    m_sheets->setText(QStringLiteral("..."));
 }
 
 void Printing::checkData()

@@ -8,6 +8,7 @@
 #include "print/printjob.h"
 
 #include <QPrinter>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -21,6 +22,8 @@ class QMenu;
 class QPushButton;
 
 namespace vx {
+
+class FormDataFile;
 
 class FormDocument;
 class PageTarget;
@@ -81,6 +84,9 @@ public:
     // The label product the form's sheet came from: while the form keeps that sheet, its
     // paper is the job's (unless one was chosen).
     void setProductPaper(const std::optional<ProductPaper> &product) { m_product = product; }
+    // The form's data file: Print Control starts with it where it is still there, and a
+    // file chosen here becomes it.
+    void setDataFile(FormDataFile *data);
     // The status box's text as the job wrote it (lines end in CR LF).
     const QString &statusText() const { return m_statusText; }
 
@@ -100,6 +106,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    QPointer<FormDataFile> m_data;
     void buildControls();
     void buildMenus();
     void setStatus(const QString &text);

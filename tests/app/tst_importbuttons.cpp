@@ -1,6 +1,9 @@
 // The Import and Numbering buttons of the Text, Rotated Text and Graphics panels.
 #include "app/formeditor.h"
 #include "editing/creatingcommands.h"
+#include "merge/formdatafile.h"
+#include "panels/insertfieldsdialog.h"
+#include "support/filebytes.h"
 #include "objects/formdocument.h"
 #include "objects/selection.h"
 #include "panels/rotatepanel.h"
@@ -9,7 +12,11 @@
 #include "support/editorfixture.h"
 #include "support/testrunner.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QLabel>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -23,6 +30,26 @@ void choose(QListWidget *list, std::initializer_list<int> rows)
     for (int row : rows)
         list->item(row)->setSelected(true);
 }
+
+QStringList entries(const QListWidget *list)
+{
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts.append(list->item(i)->text());
+    return texts;
+}
+
+// Answers the next modal dialog of the type once it shows.
+template <typename Dialog, typename F> void whenShown(F &&answer)
+{
+    QTimer::singleShot(0, [answer = std::forward<F>(answer)] {
+        auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        answer(*dialog);
+    });
+}
+
+const QByteArray Addresses = "Name,Street,City\r\nAnn Lee,1 Elm St,Austin\r\nBo Ray,2 Oak Rd,Dallas\r\n";
 } // namespace
 
 class ImportButtons : public QObject
@@ -50,6 +77,69 @@ private slots:
                           tp.Importlist->visualItemRect(tp.Importlist->item(0)).center());
         QCOMPARE(e.document.Textbox().at(1)->Caption, QStringLiteral("Text Placeholder"));
         QVERIFY(!tp.Importlist->isVisible());
+    }
+
+    void fieldsByTheirNames()
+    {
+        QTemporaryDir dir;
+        const QString data = test::writeRaw(dir, "addresses.csv", Addresses);
+        const QString form = dir.filePath("card.frm");
+        {
+            vx::test::EditorFixture e;
+            e.document.setFileName(form);
+            auto &tp = *e.child<TextPanel>("Textpanel");
+            QCOMPARE(tp.Importlist->item(3)->text(), QStringLiteral("3"));
+            e.editor->dataFile()->choose(data);
+            QTRY_VERIFY(e.editor->dataFile()->ready());
+            QCOMPARE(entries(tp.Importlist),
+                     (QStringList{"", "1 Name", "2 Street", "3 City"}));
+
+            // Two fields together: the user puts City first, with a comma between.
+            e.editor->commands()->TextObject();
+            tp.Importbutton->click();
+            choose(tp.Importlist, {1, 3});
+            whenShown<InsertFieldsDialog>([](InsertFieldsDialog &d) {
+                QCOMPARE(d.joined(), QStringLiteral("[Name] [City]"));
+                d.fields()->setCurrentRow(1);
+                d.move(-1);
+                d.separator()->setCurrentIndex(int(FieldSeparator::Comma));
+                d.accept();
+            });
+            tp.Importbutton->click();
+            QCOMPARE(e.document.Textbox().at(1)->Caption, QStringLiteral("*Import*[City], [Name]"));
+            // One field alone needs no arranging.
+            tp.Importbutton->click();
+            choose(tp.Importlist, {2});
+            tp.Importbutton->click();
+            QCOMPARE(e.document.Textbox().at(1)->Caption, QStringLiteral("*Import*[Street]"));
+            // Cancelled, the choice stays open.
+            tp.Importbutton->click();
+            choose(tp.Importlist, {1, 2});
+            whenShown<InsertFieldsDialog>([](InsertFieldsDialog &d) { d.reject(); });
+            tp.Importbutton->click();
+            QCOMPARE(tp.Importbutton->text(), QStringLiteral("&OK Import"));
+            QCOMPARE(e.document.Textbox().at(1)->Caption, QStringLiteral("*Import*[Street]"));
+        }
+        // The form opened again finds its data file, and so does Print Control.
+        vx::test::EditorFixture again;
+        QWidget *printControl = nullptr;
+        QObject::connect(again.editor.get(), &FormEditor::childWindowRequested,
+                         [&printControl](QWidget *w) { printControl = w; });
+        again.document.setFileName(form);
+        QCOMPARE(again.editor->dataFile()->dataPath(), data);
+        QTRY_VERIFY(again.editor->dataFile()->ready());
+        QCOMPARE(again.child<TextPanel>("Textpanel")->Importlist->item(1)->text(),
+                 QStringLiteral("1 Name"));
+        again.editor->openPrintControl();
+        QVERIFY(printControl);
+        QCOMPARE(printControl->findChild<QLabel *>("Filepanel")->text(), data);
+        QCOMPARE(printControl->findChild<QLineEdit *>("Field(11)")->text(), QStringLiteral("..."));
+        delete printControl;
+        // Another form has none.
+        again.document.setFileName(dir.filePath("other.frm"));
+        QCOMPARE(again.editor->dataFile()->dataPath(), QString());
+        QCOMPARE(again.child<TextPanel>("Textpanel")->Importlist->item(1)->text(),
+                 QStringLiteral("1"));
     }
 
     void codesTakeOneField()

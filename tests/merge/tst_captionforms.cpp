@@ -219,6 +219,32 @@ private slots:
                  QString());
         QCOMPARE(beeps, 1);
     }
+
+    void referencesTheImportButtonsWrite()
+    {
+        const QStringList names{"Name", "Zip [5]", "2024", "", "name", " City "};
+        const struct
+        {
+            int number;
+            const char *reference;
+        } rows[] = {{1, "[Name]"}, {2, "[2]"},   {3, "[3]"},   {4, "[4]"},
+                    {5, "[name]"}, {6, "[6]"}, {7, "[7]"}};
+        for (const auto &row : rows)
+            QCOMPARE(fieldReference(row.number, names), QString::fromLatin1(row.reference));
+        QCOMPARE(fieldReference(2, {}), QStringLiteral("[2]"));
+        // What is written reads back as the field it names.
+        ImportFields fields;
+        for (int i = 1; i <= 6; ++i)
+            fields[i] = QStringLiteral("v%1").arg(i);
+        for (int i = 1; i <= 6; ++i)
+            QCOMPARE(ExpandImportFields(fieldReference(i, names), fields, names), fields[i]);
+
+        const QStringList refs{"[Name]", "[City]"};
+        QCOMPARE(joinFieldReferences(refs, FieldSeparator::Blank), QStringLiteral("[Name] [City]"));
+        QCOMPARE(joinFieldReferences(refs, FieldSeparator::Comma), QStringLiteral("[Name], [City]"));
+        QCOMPARE(joinFieldReferences(refs, FieldSeparator::LineBreak),
+                 QStringLiteral("[Name]\r\n[City]"));
+    }
 };
 
 VX_TEST(CaptionForms)
