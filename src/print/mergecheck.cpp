@@ -4,9 +4,7 @@
 #include "common/numbers.h"
 #include "merge/captionforms.h"
 #include "objects/formdocument.h"
-#include "objects/textmeasure.h"
-#include "print/code39.h"
-#include "print/importedpictures.h"
+#include "print/recordcheck.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -74,30 +72,6 @@ private:
     QList<Finding> m_list;
 };
 
-QString quoted(const QString &text)
-{
-    QString shown = text;
-    shown.replace(QLatin1String("\r\n"), QLatin1String(" / "));
-    if (shown.size() > 40)
-        shown = shown.left(39) + QChar(0x2026);
-    return u'"' + shown + u'"';
-}
-
-QString referenceText(const FieldReference &r)
-{
-    return QStringLiteral("[%1]").arg(r.number > 0 ? QString::number(r.number) : r.name);
-}
-
-// What can go wrong with one object of the form, for each record.
-struct ImportObject
-{
-    enum Kind { Text, BarCode, PostNet, Rotated, Image } kind = Text;
-    QString caption;
-    QFont font;
-    float left = 0;
-    float room = 0; // rotated text: the length its band has on the label
-};
-
 QString kindName(ImportFileKind kind, const DelimitedFormat &format, const QStringList &names)
 {
     if (kind == ImportFileKind::TextImport)
@@ -122,46 +96,8 @@ MergeReport checkMergeData(const FormDocument &document, const PrintControls &co
     QString &out = report.text;
 
     // The objects that take fields, and the references they use.
-    QList<ImportObject> objects;
-    QList<FieldReference> used;
-    auto use = [&used](const QString &text) {
-        for (const FieldReference &r : fieldReferences(text)) {
-            const bool known =
-                std::any_of(used.cbegin(), used.cend(), [&r](const FieldReference &u) {
-                    return u.number == r.number && u.name == r.name;
-                });
-            if (!known)
-                used.append(r);
-        }
-    };
-    document.Textbox().forEach(document.TextCount(), [&](qint16, const TextLabel &o) {
-        const CaptionForm form = textCaptionForm(o.Caption);
-        if (form.kind != CaptionKind::Import)
-            return;
-        use(form.rest);
-        const ImportObject::Kind kind = o.Tag == TagBarCode   ? ImportObject::BarCode
-                                        : o.Tag == TagPostNet ? ImportObject::PostNet
-                                                              : ImportObject::Text;
-        objects.append(
-            {kind, o.Caption,
-             objectFont(o.FontName, o.FontSize, o.FontBold, o.FontItalic, o.FontUnderline),
-             o.Left});
-    });
-    document.Rotextbox().forEach(document.RotatedCount(), [&](qint16, const RotatedTextObject &o) {
-        const CaptionForm form = rotatedCaptionForm(o.Control.Caption);
-        if (form.kind != CaptionKind::Import)
-            return;
-        use(form.rest);
-        // The text runs across the label at 0 and 180 degrees, down it at 90 and 270.
-        const bool across = o.Control.Angle % 180 == 0;
-        const SheetFormat &format = document.CurrentFormat();
-        const float room = across ? format.LabelWidth - o.Left : format.LabelHeight - o.Top;
-        objects.append({ImportObject::Rotated, o.Control.Caption, o.Control.font(), o.Left, room});
-    });
-    document.Graphicsbox().forEach(document.ImageCount(), [&](qint16, const ImageObject &o) {
-        if (isImportReference(o.Control.fileName()))
-            use(o.Control.fileName());
-    });
+    const FormImports imports = formImports(document);
+    const QList<FieldReference> &used = imports.used;
 
     const QString path = controls.Filepanel.trimmed();
     if (path.isEmpty()) {
@@ -196,58 +132,16 @@ MergeReport checkMergeData(const FormDocument &document, const PrintControls &co
                                                "line; it prints as it stands")
                                     .arg(referenceText(r)));
 
-    const Code39Table code39(100);
     qint64 number = 0;
     int fewest = MaxImportField;
     int most = 0;
+    const float labelWidth = document.CurrentFormat().LabelWidth;
     while (std::optional<ImportRecord> record = source.next()) {
         ++number;
         fewest = std::min(fewest, record->fieldCount);
         most = std::max(most, record->fieldCount);
-        for (const FieldReference &r : used) {
-            const std::optional<int> n =
-                r.number > 0 ? std::optional<int>(r.number) : namedField(r.name, names);
-            if (n && *n > record->fieldCount)
-                findings.add(QStringLiteral("Records without the field %1").arg(referenceText(r)),
-                             *record, number);
-        }
-        for (const ImportObject &o : objects) {
-            if (o.kind == ImportObject::Rotated) {
-                const QString text = rotatedTextPrintText(o.caption, record->fields, 0, {}, names);
-                if (measureCaption(text, o.font).width() > o.room)
-                    findings.add(QStringLiteral("Texts wider than their label"), *record, number,
-                                 quoted(text.trimmed()));
-                continue;
-            }
-            const QString text = textObjectPrintText(o.caption, record->fields, 0, {}, names);
-            if (o.kind == ImportObject::BarCode) {
-                QString bad;
-                for (QChar c : text.toUpper())
-                    if ((c.unicode() >= 100 || code39.patterns[c.unicode()].isEmpty()) &&
-                        !bad.contains(c))
-                        bad += c;
-                if (!bad.isEmpty())
-                    findings.add(QStringLiteral("Bar code texts with characters Code 39 cannot "
-                                                "encode"),
-                                 *record, number,
-                                 quoted(text) + QStringLiteral(", cannot encode ") + quoted(bad));
-                if (text != text.toUpper())
-                    findings.add(QStringLiteral("Bar code texts in small letters, encoded in "
-                                                "capitals"),
-                                 *record, number, quoted(text));
-            } else if (o.kind == ImportObject::PostNet) {
-                const auto digits = std::count_if(text.cbegin(), text.cend(),
-                                                  [](QChar c) { return c >= u'0' && c <= u'9'; });
-                if (digits != 5 && digits != 9 && digits != 11)
-                    findings.add(QStringLiteral("PostNET texts without 5, 9 or 11 digits (no "
-                                                "bars print)"),
-                                 *record, number, quoted(text));
-            } else if (o.left + measureCaption(text, o.font).width() >
-                       document.CurrentFormat().LabelWidth) {
-                findings.add(QStringLiteral("Texts wider than their label"), *record, number,
-                             quoted(text));
-            }
-        }
+        for (const RecordFinding &f : checkRecord(imports, *record, names, labelWidth))
+            findings.add(f.title, *record, number, f.detail);
     }
     report.records = number;
 

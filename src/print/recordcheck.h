@@ -1,0 +1,53 @@
+// What can go wrong with one record of an import file on the form: fields it lacks, texts
+// wider than the label, bar code and PostNET texts that cannot be encoded. Check Data goes
+// through every record with it; the preview of the data through the one it shows.
+#pragma once
+
+#include "merge/captionforms.h"
+#include "merge/importsource.h"
+#include "objects/objectkinds.h"
+
+#include <QFont>
+#include <QList>
+
+namespace vx {
+
+class FormDocument;
+
+// An object of the form whose caption takes import fields.
+struct ImportObject
+{
+    enum Kind { Text, BarCode, PostNet, Rotated, Image } kind = Text;
+    ObjectRef ref;
+    QString caption;
+    QFont font;
+    float left = 0;
+    float room = 0; // rotated text: the length its band has on the label
+    QList<FieldReference> references;
+};
+
+struct FormImports
+{
+    QList<ImportObject> objects;
+    // Every reference the form uses, once, in the order first met (images' too).
+    QList<FieldReference> used;
+};
+
+// The objects of the form that take import fields, and the references they use.
+FormImports formImports(const FormDocument &document);
+
+struct RecordFinding
+{
+    QString title;  // what Check Data lists the record under
+    QString detail; // the record's own text, where it tells more
+    QList<int> objects; // the objects concerned, as indexes of FormImports::objects
+};
+
+// The problems of one record on the form.
+QList<RecordFinding> checkRecord(const FormImports &imports, const ImportRecord &record,
+                                 const QStringList &names, float labelWidth);
+
+// "[3]" or "[Name]".
+QString referenceText(const FieldReference &reference);
+
+} // namespace vx
