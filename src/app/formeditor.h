@@ -22,6 +22,7 @@ namespace vx {
 class ArrangeCommands;
 class AsciiPicker;
 class CreatingCommands;
+class DataPreview;
 class HintLine;
 class DesignSurface;
 class DragDrop;
@@ -97,6 +98,7 @@ public:
     ObjectCommands *objectCommands() const { return m_objectCommands; }
     ArrangeCommands *arrangeCommands() const { return m_arrange; }
     FormDataFile *dataFile() const { return m_dataFile; }
+    DataPreview *dataPreview() const { return m_preview; }
     // What the editing parts share.
     EditorContext context() const;
     Prompts *prompts() const { return m_prompts; }
@@ -192,7 +194,7 @@ private:
     // Print Control's view of the product applied last.
     void passProductPaper();
     void buildMenus();
-    void buildZoomMenu();
+    void buildViewCommands();
     void buildPanels();
     void buildEditing();
     void connectMenus();
@@ -233,6 +235,7 @@ private:
     ObjectCommands *m_objectCommands = nullptr;
     ArrangeCommands *m_arrange = nullptr;
     FormDataFile *m_dataFile = nullptr;
+    DataPreview *m_preview = nullptr;
     KeyboardCommands *m_keys = nullptr;
     AsciiPicker *m_picker = nullptr;
     HintLine *m_hints = nullptr;

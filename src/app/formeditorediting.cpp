@@ -3,6 +3,7 @@
 #include "app/formeditor.h"
 
 #include "editing/arrangecommands.h"
+#include "editing/datapreview.h"
 #include "editing/dragdrop.h"
 #include "editing/editmenu.h"
 #include "editing/editorcontext.h"
@@ -33,6 +34,7 @@
 #include "panels/textpanelcontroller.h"
 #include "print/printcontrol.h"
 
+#include <QLabel>
 #include <QMdiSubWindow>
 
 namespace vx {
@@ -96,6 +98,10 @@ void FormEditor::buildEditing()
                             m_panels->graphics()->widget(), m_panels->shape()->widget(),
                             m_panels->line()->widget()});
     connect(m_hints, &HintLine::backgroundEntered, m_toolBar, &ToolBarRow::hideTip);
+
+    m_preview = new DataPreview(m_document, m_dataFile, m_layer, m_surface, this);
+    connect(m_preview, &DataPreview::statusChanged, m_commentBox, &QLabel::setText);
+    m_hints->setSurfaceHint([this](QPoint at) { return m_preview->reasonAt(at); });
 
     connect(m_surface, &DesignSurface::emptyPressed, this, [this] {
         hidePropertyPanels();

@@ -122,7 +122,7 @@ void FormEditor::buildMenus()
     refreshAction->setShortcut(Qt::Key_F9);
     connect(refreshAction, &QAction::triggered, this, &FormEditor::refresh);
     m_toolsMenu->addAction(m_editMenu->locked());
-    buildZoomMenu();
+    buildViewCommands();
 
     QMenu *help = addMenu(this, "&Help", "mnuHelp",
                           {{"&Online Help", "mnuOnlineHelp", {}}, // the frame connects it

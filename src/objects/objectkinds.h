@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringView>
 #include <QtGlobal>
+#include <QHashFunctions>
 #include <optional>
 
 namespace vx {
@@ -32,6 +33,11 @@ struct ObjectRef
     bool isNull() const { return index < 1; }
     bool operator==(const ObjectRef &) const = default;
 };
+
+inline size_t qHash(ObjectRef ref, size_t seed = 0)
+{
+    return ::qHash((uint(ref.set) << 16) | quint16(ref.index), seed);
+}
 
 enum class ObjectKind { Text, PostNet, BarCode, RotatedText, Image, Line, Rectangle, Oval };
 

@@ -141,6 +141,34 @@ void ObjectLayer::restack(ObjectRef ref)
         i->setZValue(double(m_document->stackingOrder(ref)));
 }
 
+void ObjectLayer::setPreview(const QHash<ObjectRef, QString> &texts, const QSet<ObjectRef> &marked)
+{
+    m_previewTexts = texts;
+    m_marked = marked;
+    for (ObjectItem *i : std::as_const(m_items))
+        i->refresh();
+}
+
+void ObjectLayer::clearPreview()
+{
+    setPreview({}, {});
+}
+
+const QString *ObjectLayer::previewText(ObjectRef ref) const
+{
+    const auto it = m_previewTexts.constFind(ref);
+    return it == m_previewTexts.cend() ? nullptr : &*it;
+}
+
+std::optional<ObjectRef> ObjectLayer::objectAt(QPointF scenePoint) const
+{
+    for (QGraphicsItem *item : m_scene->items(scenePoint)) // front to back
+        if (auto *object = dynamic_cast<ObjectItem *>(item); object && object->isVisible()
+            && (object->acceptedMouseButtons() & Qt::LeftButton))
+            return object->ref();
+    return std::nullopt;
+}
+
 void ObjectLayer::pressed(ObjectRef ref, QPointF inObject, QPointF scenePos)
 {
     emit objectPressed(ref, inObject, scenePos);

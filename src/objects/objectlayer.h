@@ -5,6 +5,8 @@
 #include "objects/objectkinds.h"
 
 #include <QHash>
+#include <QSet>
+#include <optional>
 #include <QImage>
 #include <QObject>
 #include <QPointF>
@@ -37,6 +39,15 @@ public:
     // Rebuilds every item from the document.
     void rebuild();
 
+    // While data is previewed: the text objects show in place of their captions, and the
+    // objects outlined in red. Cleared, the captions show as they are.
+    void setPreview(const QHash<ObjectRef, QString> &texts, const QSet<ObjectRef> &marked);
+    void clearPreview();
+    const QString *previewText(ObjectRef ref) const;
+    bool isMarked(ObjectRef ref) const { return m_marked.contains(ref); }
+    // The object shown at a point of the scene (a line or shape by its proxy); nothing there.
+    std::optional<ObjectRef> objectAt(QPointF scenePoint) const;
+
     // Called by the items.
     void pressed(ObjectRef ref, QPointF inObject, QPointF scenePos);
     void moved(QPointF scenePos);
@@ -58,6 +69,8 @@ private:
     QGraphicsScene *m_scene;
     const ViewState *m_view;
     QHash<quint32, ObjectItem *> m_items;
+    QHash<ObjectRef, QString> m_previewTexts;
+    QSet<ObjectRef> m_marked;
 };
 
 } // namespace vx

@@ -90,7 +90,8 @@ protected:
         const Qt::Alignment h = r.Alignment == 1   ? Qt::AlignRight
                                 : r.Alignment == 2 ? Qt::AlignHCenter
                                                    : Qt::AlignLeft;
-        QString text = r.Caption.left(MaxLabelText);
+        const QString *shown = layer().previewText(ref());
+        QString text = (shown ? *shown : r.Caption).left(MaxLabelText);
         text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
         p.drawText(b, int(h | Qt::AlignTop) | (r.AutoSize ? 0 : Qt::TextWordWrap), text);
     }
@@ -108,7 +109,16 @@ protected:
         const RotatedTextObject &r = rec();
         return QRectF(r.Left, r.Top, r.Width, r.Height);
     }
-    void paintElement(QPainter &p) const override { rec().Control.draw(p, box()); }
+    void paintElement(QPainter &p) const override
+    {
+        if (const QString *shown = layer().previewText(ref())) {
+            RotatedTextComponent control = rec().Control;
+            control.Caption = *shown;
+            control.draw(p, box());
+            return;
+        }
+        rec().Control.draw(p, box());
+    }
 };
 
 class ImageItem : public ObjectItem
@@ -226,6 +236,16 @@ void ObjectItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWid
     painter->save();
     paintElement(*painter);
     painter->restore();
+    if (m_layer->isMarked(m_ref)) {
+        // What will not print as the form expects, at the record previewed.
+        QPen pen(QColor(220, 0, 0), 2);
+        pen.setCosmetic(true);
+        painter->save();
+        painter->setPen(pen);
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(m_box);
+        painter->restore();
+    }
 }
 
 void ObjectItem::mousePressEvent(QGraphicsSceneMouseEvent *event)

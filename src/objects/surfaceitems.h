@@ -17,6 +17,7 @@ public:
     ObjectItem(ObjectLayer *layer, ObjectRef ref);
     ObjectRef ref() const { return m_ref; }
     const FormDocument &document() const;
+    const ObjectLayer &layer() const { return *m_layer; }
     // Twips one screen pixel covers now.
     double pickScale() const;
     // Takes the element's place and size from its record.

@@ -5,6 +5,7 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QWidget>
 
 namespace vx {
@@ -34,7 +35,13 @@ bool HintLine::eventFilter(QObject *watched, QEvent *event)
         m_line->clear();
         emit backgroundEntered();
     } else if (watched == m_surface) {
-        if (!m_instructions->isVisible())
+        const QString hint =
+            m_surfaceHint && type == QEvent::MouseMove
+                ? m_surfaceHint(static_cast<QMouseEvent *>(event)->position().toPoint())
+                : QString();
+        if (!hint.isEmpty())
+            m_line->setText(hint);
+        else if (!m_instructions->isVisible())
             m_line->clear();
         m_window->unsetCursor();
     } else if (auto *control = qobject_cast<QWidget *>(watched)) {

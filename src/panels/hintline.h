@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
+#include <functional>
 
 class QLabel;
 class QWidget;
@@ -19,6 +21,10 @@ public:
     HintLine(QLabel *line, QWidget *window, QWidget *surface, QWidget *instructions,
              const QList<QWidget *> &panels);
 
+    // What the line says over a point of the surface (empty: nothing), such as why the
+    // object there is marked; none by default.
+    void setSurfaceHint(std::function<QString(QPoint)> hint) { m_surfaceHint = std::move(hint); }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -31,6 +37,7 @@ private:
     QWidget *m_window;
     QWidget *m_surface;
     QWidget *m_instructions;
+    std::function<QString(QPoint)> m_surfaceHint;
 };
 
 } // namespace vx

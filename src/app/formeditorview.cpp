@@ -1,7 +1,8 @@
-// The Form Editor's zoom: the Tools menu's steps, Ctrl and the wheel, and the factor shown
-// beside the hint line.
+// How the Form Editor shows the card: the preview of the data, the zoom's steps in the Tools
+// menu, Ctrl and the wheel, and the factor shown beside the hint line.
 #include "app/formeditor.h"
 
+#include "editing/datapreview.h"
 #include "format/designsurface.h"
 #include "objects/viewstate.h"
 
@@ -13,8 +14,14 @@
 
 namespace vx {
 
-void FormEditor::buildZoomMenu()
+void FormEditor::buildViewCommands()
 {
+    m_toolsMenu->addSeparator();
+    QAction *preview = m_toolsMenu->addAction(QStringLiteral("Preview &Data"));
+    preview->setObjectName(QStringLiteral("mnuPreviewData"));
+    preview->setCheckable(true);
+    preview->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D));
+    connect(preview, &QAction::toggled, m_preview, &DataPreview::setActive);
     m_toolsMenu->addSeparator();
     const auto add = [this](const char *caption, const char *name, QList<QKeySequence> keys,
                             auto &&run) {

@@ -1,0 +1,126 @@
+// The form previewed with its data file's records, driven through the real Form Editor.
+#include "app/formeditor.h"
+#include "editing/datapreview.h"
+#include "format/standardformats.h"
+#include "merge/formdatafile.h"
+#include "objects/formdocument.h"
+#include "objects/objectlayer.h"
+#include "objects/recordedit.h"
+#include "support/editorfixture.h"
+#include "support/filebytes.h"
+#include "support/formbuilder.h"
+#include "support/testrunner.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+using namespace vx;
+
+namespace {
+
+// 50 addresses; the name of record 37 is far too long for a business card.
+QByteArray addresses()
+{
+    QByteArray csv = "Name,City\r\n";
+    for (int i = 1; i <= 50; ++i)
+        csv += (i == 37 ? QByteArray("Maximiliana Konstantinopoulou-Wolfeschlegelsteinhausen")
+                        : "Person " + QByteArray::number(i))
+               + ",Town " + QByteArray::number(i) + "\r\n";
+    return csv;
+}
+
+struct Previewing : vx::test::EditorFixture
+{
+    QTemporaryDir dir;
+    QString data;
+    qint16 name = 0, serial = 0;
+
+    Previewing()
+    {
+        data = test::writeRaw(dir, "addresses.csv", addresses());
+        editor->applyStandardFormat(*standardFormatNamed(u"&Business Cards"));
+        name = test::addText(document, QStringLiteral("*Import*[Name]"), 300, 300);
+        editText(document, name, [](TextLabel &t) {
+            t.FontName = QStringLiteral("Arial");
+            t.FontSize = 12;
+        });
+        serial = test::addText(document, QStringLiteral("*Numbering* A100"), 300, 1200);
+        editor->dataFile()->choose(data);
+    }
+    DataPreview &preview() { return *editor->dataPreview(); }
+    const QString *shown(qint16 i) { return editor->objectLayer()->previewText({ObjectSet::Textbox, i}); }
+    void toggle() { editor->findChild<QAction *>(QStringLiteral("mnuPreviewData"))->trigger(); }
+};
+
+} // namespace
+
+class DataPreviewing : public QObject
+{
+    Q_OBJECT
+private slots:
+    void recordsFilledInAndStepped()
+    {
+        Previewing e;
+        e.toggle();
+        QVERIFY(e.preview().isActive());
+        QTRY_COMPARE(e.preview().record(), qint64(1));
+        QTRY_VERIFY(e.shown(e.name));
+        QCOMPARE(*e.shown(e.name), QStringLiteral("Person 1"));
+        QCOMPARE(*e.shown(e.serial), QStringLiteral("A100"));
+        QVERIFY(e.preview().bar()->isVisible());
+        QCOMPARE(e.preview().bar()->findChild<QLabel *>("Previewcount")->text(),
+                 QStringLiteral("of 50"));
+
+        e.preview().bar()->findChild<QSpinBox *>("Previewrecord")->setValue(36);
+        QCOMPARE(*e.shown(e.name), QStringLiteral("Person 36"));
+        QCOMPARE(*e.shown(e.serial), QStringLiteral("A135")); // numbered as at label 36
+        QVERIFY(!e.editor->objectLayer()->isMarked({ObjectSet::Textbox, e.name}));
+
+        // The next problem: the name that runs past the card, marked and told.
+        e.preview().bar()->findChild<QToolButton *>("Previewproblem")->click();
+        QCOMPARE(e.preview().record(), qint64(37));
+        QVERIFY(e.editor->objectLayer()->isMarked({ObjectSet::Textbox, e.name}));
+        QVERIFY2(e.editor->commentBox()->text().contains(QStringLiteral("wider than their label")),
+                 qPrintable(e.editor->commentBox()->text()));
+        QVERIFY(!e.preview().nextProblem());
+        QCOMPARE(e.preview().record(), qint64(37));
+
+        e.preview().last();
+        QCOMPARE(*e.shown(e.name), QStringLiteral("Person 50"));
+        e.preview().first();
+        QCOMPARE(e.preview().record(), qint64(1));
+        e.preview().previous();
+        QCOMPARE(e.preview().record(), qint64(1));
+
+        // Editing goes on; the form keeps its fields.
+        editText(e.document, e.name, [](TextLabel &t) { t.Caption = QStringLiteral("*Import*[City]"); });
+        QTRY_COMPARE(*e.shown(e.name), QStringLiteral("Town 1"));
+        QCOMPARE(e.document.Textbox().at(e.name)->Caption, QStringLiteral("*Import*[City]"));
+
+        e.toggle();
+        QVERIFY(!e.shown(e.name));
+        QVERIFY(!e.preview().bar()->isVisible());
+    }
+
+    void aFileThatWentAwayIsSaid()
+    {
+        Previewing e;
+        QTRY_VERIFY(e.editor->dataFile()->ready());
+        QFile::remove(e.data);
+        e.toggle();
+        QVERIFY(!e.shown(e.name));
+        QTRY_VERIFY(e.editor->commentBox()->text().contains(QStringLiteral("addresses.csv")));
+
+        // A form without a data file says where to choose one.
+        e.editor->dataFile()->choose({});
+        QTRY_VERIFY(e.editor->commentBox()->text().contains(QStringLiteral("Print Control")));
+    }
+};
+VX_TEST(DataPreviewing)
+
+#include "tst_datapreview.moc"
