@@ -300,8 +300,6 @@ BatchOptions parseBatchArguments(const QStringList &arguments)
         o.formPath = forms.first();
     if (o.allSheets && o.importPath.isEmpty())
         fail(QStringLiteral("--sheets all needs an import file (--import)"));
-    if ((o.firstRecord != 1 || o.lastRecord != 0) && o.importPath.isEmpty())
-        fail(QStringLiteral("--records needs an import file (--import)"));
     if (o.printer && !o.outputPath.isEmpty())
         fail(QStringLiteral("--output and --printer cannot be given together"));
     return o;
@@ -334,7 +332,8 @@ QString batchUsage()
         "  -f, --start-label N    the label position at which the first sheet starts\n"
         "                         (default: 1)\n"
         "      --records A-B      print the import file's records A to B only (A- to its\n"
-        "                         end): to print again after a jam\n"
+        "                         end), numbered as in the whole run: to print again\n"
+        "                         after a jam; without an import file, labels A to B\n"
         "  -C, --crop-marks       print crop marks around every label\n"
         "      --no-crop-marks    print none (default: as the form says)\n"
         "      --paper NAME       letter, legal, a4, executive, ... (default: the sheet\n"
@@ -552,6 +551,10 @@ int runBatchPrint(const BatchOptions &options, const AppSettings &settings, QTex
     const PrintOutcome outcome = job.run(controls, *target);
     if (progressShown)
         err << Qt::endl;
+    if (job.rangePastEnd()) {
+        err << Qt::endl << batchUsage() << Qt::flush;
+        return BatchUsage;
+    }
     if (outcome != PrintOutcome::Printed)
         return BatchRefused;
     if (showProgress)

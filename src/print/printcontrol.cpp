@@ -23,6 +23,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
@@ -120,6 +121,23 @@ void Printing::buildControls()
     m_startLabel->setObjectName(QStringLiteral("Startlabel"));
     m_startLabel->setGeometry(twipsRect(1740, 1860, 675, 315));
     setBackground(m_startLabel, Grey);
+
+    // A range of the import file's records (without one: of the run's labels), as after a
+    // jam; empty prints them all.
+    label("Recordslabel", QStringLiteral("Records (from / to)"), twipsRect(2580, 1440, 1200, 435))
+        ->setWordWrap(true);
+    static const QRegularExpression wholeNumber(QStringLiteral("[1-9][0-9]{0,11}"));
+    const auto recordField = [this](const char *name, int left, const QString &hint) {
+        auto *field = new QLineEdit(this);
+        field->setObjectName(QLatin1String(name));
+        field->setGeometry(twipsRect(left, 1860, 555, 315));
+        field->setValidator(new QRegularExpressionValidator(wholeNumber, field));
+        field->setPlaceholderText(hint);
+        setBackground(field, Grey);
+        return field;
+    };
+    m_firstRecord = recordField("Firstrecord", 2580, QStringLiteral("first"));
+    m_lastRecord = recordField("Lastrecord", 3195, QStringLiteral("last"));
 
     m_statusbox = label("Statusbox", QString(), twipsRect(3840, 1560, 1395, 825));
     m_statusbox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -292,6 +310,8 @@ PrintControls Printing::controls() const
     c.CropMarks = m_cropMarks->checkState() != Qt::Unchecked;
     c.ImportKind = ImportFileKind(m_importKind->currentIndex());
     c.Header = HeaderLine(m_headerLine->currentIndex());
+    c.FirstRecord = m_firstRecord->text().isEmpty() ? 1 : m_firstRecord->text().toLongLong();
+    c.LastRecord = m_lastRecord->text().isEmpty() ? 0 : m_lastRecord->text().toLongLong();
     return c;
 }
 
@@ -300,6 +320,7 @@ void Printing::setBusy(bool busy)
     for (QWidget *w : {static_cast<QWidget *>(m_print), static_cast<QWidget *>(m_setup),
                        static_cast<QWidget *>(m_close), static_cast<QWidget *>(m_browse),
                        static_cast<QWidget *>(m_check), static_cast<QWidget *>(m_importKind),
+                       static_cast<QWidget *>(m_firstRecord), static_cast<QWidget *>(m_lastRecord),
                        static_cast<QWidget *>(m_headerLine)})
         w->setEnabled(!busy);
     for (const char *name :

@@ -137,6 +137,8 @@ private:
     QCheckBox *m_cropMarks = nullptr;
     QLineEdit *m_sheets = nullptr;
     QLineEdit *m_startLabel = nullptr;
+    QLineEdit *m_firstRecord = nullptr;
+    QLineEdit *m_lastRecord = nullptr;
     QLabel *m_statusbox = nullptr;
     QPushButton *m_print = nullptr;
     QPushButton *m_setup = nullptr;

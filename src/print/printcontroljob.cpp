@@ -133,6 +133,10 @@ std::unique_ptr<PageTarget> Printing::makeTarget(bool toPrinter, QString *pdfPat
 PrintOutcome Printing::runJob(PageTarget &target, PrintControls &controls, bool interactive,
                               int *pages)
 {
+    if (controls.LastRecord > 0 && controls.LastRecord < controls.FirstRecord) {
+        m_prompts->message(QStringLiteral("The range of records ends before it begins."));
+        return PrintOutcome::Refused;
+    }
     m_running = true;
     setBusy(true);
     QWidget *frame = window();

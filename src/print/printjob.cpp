@@ -253,7 +253,13 @@ bool PrintJob::check(PrintControls &controls, PageTarget &target, Checked &check
         m_state.ImportFieldNames = checked.source.fieldNames();
         m_firstRecord = std::max<qint64>(1, controls.FirstRecord);
         m_lastRecord = controls.LastRecord >= m_firstRecord ? controls.LastRecord : 0;
-        for (qint64 skipped = 1; skipped < m_firstRecord && checked.source.next(); ++skipped) {
+        qint64 records = 0;
+        while (records + 1 < m_firstRecord && checked.source.next())
+            ++records;
+        if (m_firstRecord > 1 && records + 1 < m_firstRecord) {
+            m_prompts.message(rangePastEndMessage(QStringLiteral("record"), records, m_firstRecord));
+            m_rangePastEnd = true;
+            return false;
         }
         // Numbers go on as they went for these records: the first one printed counts as
         // the label it was in a whole run.
@@ -265,6 +271,24 @@ bool PrintJob::check(PrintControls &controls, PageTarget &target, Checked &check
     // Without an import file "..." would print no sheet at all.
     if (wholeSheets(controls.Sheets) < 1)
         return false;
+    if (!checked.importSwitch && (controls.FirstRecord > 1 || controls.LastRecord > 0)) {
+        // The labels A to B of the whole run, with their numbers, from the starting label.
+        const qint64 positions = qint64(std::max<qint16>(format.Rows, 1)) * std::max<qint16>(format.Columns, 1);
+        const qint64 start = std::min<qint64>(startingLabel(controls.Startlabel), positions);
+        const qint64 run = wholeSheets(controls.Sheets) * positions - (start - 1);
+        const qint64 first = std::max<qint64>(1, controls.FirstRecord);
+        const qint64 last = controls.LastRecord > 0 ? std::min(controls.LastRecord, run) : run;
+        if (first > last) {
+            m_prompts.message(rangePastEndMessage(QStringLiteral("label"), run, first));
+            m_rangePastEnd = true;
+            return false;
+        }
+        m_firstRecord = first;
+        m_lastRecord = last;
+        m_labelLimit = last - first + 1;
+        m_state.LabelCounter = float(first - 1);
+        controls.Sheets = QString::number((start - 1 + m_labelLimit + positions - 1) / positions);
+    }
 
     const QSizeF paper = target.pageSize();
     if (!labelsFitVertically(format, paper.height()) &&
@@ -306,6 +330,8 @@ PrintOutcome PrintJob::run(PrintControls &controls, PageTarget &target)
     m_recordsRead = 0;
     m_firstRecord = 1;
     m_lastRecord = 0;
+    m_labelLimit = 0;
+    m_rangePastEnd = false;
     m_unprinted.reset();
     m_sinceYield.invalidate();
     m_progressShown = true;
@@ -385,6 +411,10 @@ bool PrintJob::printSheets(PrintControls &controls, PageTarget &target, Checked 
         int lastPrinted = start - 1;
         records.clear();
         for (int p = start; p <= positions; ++p) {
+            if (m_labelLimit > 0 && m_labelsPrinted >= m_labelLimit) {
+                m_state.ImportEnded = 1; // the range is printed
+                break;
+            }
             m_state.LabelCounter += 1;
             if (checked.importSwitch) {
                 std::optional<ImportRecord> record;

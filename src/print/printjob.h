@@ -31,7 +31,8 @@ struct PrintControls
     ImportFileKind ImportKind = ImportFileKind::Automatic;
     HeaderLine Header = HeaderLine::Detect;
     // The import file's records that print, numbered from 1: from FirstRecord to
-    // LastRecord (0: to the file's end). A sheet after a jam is printed again so.
+    // LastRecord (0: to the file's end). A sheet after a jam is printed again so. Without
+    // an import file they count the labels of the whole run instead.
     qint64 FirstRecord = 1;
     qint64 LastRecord = 0;
 };
@@ -74,6 +75,17 @@ public:
     // The format asks for labels no sheet can hold; nothing is printed.
     static QString impossibleSheetMessage(const SheetFormat &format);
     static QString textCutWarning();
+    // A range of records (or, without an import file, labels) that starts past the end.
+    static QString rangePastEndMessage(const QString &unit, qint64 count, qint64 first)
+    {
+        return unit == u"record"
+                   ? QStringLiteral("The import file holds %1 records: record %2 is past its end.")
+                         .arg(count)
+                         .arg(first)
+                   : QStringLiteral("The job prints %1 labels: label %2 is past its end.")
+                         .arg(count)
+                         .arg(first);
+    }
     // A job until the file ends stopped at MostSheets with records first to last left.
     static QString sheetLimitMessage(qint64 first, qint64 last);
     // The job ended without printing a label; why, for the message.
@@ -108,6 +120,8 @@ public:
     bool isRunning() const { return m_running; }
     const PrintJobState &state() const { return m_state; }
     int labelsPrinted() const { return m_labelsPrinted; }
+    // The last job was refused because its range of records or labels starts past the end.
+    bool rangePastEnd() const { return m_rangePastEnd; }
     int pagesPrinted() const { return m_pages; }
     // Why the output failed, when the outcome is Failed.
     const QString &errorString() const { return m_error; }
@@ -143,6 +157,8 @@ private:
     bool m_cutWarned = false;
     bool m_untilFileEnds = false;
     qint64 m_recordsRead = 0;
+    bool m_rangePastEnd = false;
+    qint64 m_labelLimit = 0; // without an import file: the labels of the range; 0 for all
     qint64 m_firstRecord = 1; // the record numbers the job prints, as the controls say
     qint64 m_lastRecord = 0;
     std::optional<RecordRange> m_unprinted;

@@ -162,8 +162,10 @@ private slots:
         QTEST(o.error.isEmpty() ? QStringLiteral("%1-%2").arg(o.firstRecord).arg(o.lastRecord)
                                 : o.error,
               "result");
-        QCOMPARE(parseBatchArguments({"--print", "a.frm", "--records", "3-5"}).error,
-                 QStringLiteral("--records needs an import file (--import)"));
+        // Without an import file a range counts labels.
+        const BatchOptions labels = parseBatchArguments({"--print", "a.frm", "--records", "3-5"});
+        QCOMPARE(labels.error, QString());
+        QCOMPARE(labels.firstRecord, qint64(3));
     }
 
     void printerAndOffset_data()

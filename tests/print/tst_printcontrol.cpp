@@ -302,6 +302,30 @@ private slots:
         QVERIFY(w.child<QPushButton>("Printbutton")->isEnabled());
     }
 
+    void aRangeOfRecordsOrLabels()
+    {
+        Window w;
+        w.window->show();
+        test::addText(w.document, QStringLiteral("*NUMBERING* 100"), 0, 0);
+        w.sheets()->setText(QStringLiteral("3"));
+        auto *from = w.child<QLineEdit>("Firstrecord");
+        auto *to = w.child<QLineEdit>("Lastrecord");
+        // Whole numbers from 1 only.
+        QTest::keyClicks(from, "0x31");
+        QCOMPARE(from->text(), QStringLiteral("31"));
+        to->setText(QStringLiteral("33"));
+        w.child<QPushButton>("Printbutton")->click();
+        // Labels 31 to 33 of the three-sheet run, from the first label.
+        QCOMPARE(w.target->pages.size(), 1);
+        QCOMPARE(w.target->texts(0), (QStringList{"130", "131", "132"}));
+
+        to->setText(QStringLiteral("20"));
+        w.prompts.answer(Prompts::Answer::Ok);
+        w.child<QPushButton>("Printbutton")->click();
+        QCOMPARE(w.prompts.asked.last().text,
+                 QStringLiteral("The range of records ends before it begins."));
+    }
+
     void stopCloseAndPrintDuringAJob()
     {
         Window w;

@@ -406,6 +406,79 @@ private slots:
         QVERIFY(!r.job.unprintedRecords());
     }
 
+    // A range prints exactly the labels the whole run prints for it, with their numbers and
+    // fields, laid out from the starting label.
+    void rangesPrintWhatTheWholeRunPrints_data()
+    {
+        QTest::addColumn<bool>("import");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<qint64>("first");
+        QTest::addColumn<qint64>("last");
+        QTest::newRow("labels") << false << "1" << qint64(5) << qint64(8);
+        QTest::newRow("labels from label 29") << false << "29" << qint64(2) << qint64(40);
+        QTest::newRow("labels to the end") << false << "3" << qint64(50) << qint64(0);
+        QTest::newRow("records") << true << "1" << qint64(2) << qint64(4);
+        QTest::newRow("records from label 29") << true << "29" << qint64(4) << qint64(0);
+    }
+    void rangesPrintWhatTheWholeRunPrints()
+    {
+        QFETCH(bool, import);
+        QFETCH(QString, start);
+        QFETCH(qint64, first);
+        QFETCH(qint64, last);
+        const auto run = [&](qint64 from, qint64 to, QList<QPointF> *places) {
+            JobRun r;
+            if (import)
+                test::addText(r.document, QStringLiteral("*Import*[1]"), 0, 0);
+            test::addText(r.document, QStringLiteral("*NUMBERING* A100"), 0, 400);
+            if (import)
+                r.controls.Filepanel = dataFile(QStringLiteral("seven.txt"));
+            r.controls.Sheets = import ? QStringLiteral("...") : QStringLiteral("2");
+            r.controls.Startlabel = start;
+            r.controls.FirstRecord = from;
+            r.controls.LastRecord = to;
+            if (r.run() != PrintOutcome::Printed)
+                return QStringList{QStringLiteral("refused")};
+            QStringList texts;
+            for (int page = 0; page < r.target.pages.size(); ++page) {
+                texts += r.target.texts(page);
+                for (const DrawnOp &op : r.target.ofKind(page, DrawnOp::Text))
+                    places->append(op.at + QPointF(0, page * 20000.0));
+            }
+            return texts;
+        };
+        QList<QPointF> wholePlaces, rangePlaces;
+        const QStringList whole = run(1, 0, &wholePlaces);
+        const QStringList range = run(first, last, &rangePlaces);
+        const qsizetype perLabel = import ? 2 : 1;
+        const qsizetype labels = whole.size() / perLabel;
+        const qsizetype count = (last == 0 ? labels : std::min<qsizetype>(last, labels)) - first + 1;
+        QCOMPARE(range, whole.mid((first - 1) * perLabel, count * perLabel));
+        // The range starts where the whole run starts.
+        QCOMPARE(rangePlaces.mid(0, perLabel), wholePlaces.mid(0, perLabel));
+    }
+
+    void aRangePastTheEndPrintsNothing()
+    {
+        JobRun r;
+        test::addText(r.document, QStringLiteral("*Import*[1]"), 0, 0);
+        r.controls.Filepanel = dataFile(QStringLiteral("seven.txt"));
+        r.controls.FirstRecord = 9;
+        r.prompts.answer(Prompts::Answer::Ok);
+        QCOMPARE(r.run(), PrintOutcome::Refused);
+        QVERIFY(r.job.rangePastEnd());
+        QCOMPARE(r.prompts.asked.last().text,
+                 QStringLiteral("The import file holds 7 records: record 9 is past its end."));
+        JobRun labels;
+        test::addText(labels.document, QStringLiteral("*NUMBERING* 1"), 0, 0);
+        labels.controls.Sheets = QStringLiteral("1");
+        labels.controls.FirstRecord = 31;
+        labels.prompts.answer(Prompts::Answer::Ok);
+        QCOMPARE(labels.run(), PrintOutcome::Refused);
+        QCOMPARE(labels.prompts.asked.last().text,
+                 QStringLiteral("The job prints 30 labels: label 31 is past its end."));
+    }
+
     void aFileThatFillsTheSheetEjectsAnEmptyOne()
     {
         QTemporaryDir dir;
