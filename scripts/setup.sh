@@ -9,6 +9,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev zlib1g-dev libcups2-dev
   fonts-liberation fonts-dejavu-core
   xvfb xauth poppler-utils zbar-tools
+  # Splitting large runs into slices (the recipe and its test).
+  parallel qpdf
   desktop-file-utils appstream shared-mime-info man-db
   # The peer label designers' templates: the label products beyond the shipped ones.
   glabels-data

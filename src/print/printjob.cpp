@@ -398,6 +398,12 @@ bool PrintJob::printSheets(PrintControls &controls, PageTarget &target, Checked 
 
     for (int sheet = 1; sheet <= sheets; ++sheet) {
         doYield();
+        // A range that ends with a sheet leaves no empty sheet after it.
+        const bool rangeDone = (m_labelLimit > 0 && m_labelsPrinted >= m_labelLimit) ||
+                               (checked.importSwitch && m_lastRecord > 0 &&
+                                m_firstRecord + m_recordsRead > m_lastRecord);
+        if (sheet > 1 && rangeDone)
+            break;
         const int start = sheet == 1 ? startingLabel(controls.Startlabel) : 1;
         if (sheet > 1 && !target.newPage())
             return false;

@@ -494,6 +494,14 @@ private slots:
         QCOMPARE(r.target.pages.size(), 2);
         QCOMPARE(r.target.texts(0).size(), 30);
         QVERIFY(r.target.pages[1].isEmpty());
+        // A range that ends with the sheet does not: its slices join into the whole run.
+        JobRun range;
+        test::addText(range.document, QStringLiteral("*Import*[1]"), 0, 0);
+        range.controls.Filepanel = dir.filePath("thirty.txt");
+        range.controls.Sheets = QStringLiteral("...");
+        range.controls.LastRecord = 30;
+        QCOMPARE(range.run(), PrintOutcome::Printed);
+        QCOMPARE(range.target.pages.size(), 1);
     }
 
     void numberingRunsOnAcrossSheets()
