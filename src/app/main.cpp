@@ -49,13 +49,16 @@ int runBatch(int argc, char **argv)
     QGuiApplication::setApplicationName(vx::applicationTitle());
     const vx::AppSettings settings =
         vx::AppSettings::forExecutable(QCoreApplication::applicationFilePath());
-    // A queue's sheet moves by its calibration, unless --offset gives another shift.
+    // A queue's sheet moves and scales by its calibration, unless --offset and --scale say
+    // otherwise.
     auto openPrinter = [&settings](const QString &queue, const QPageSize &paper,
                                    QString *error) -> std::unique_ptr<vx::PageTarget> {
         auto target = vx::PrinterPageTarget::forQueue(queue, paper, error);
-        if (target)
-            target->setShift(
-                vx::PrinterCalibrations(settings.CalibrationFile).shift(target->printerName()));
+        if (target) {
+            const vx::PrinterCalibrations calibrations(settings.CalibrationFile);
+            target->setShift(calibrations.shift(target->printerName()));
+            target->setScale(calibrations.scale(target->printerName()));
+        }
         return target;
     };
     return vx::runBatchCommandLine(argumentsOf(argc, argv), settings, openPrinter);

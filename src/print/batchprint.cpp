@@ -272,6 +272,19 @@ BatchOptions parseBatchArguments(const QStringList &arguments)
                                         "each, not '%1'")
                              .arg(*v));
             }
+        } else if (a == u"--scale") {
+            if (auto v = value()) {
+                const QStringList parts = v->split(u',');
+                bool okX = false, okY = false;
+                const double x = parts.size() == 2 ? parts[0].trimmed().toDouble(&okX) : 0;
+                const double y = parts.size() == 2 ? parts[1].trimmed().toDouble(&okY) : 0;
+                // A printer's error is a few percent at most.
+                if (okX && okY && x >= 80 && x <= 125 && y >= 80 && y <= 125)
+                    o.scale = QPointF(x / 100, y / 100);
+                else
+                    fail(QStringLiteral("--scale takes X,Y in percent from 80 to 125, not '%1'")
+                             .arg(*v));
+            }
         } else if (a == u"-h" || a == u"--help") {
             flag();
             o.help = true;
@@ -342,6 +355,9 @@ QString batchUsage()
         "                         millimetres)\n"
         "      --printer [NAME]   print to the printer queue NAME, or to the default\n"
         "                         printer when no name follows\n"
+        "      --scale X,Y        draw every length X percent across and Y percent down,\n"
+        "                         for a printer that prints them short or long (default:\n"
+        "                         the printer's calibration, none for a PDF)\n"
         "      --offset X,Y       move the whole sheet right by X and down by Y: twips,\n"
         "                         or mm or in after each number (default: the printer's\n"
         "                         calibration, none for a PDF)\n"
@@ -520,6 +536,8 @@ int runBatchPrint(const BatchOptions &options, const AppSettings &settings, QTex
     }
     if (options.offset)
         target->setShift(*options.offset);
+    if (options.scale)
+        target->setScale(*options.scale);
 
     PrintControls controls;
     controls.Filepanel = options.importPath;

@@ -44,6 +44,7 @@ struct BatchOptions
     QString paper;                  // empty: the format's own, else the locale's or printer's
     std::optional<QString> printer; // print to this queue (empty: the default printer)
     std::optional<QPointF> offset;  // calibration shift, twips; nothing: the printer's own
+    std::optional<QPointF> scale;   // calibration factors; nothing: the printer's own
     QString product;                // "BRAND PART": print on this label product's sheet
     bool listProducts = false;      // list the label products matching productWords
     QStringList productWords;

@@ -2,6 +2,7 @@
 #include "print/calibrationdialog.h"
 
 #include "format/sheetformat.h"
+#include "print/printercalibration.h"
 
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -16,7 +17,8 @@ CalibrationDialog::CalibrationDialog(const QString &printer, const QPointF &shif
                                      bool millimetres,
                                      std::function<void(const QPointF &)> printSheet,
                                      QWidget *parent)
-    : QDialog(parent), m_twipsPerUnit(millimetres ? TwipsPerMillimetre : TwipsPerInch)
+    : QDialog(parent), m_millimetres(millimetres),
+      m_twipsPerUnit(millimetres ? TwipsPerMillimetre : TwipsPerInch)
 {
     setObjectName(QStringLiteral("PrinterCalibration"));
     setWindowTitle(QStringLiteral("Printer Calibration"));
@@ -47,6 +49,31 @@ CalibrationDialog::CalibrationDialog(const QString &printer, const QPointF &shif
     form->addRow(QStringLiteral("&Down:"), m_down);
     layout->addLayout(form);
 
+    // The rulers' lengths as measured: a printer that prints them short or long is scaled.
+    const double ruler = calibrationRulerLength(millimetres) / m_twipsPerUnit;
+    auto *rulers = new QLabel(QStringLiteral("The sheet's two rulers are %1 long. Where they "
+                                             "measure otherwise, type what you measured:")
+                                  .arg(lengthText(calibrationRulerLength(millimetres), millimetres)),
+                              this);
+    rulers->setWordWrap(true);
+    layout->addWidget(rulers);
+    auto measure = [this, millimetres, ruler](const char *name) {
+        auto *box = new QDoubleSpinBox(this);
+        box->setObjectName(QLatin1String(name));
+        box->setDecimals(millimetres ? 1 : 3);
+        box->setSingleStep(millimetres ? 0.1 : 0.005);
+        box->setRange(ruler * 0.9, ruler * 1.1);
+        box->setSuffix(millimetres ? QStringLiteral(" mm") : QStringLiteral(" in"));
+        box->setValue(ruler);
+        return box;
+    };
+    m_rulerAcross = measure("RulerAcross");
+    m_rulerDown = measure("RulerDown");
+    auto *measured = new QFormLayout;
+    measured->addRow(QStringLiteral("Ruler a&cross measures:"), m_rulerAcross);
+    measured->addRow(QStringLiteral("Ruler d&own measures:"), m_rulerDown);
+    layout->addLayout(measured);
+
     auto *sheet = new QPushButton(QStringLiteral("Print Calibration &Sheet"), this);
     sheet->setObjectName(QStringLiteral("PrintSheet"));
     connect(sheet, &QPushButton::clicked, this, [this, printSheet] {
@@ -65,6 +92,19 @@ CalibrationDialog::CalibrationDialog(const QString &printer, const QPointF &shif
 QPointF CalibrationDialog::shift() const
 {
     return QPointF(m_across->value(), m_down->value()) * m_twipsPerUnit;
+}
+
+QPointF CalibrationDialog::scale() const
+{
+    return {scaleForMeasure(m_rulerAcross->value() * m_twipsPerUnit, m_millimetres),
+            scaleForMeasure(m_rulerDown->value() * m_twipsPerUnit, m_millimetres)};
+}
+
+void CalibrationDialog::setScale(const QPointF &factors)
+{
+    const double ruler = calibrationRulerLength(m_millimetres) / m_twipsPerUnit;
+    m_rulerAcross->setValue(factors.x() > 0 ? ruler / factors.x() : ruler);
+    m_rulerDown->setValue(factors.y() > 0 ? ruler / factors.y() : ruler);
 }
 
 void CalibrationDialog::setShift(const QPointF &twips)

@@ -21,10 +21,17 @@ public:
     // The fields' shift, twips right and down.
     QPointF shift() const;
     void setShift(const QPointF &twips);
+    // The scale across and down from the rulers' measured lengths; the fields show the
+    // lengths a scale comes from (the rulers' own for (1, 1)).
+    QPointF scale() const;
+    void setScale(const QPointF &factors);
 
 private:
     QDoubleSpinBox *m_across;
     QDoubleSpinBox *m_down;
+    QDoubleSpinBox *m_rulerAcross;
+    QDoubleSpinBox *m_rulerDown;
+    bool m_millimetres;
     double m_twipsPerUnit;
 };
 

@@ -26,7 +26,7 @@ bool ImagePageTarget::startPage()
     m_pages.append(std::move(page));
     if (!m_painter.begin(&m_pages.last()))
         return false;
-    setTwipsTransform(m_painter, m_dpi, origin());
+    setTwipsTransform(m_painter, m_dpi, origin(), scale());
     return true;
 }
 

@@ -9,10 +9,11 @@
 
 namespace vx {
 
-void setTwipsTransform(QPainter &painter, double dotsPerInch, const QPointF &offsetTwips)
+void setTwipsTransform(QPainter &painter, double dotsPerInch, const QPointF &offsetTwips,
+                       const QPointF &scale)
 {
     painter.resetTransform();
-    painter.scale(dotsPerInch / 1440.0, dotsPerInch / 1440.0);
+    painter.scale(dotsPerInch / 1440.0 * scale.x(), dotsPerInch / 1440.0 * scale.y());
     painter.translate(offsetTwips);
 }
 

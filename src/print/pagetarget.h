@@ -53,14 +53,21 @@ public:
     const QPointF &shift() const { return m_shift; }
     // Where the painter's origin lies on the paper: the printable offset, shifted.
     QPointF origin() const { return printableOffset() + m_shift; }
+    // A calibration scale across and down, for a printer that prints lengths short or
+    // long; (1, 1) draws true. Lengths grow from the device's origin.
+    void setScale(const QPointF &factors) { m_scale = factors; }
+    const QPointF &scale() const { return m_scale; }
 
 private:
     QPointF m_shift;
+    QPointF m_scale{1, 1};
 };
 
 // Sets the painter to twips from the printable area's corner on its device, whose own
-// origin lies offsetTwips from that corner (0 when the device starts at it).
-void setTwipsTransform(QPainter &painter, double dotsPerInch, const QPointF &offsetTwips = {});
+// origin lies offsetTwips from that corner (0 when the device starts at it), every length
+// multiplied by scale.
+void setTwipsTransform(QPainter &painter, double dotsPerInch, const QPointF &offsetTwips = {},
+                       const QPointF &scale = {1, 1});
 
 // The paper a fresh machine uses: Letter where US measures are used, A4 elsewhere.
 QPageSize defaultPaper();

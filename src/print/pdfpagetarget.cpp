@@ -55,7 +55,7 @@ bool PdfPageTarget::begin()
         m_file.reset();
         return false;
     }
-    setTwipsTransform(m_painter, m_dpi, origin());
+    setTwipsTransform(m_painter, m_dpi, origin(), scale());
     m_pages = 1;
     return true;
 }
@@ -76,7 +76,7 @@ bool PdfPageTarget::newPage()
         m_error = m_path + QStringLiteral(": the PDF could not take another page");
         return false;
     }
-    setTwipsTransform(m_painter, m_dpi, origin());
+    setTwipsTransform(m_painter, m_dpi, origin(), scale());
     ++m_pages;
     return true;
 }

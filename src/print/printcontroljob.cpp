@@ -115,8 +115,9 @@ std::unique_ptr<PageTarget> Printing::makeTarget(bool toPrinter, QString *pdfPat
     if (toPrinter) {
         applyJobPaper();
         auto target = std::make_unique<PrinterPageTarget>(&m_printer);
-        target->setShift(PrinterCalibrations(m_settings.CalibrationFile)
-                             .shift(m_printer.printerName()));
+        const PrinterCalibrations calibrations(m_settings.CalibrationFile);
+        target->setShift(calibrations.shift(m_printer.printerName()));
+        target->setScale(calibrations.scale(m_printer.printerName()));
         return target;
     }
     auto pdf = std::make_unique<PdfPageTarget>(QString(), jobPaper(false));
@@ -250,9 +251,10 @@ void Printing::printerCalibration()
                                      m_prompts->message(target.errorString());
                              },
                              this);
+    dialog.setScale(calibrations.scale(name));
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (!calibrations.setShift(name, dialog.shift()))
+    if (!calibrations.setShift(name, dialog.shift()) || !calibrations.setScale(name, dialog.scale()))
         m_prompts->message(QStringLiteral("The calibration could not be kept in ")
                            + QDir::toNativeSeparators(m_settings.CalibrationFile));
 }

@@ -11,12 +11,29 @@
 #include <QSettings>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace vx {
 
 namespace {
 
 const QString Group = QStringLiteral("Calibration");
+const QString ScaleGroup = QStringLiteral("Scale");
+
+// A pair "x,y" of finite numbers.
+std::optional<QPointF> readPair(const QString &text)
+{
+    const QStringList parts = text.split(u',');
+    if (parts.size() != 2)
+        return std::nullopt;
+    bool okX = false;
+    bool okY = false;
+    const double x = parts[0].toDouble(&okX);
+    const double y = parts[1].toDouble(&okY);
+    if (!okX || !okY || !std::isfinite(x) || !std::isfinite(y))
+        return std::nullopt;
+    return QPointF(x, y);
+}
 
 // A key QSettings keeps as it is: printer names may hold blanks and slashes.
 QString keyOf(const QString &printer)
@@ -79,6 +96,47 @@ bool PrinterCalibrations::setShift(const QString &printer, const QPointF &twips)
     return settings.status() == QSettings::NoError;
 }
 
+QPointF PrinterCalibrations::scale(const QString &printer) const
+{
+    if (m_path.isEmpty())
+        return {1, 1};
+    QSettings settings(m_path, QSettings::IniFormat);
+    settings.beginGroup(ScaleGroup);
+    const auto factors = readPair(settings.value(keyOf(printer)).toString());
+    // A factor far from 1 is no printer's error but a broken file.
+    const auto sane = [](double f) { return f >= 0.8 && f <= 1.25; };
+    return factors && sane(factors->x()) && sane(factors->y()) ? *factors : QPointF(1, 1);
+}
+
+bool PrinterCalibrations::setScale(const QString &printer, const QPointF &factors)
+{
+    if (m_path.isEmpty())
+        return false;
+    QSettings settings(m_path, QSettings::IniFormat);
+    settings.beginGroup(ScaleGroup);
+    if (factors == QPointF(1, 1))
+        settings.remove(keyOf(printer));
+    else
+        settings.setValue(keyOf(printer),
+                          formatDouble(factors.x()) + u',' + formatDouble(factors.y()));
+    settings.endGroup();
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
+double calibrationRulerLength(bool millimetres)
+{
+    return millimetres ? 100 * TwipsPerMillimetre : 4 * TwipsPerInch;
+}
+
+double scaleForMeasure(double measured, bool millimetres)
+{
+    const double length = calibrationRulerLength(millimetres);
+    if (!(measured > length * 0.9 && measured < length * 1.1))
+        return 1;
+    return length / measured;
+}
+
 QPointF calibrationCross(bool millimetres)
 {
     const double at = millimetres ? 50 * TwipsPerMillimetre : 2 * TwipsPerInch;
@@ -127,9 +185,32 @@ void drawCalibrationSheet(QPainter &painter, const SheetFormat &format, const QS
                        "offset by the difference;"),
         QStringLiteral("too far left or too high: raise it. Offsets in use: %1 across, %2 down.")
             .arg(lengthText(shift.x(), metric), lengthText(shift.y(), metric)),
+        QStringLiteral("The two rulers below the cross are %1 long: measure them and type the "
+                       "lengths in the dialog.")
+            .arg(lengthText(calibrationRulerLength(metric), metric)),
     };
     font.setPixelSize(200); // 10 points
     painter.setFont(font);
+    // Two rulers of a known length from one corner, across and down, for the scale.
+    const double length = calibrationRulerLength(metric);
+    const QPointF corner = cross + QPointF(0, 2160);
+    const double tickStep = metric ? 10 * TwipsPerMillimetre : TwipsPerInch / 2;
+    pen.setWidthF(6);
+    painter.setPen(pen);
+    painter.drawLine(corner, corner + QPointF(length, 0));
+    painter.drawLine(corner, corner + QPointF(0, length));
+    for (int i = 0; i * tickStep <= length + 1; ++i) {
+        const double at = i * tickStep;
+        const double tick = (i == 0 || at > length - 1) ? 360 : 160;
+        painter.drawLine(corner + QPointF(at, 0), corner + QPointF(at, -tick));
+        painter.drawLine(corner + QPointF(0, at), corner + QPointF(-tick, at));
+    }
+    font.setPixelSize(160);
+    painter.setFont(font);
+    const QString rulerText = lengthText(length, metric);
+    painter.drawText(corner + QPointF(length - 600, 260), rulerText);
+    painter.drawText(corner + QPointF(120, length - 60), rulerText);
+
     QPointF line = cross + QPointF(1080, -300);
     // On white, so the outlines behind the note do not cross its words.
     const QFontMetricsF metrics(font);

@@ -23,6 +23,10 @@ public:
     QPointF shift(const QString &printer) const;
     // False when the settings file cannot be written.
     bool setShift(const QString &printer, const QPointF &twips);
+    // The factors across and down that make the printer's lengths true; (1, 1) for a
+    // printer never calibrated so.
+    QPointF scale(const QString &printer) const;
+    bool setScale(const QString &printer, const QPointF &factors);
 
 private:
     QString m_path;
@@ -31,6 +35,12 @@ private:
 // Where the calibration sheet's cross is centred, twips from the paper's left and top
 // edges: 2 inches, or 50 mm on a metric format.
 QPointF calibrationCross(bool millimetres);
+
+// The length of the sheet's two measuring rulers: 100 mm, or 4 inches on an inch format.
+double calibrationRulerLength(bool millimetres);
+// The factor that makes a ruler measured at this length (twips) print true; 1 for a
+// measure that cannot be one (nothing, or more than a tenth off).
+double scaleForMeasure(double measured, bool millimetres);
 
 // The calibration sheet, in the job's coordinates (the printable origin a quarter inch
 // inside the paper): the format's label outlines, rulers from the paper's top and left

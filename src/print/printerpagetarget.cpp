@@ -94,7 +94,7 @@ bool PrinterPageTarget::begin()
         m_error = QStringLiteral("The printer could not be started.");
         return false;
     }
-    setTwipsTransform(m_painter, dotsPerInch(), origin());
+    setTwipsTransform(m_painter, dotsPerInch(), origin(), scale());
     return true;
 }
 
@@ -102,7 +102,7 @@ bool PrinterPageTarget::newPage()
 {
     if (!m_printer->newPage())
         return false;
-    setTwipsTransform(m_painter, dotsPerInch(), origin());
+    setTwipsTransform(m_painter, dotsPerInch(), origin(), scale());
     return true;
 }
 

@@ -198,7 +198,7 @@ bool RecordingTarget::startPage()
         m_device = std::make_unique<RecordingDevice>(&m_current);
     if (!m_painter.begin(m_device.get()))
         return false;
-    setTwipsTransform(m_painter, 1440, origin() - printableOffset());
+    setTwipsTransform(m_painter, 1440, origin() - printableOffset(), scale());
     return true;
 }
 

@@ -168,6 +168,20 @@ private slots:
         QCOMPARE(labels.firstRecord, qint64(3));
     }
 
+    void scaleInPercent()
+    {
+        const auto parsed = [](const char *value) {
+            return parseBatchArguments({"--print", "a.frm", "--scale", value});
+        };
+        QCOMPARE(*parsed("100.8,99.6").scale, QPointF(1.008, 0.996));
+        QVERIFY(!parsed("100,100").scale->isNull());
+        for (const char *wrong : {"50,100", "100", "x,y", "100,130"})
+            QCOMPARE(parsed(wrong).error,
+                     QStringLiteral("--scale takes X,Y in percent from 80 to 125, not '%1'")
+                         .arg(QLatin1String(wrong)));
+        QVERIFY(!parseBatchArguments({"--print", "a.frm"}).scale);
+    }
+
     void printerAndOffset_data()
     {
         QTest::addColumn<QStringList>("arguments");

@@ -79,6 +79,48 @@ private slots:
         QVERIFY(std::any_of(lines.cbegin(), lines.cend(), [](const QLineF &l) {
             return l.p1().x() == -360 && l.p1().y() > -360 && l.p1().y() < 0;
         }));
+        // The two measuring rulers, 100 mm or 4 in from one corner below the cross.
+        const double length = calibrationRulerLength(millimetres);
+        const QPointF corner = cross + QPointF(0, 2160);
+        QVERIFY(lines.contains(QLineF(corner, corner + QPointF(length, 0))));
+        QVERIFY(lines.contains(QLineF(corner, corner + QPointF(0, length))));
+    }
+
+    void scaleKeptPerPrinterFromTheMeasuredRulers()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("printers.ini");
+        PrinterCalibrations calibrations(file);
+        QCOMPARE(calibrations.scale("office"), QPointF(1, 1));
+        QVERIFY(calibrations.setShift("office", QPointF(57.6, 0)));
+        QVERIFY(calibrations.setScale("office", QPointF(100 / 99.2, 1.004)));
+        QCOMPARE(PrinterCalibrations(file).scale("office"), QPointF(100 / 99.2, 1.004));
+        QCOMPARE(PrinterCalibrations(file).shift("office"), QPointF(57.6, 0)); // beside it
+        QVERIFY(calibrations.setScale("office", QPointF(1, 1)));
+        QCOMPARE(PrinterCalibrations(file).scale("office"), QPointF(1, 1));
+        QVERIFY(!PrinterCalibrations({}).setScale("office", QPointF(1.01, 1)));
+
+        // A ruler measured short is drawn longer; a measure that cannot be one changes nothing.
+        const double mm = TwipsPerMillimetre;
+        QCOMPARE(scaleForMeasure(99.2 * mm, true), 100 / 99.2);
+        QCOMPARE(scaleForMeasure(4.02 * TwipsPerInch, false), 4 / 4.02);
+        QCOMPARE(scaleForMeasure(100 * mm, true), 1.0);
+        QCOMPARE(scaleForMeasure(50 * mm, true), 1.0);
+        QCOMPARE(scaleForMeasure(0, false), 1.0);
+    }
+
+    void targetsDrawScaledAndShifted()
+    {
+        // The job's drawing, recorded in twips, grows from the device's origin.
+        test::RecordingTarget target({12240, 15840}, {360, 360});
+        target.setShift({144, -72});
+        target.setScale({1.1, 0.9});
+        QVERIFY(target.begin());
+        target.painter()->drawRect(QRectF(1000, 2000, 1440, 1440));
+        QVERIFY(target.end());
+        const QRectF drawn = target.ofKind(0, DrawnOp::Rect).first().rect;
+        QCOMPARE(drawn.topLeft(), QPointF(1.1 * 1144, 0.9 * 1928));
+        QCOMPARE(drawn.size(), QSizeF(1.1 * 1440, 0.9 * 1440));
     }
 };
 

@@ -414,6 +414,16 @@ private slots:
         across->setValue(across->value() * 2);
         dialog.findChild<QPushButton *>(QStringLiteral("PrintSheet"))->click();
         QCOMPARE(printedWith, QPointF(shift.x() * 2, shift.y()));
+
+        // The rulers as measured give the scale; a scale shows as what the rulers measured.
+        auto *rulerAcross = dialog.findChild<QDoubleSpinBox *>(QStringLiteral("RulerAcross"));
+        QCOMPARE(dialog.scale(), QPointF(1, 1));
+        rulerAcross->setValue(millimetres ? 99.2 : 3.97);
+        QCOMPARE(dialog.scale().x(), millimetres ? 100 / 99.2 : 4 / 3.97);
+        QCOMPARE(dialog.scale().y(), 1.0);
+        dialog.setScale(QPointF(1, 1.005));
+        QCOMPARE(rulerAcross->text(), millimetres ? QStringLiteral("100.0 mm") : QStringLiteral("4.000 in"));
+        QVERIFY(qAbs(dialog.scale().y() - 1.005) < 0.001);
     }
 
     void calibrationSheetMovesAsAWhole()
