@@ -89,14 +89,25 @@ QString kindName(ImportFileKind kind, const DelimitedFormat &format, const QStri
 
 } // namespace
 
+MergeCheckForm mergeCheckForm(const FormDocument &document)
+{
+    return {formImports(document), document.CurrentFormat()};
+}
+
 MergeReport checkMergeData(const FormDocument &document, const PrintControls &controls)
+{
+    return checkMergeData(mergeCheckForm(document), controls);
+}
+
+MergeReport checkMergeData(const MergeCheckForm &form, const PrintControls &controls,
+                           const std::function<bool(qint64)> &going)
 {
     MergeReport report;
     Findings findings;
     QString &out = report.text;
 
     // The objects that take fields, and the references they use.
-    const FormImports imports = formImports(document);
+    const FormImports &imports = form.imports;
     const QList<FieldReference> &used = imports.used;
 
     const QString path = controls.Filepanel.trimmed();
@@ -135,9 +146,14 @@ MergeReport checkMergeData(const FormDocument &document, const PrintControls &co
     qint64 number = 0;
     int fewest = MaxImportField;
     int most = 0;
-    const float labelWidth = document.CurrentFormat().LabelWidth;
+    const float labelWidth = form.format.LabelWidth;
+    bool stopped = false;
     while (std::optional<ImportRecord> record = source.next()) {
         ++number;
+        if (going && number % 1000 == 0 && !going(number)) {
+            stopped = true;
+            break;
+        }
         fewest = std::min(fewest, record->fieldCount);
         most = std::max(most, record->fieldCount);
         for (const RecordFinding &f : checkRecord(imports, *record, names, labelWidth))
@@ -157,8 +173,13 @@ MergeReport checkMergeData(const FormDocument &document, const PrintControls &co
                                      "Choose \"Spreadsheet CSV\" as the import file kind (on "
                                      "the command line --import-kind csv)"));
 
+    if (stopped)
+        findings.note(QStringLiteral("The check was stopped at record %1: the records after "
+                                     "it were not read")
+                          .arg(number));
+
     // Labels and sheets, as the job takes them up.
-    const SheetFormat &format = document.CurrentFormat();
+    const SheetFormat &format = form.format;
     const qint64 positions =
         qint64(std::max<qint16>(format.Rows, 1)) * std::max<qint16>(format.Columns, 1);
     const double start = roundHalfEven(leadingNumber(controls.Startlabel));

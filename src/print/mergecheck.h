@@ -3,6 +3,9 @@
 #pragma once
 
 #include "print/printjob.h"
+#include "print/recordcheck.h"
+
+#include <functional>
 
 #include <QString>
 
@@ -25,5 +28,18 @@ struct MergeReport
 // than the label, and a file that is one single record. Each finding lists its first
 // records with their line numbers.
 MergeReport checkMergeData(const FormDocument &document, const PrintControls &controls);
+
+// What the check needs of the form, taken where the form lives, so that the check itself
+// can run on another thread while the form is edited.
+struct MergeCheckForm
+{
+    FormImports imports;
+    SheetFormat format;
+};
+MergeCheckForm mergeCheckForm(const FormDocument &document);
+// The check from such a copy. going, when given, is told every thousandth record read and
+// stops the check where it returns false: the report then says so.
+MergeReport checkMergeData(const MergeCheckForm &form, const PrintControls &controls,
+                           const std::function<bool(qint64 records)> &going = {});
 
 } // namespace vx

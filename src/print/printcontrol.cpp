@@ -26,7 +26,11 @@
 #include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QEventLoop>
+#include <QProgressDialog>
+#include <QThread>
 #include <QTimer>
+#include <atomic>
 #include <cmath>
 
 namespace vx {
@@ -278,11 +282,46 @@ void Printing::checkData()
 {
     if (m_running)
         return;
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const MergeReport report = checkMergeData(*m_document, controls());
-    QGuiApplication::restoreOverrideCursor();
-    m_prompts->message(report.text.trimmed(), QStringLiteral("Check Data"), Prompts::Buttons::Ok,
-                       report.clean() ? Prompts::Icon::Information : Prompts::Icon::Warning);
+    // The file is read on a thread of its own: the window stays alive, shows how far the
+    // check got and can stop it.
+    const MergeCheckForm form = mergeCheckForm(*m_document);
+    const PrintControls c = controls();
+    auto stop = std::make_shared<std::atomic_bool>(false);
+    auto read = std::make_shared<std::atomic<qint64>>(0);
+    auto report = std::make_shared<MergeReport>();
+    QThread *thread = QThread::create([form, c, stop, read, report] {
+        *report = checkMergeData(form, c, [stop, read](qint64 records) {
+            read->store(records);
+            return !stop->load();
+        });
+    });
+    QProgressDialog progress(QStringLiteral("Checking the data..."), QStringLiteral("&Stop"), 0, 0,
+                             this);
+    progress.setObjectName(QStringLiteral("Checkprogress"));
+    progress.setWindowTitle(QStringLiteral("Check Data"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    QTimer ticks;
+    connect(&ticks, &QTimer::timeout, &progress, [&progress, read] {
+        progress.setLabelText(QStringLiteral("Checking the data: record %L1...").arg(read->load()));
+    });
+    connect(&progress, &QProgressDialog::canceled, &progress, [stop] { stop->store(true); });
+    QEventLoop loop;
+    connect(thread, &QThread::finished, &loop, &QEventLoop::quit);
+    m_running = true;
+    setBusy(true);
+    m_stop->setEnabled(false);
+    thread->start();
+    ticks.start(100);
+    loop.exec();
+    ticks.stop();
+    progress.reset();
+    thread->wait();
+    delete thread;
+    m_running = false;
+    setBusy(false);
+    m_prompts->message(report->text.trimmed(), QStringLiteral("Check Data"), Prompts::Buttons::Ok,
+                       report->clean() ? Prompts::Icon::Information : Prompts::Icon::Warning);
 }
 
 void Printing::requestStop()

@@ -7,6 +7,7 @@
 #include "print/mergecheck.h"
 #include "print/printjob.h"
 #include "recordingtarget.h"
+#include "support/filebytes.h"
 #include "support/formbuilder.h"
 #include "support/scriptedprompts.h"
 #include "support/testrunner.h"
@@ -293,6 +294,32 @@ private slots:
         QVERIFY(report.text.contains(QStringLiteral("- Texts wider than their label (1 record)\n"
                                                     "    record 2 (line 2): \"Maximiliane")));
         QCOMPARE(report.findings, 1);
+    }
+
+    void aCheckCanBeStopped()
+    {
+        QTemporaryDir dir;
+        QByteArray rows;
+        for (int i = 1; i <= 2500; ++i)
+            rows += "\"Name " + QByteArray::number(i) + "\"\r\n";
+        const QString file = test::writeRaw(dir, "many.txt", rows);
+        FormDocument document;
+        document.setCurrentFormat(test::smallLabels());
+        test::addText(document, QStringLiteral("*Import*[1]"), 100, 100);
+        PrintControls controls;
+        controls.Filepanel = file;
+        QList<qint64> told;
+        const MergeReport all = checkMergeData(mergeCheckForm(document), controls, [&](qint64 n) {
+            told << n;
+            return true;
+        });
+        QCOMPARE(told, (QList<qint64>{1000, 2000}));
+        QCOMPARE(all.records, qint64(2500));
+        QVERIFY(all.clean());
+        const MergeReport stopped =
+            checkMergeData(mergeCheckForm(document), controls, [](qint64) { return false; });
+        QCOMPARE(stopped.records, qint64(1000));
+        QVERIFY(stopped.text.contains(QStringLiteral("The check was stopped at record 1000")));
     }
 
     void checkOnTheCommandLine_data()
