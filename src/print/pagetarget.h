@@ -47,6 +47,9 @@ public:
     virtual QPainter *painter() = 0;
 
     virtual QString errorString() const { return {}; }
+    // Whether the pages before a failure are out already (a printer's are; a file keeps
+    // nothing of a failed job).
+    virtual bool keepsPagesOnFailure() const { return false; }
 
     // A calibration shift that moves the whole sheet, twips (right and down positive).
     void setShift(const QPointF &twips) { m_shift = twips; }

@@ -39,6 +39,7 @@ public:
     void abort() override;
     QPainter *painter() override { return &m_painter; }
     QString errorString() const override { return m_error; }
+    bool keepsPagesOnFailure() const override { return true; }
 
 private:
     // The queue the print system takes the job on; empty for a printer that is no queue

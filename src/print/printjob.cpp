@@ -383,10 +383,26 @@ PrintOutcome PrintJob::run(PrintControls &controls, PageTarget &target)
     controls.Sheets = QStringLiteral("1");
     if (!written) {
         if (!m_error.isEmpty())
-            m_prompts.message(m_error);
+            m_prompts.message(m_labelsPrinted > 0 && target.keepsPagesOnFailure()
+                                  ? m_error + QStringLiteral("\r\n\r\n") + howFarMessage()
+                                  : m_error);
         return PrintOutcome::Failed;
     }
     return PrintOutcome::Printed;
+}
+
+QString PrintJob::howFarMessage() const
+{
+    // The sheet under way when the job failed may not have come out whole.
+    if (m_recordsRead > 0) {
+        const qint64 last = m_firstRecord + m_recordsRead - 1;
+        return QStringLiteral("The last record sent to the printer was record %1: Records from "
+                              "%2 (--records %2-) prints the rest.")
+            .arg(last)
+            .arg(last + 1);
+    }
+    return QStringLiteral("The last label sent to the printer was label %1.")
+        .arg(qint64(m_state.LabelCounter));
 }
 
 bool PrintJob::printSheets(PrintControls &controls, PageTarget &target, Checked &checked)

@@ -137,6 +137,8 @@ public:
 private:
     struct Checked;
     bool check(PrintControls &controls, PageTarget &target, Checked &checked);
+    // How far a job that failed part-way got, so that a range can take it up again.
+    QString howFarMessage() const;
     bool printSheets(PrintControls &controls, PageTarget &target, Checked &checked);
     void renderLabel(QPainter &painter, int p);
     void doYield();

@@ -458,6 +458,42 @@ private slots:
         QCOMPARE(rangePlaces.mid(0, perLabel), wholePlaces.mid(0, perLabel));
     }
 
+    void aJobThatFailsSaysHowFarItGot()
+    {
+        // A printer that goes away before the third sheet.
+        class Failing : public test::RecordingTarget
+        {
+        public:
+            using RecordingTarget::RecordingTarget;
+            bool newPage() override { return ++m_pages < 2 && RecordingTarget::newPage(); }
+            QString errorString() const override { return QStringLiteral("The printer is gone."); }
+            bool keepsPagesOnFailure() const override { return true; }
+
+        private:
+            int m_pages = 0;
+        };
+        FormDocument document;
+        document.setCurrentFormat(test::smallLabels());
+        test::addText(document, QStringLiteral("*Import*[1]"), 0, 0);
+        QTemporaryDir dir;
+        QByteArray rows;
+        for (int i = 1; i <= 100; ++i)
+            rows += "\"" + QByteArray::number(i) + "\"\r\n";
+        PrintControls controls;
+        controls.Filepanel = test::writeRaw(dir, "hundred.txt", rows);
+        controls.Sheets = QStringLiteral("...");
+        controls.FirstRecord = 5;
+        test::ScriptedPrompts prompts;
+        PrintJob job(document, prompts);
+        Failing target({12240, 15840}, {360, 360});
+        prompts.answer(Prompts::Answer::Ok);
+        QCOMPARE(job.run(controls, target), PrintOutcome::Failed);
+        // Two sheets of 30 from record 5: records 5 to 64 came out.
+        QCOMPARE(prompts.asked.last().text,
+                 QStringLiteral("The printer is gone.\r\n\r\nThe last record sent to the printer "
+                                "was record 64: Records from 65 (--records 65-) prints the rest."));
+    }
+
     void aRangePastTheEndPrintsNothing()
     {
         JobRun r;
