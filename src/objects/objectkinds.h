@@ -33,7 +33,9 @@ struct ObjectRef
     bool operator==(const ObjectRef &) const = default;
 };
 
-enum class ObjectKind { Text, PostNet, BarCode, RotatedText, Image, Line, Rectangle, Oval };
+// OtherCode: a text object printed as one of the bar code registry's other kinds, which
+// its tag names ("qrcode:M"); see barcodes/symbology.h.
+enum class ObjectKind { Text, PostNet, BarCode, RotatedText, Image, Line, Rectangle, Oval, OtherCode };
 
 // The highest index a set can hand out; the counters never pass it.
 inline constexpr qint16 MaxObjectIndex = 32767;
@@ -62,7 +64,7 @@ std::optional<ObjectKind> kindFromTag(QStringView tag);
 bool sizeFollowsText(QStringView tag);
 
 // The caption an object shows while it has no text of its own: "Barcode", "Postnet", or
-// "Text Placeholder" for text and rotated text.
+// "Text Placeholder" for text and rotated text; the other codes start with sample data.
 QString placeholderCaption(const QString &tag);
 // True for any of the three placeholder captions.
 bool isPlaceholderCaption(QStringView caption);

@@ -6,6 +6,7 @@
 #include "objects/objectlayer.h"
 #include "objects/strokestyles.h"
 #include "objects/textmeasure.h"
+#include "print/symbolpainter.h"
 
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
@@ -59,6 +60,8 @@ protected:
             p.setPen(pen);
             p.drawRect(b);
         }
+        if (document().kindOf(ref()) == ObjectKind::OtherCode)
+            return paintCodePreview(p, r);
         p.setFont(sceneFont(r.FontName, r.FontSize, r.FontBold, r.FontItalic, r.FontUnderline));
         p.setPen(toQColor(r.ForeColor));
         const Qt::Alignment h = r.Alignment == 1   ? Qt::AlignRight

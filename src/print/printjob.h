@@ -74,6 +74,7 @@ public:
     // The format asks for labels no sheet can hold; nothing is printed.
     static QString impossibleSheetMessage(const SheetFormat &format);
     static QString textCutWarning();
+    static QString codeRefusedWarning(const QString &what);
     // A job until the file ends stopped at MostSheets with records first to last left.
     static QString sheetLimitMessage(qint64 first, qint64 last);
     // The job ended without printing a label; why, for the message.
@@ -141,6 +142,7 @@ private:
     int m_progressSheet = 0;
     int m_progressLabel = 0;
     bool m_cutWarned = false;
+    bool m_codeWarned = false;
     bool m_untilFileEnds = false;
     qint64 m_recordsRead = 0;
     qint64 m_firstRecord = 1; // the record numbers the job prints, as the controls say
