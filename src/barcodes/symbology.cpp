@@ -66,7 +66,7 @@ Prepared prepare(const SymbolTag &tag, const QString &text)
             return {{}, QStringLiteral("%1 takes digits only").arg(tag.kind->name)};
         if (std::find(lengths.begin(), lengths.end(), int(t.size())) == lengths.end())
             return {{},
-                    QStringLiteral("%1 takes %2 digits, not %3").arg(tag.kind->name, what).arg(t.size())};
+                    QStringLiteral("%1 takes %2, not %3").arg(tag.kind->name, what).arg(t.size())};
         return {t.toLatin1(), {}};
     };
     switch (id) {
@@ -106,19 +106,27 @@ Prepared prepare(const SymbolTag &tag, const QString &text)
     return {text.toUtf8(), {}};
 }
 
-ZintSettings settingsFor(const SymbolTag &tag)
+ZintSettings settingsFor(const SymbolTag &tag, const QByteArray &data)
 {
     ZintSettings s;
+    // Code 128 converts to Latin-1, its own character set. The 2D codes take the UTF-8
+    // bytes, marked as UTF-8 when they are more than ASCII: without the mark, readers guess
+    // the character set and some guess wrong.
     s.inputMode = UNICODE_MODE;
+    const bool ascii = std::all_of(data.cbegin(), data.cend(), [](char c) { return c >= 0; });
     s.humanReadable = tag.kind->readableLine && tag.options.readableLine;
     switch (tag.kind->id) {
     case SymbolId::QrCode:
         s.symbology = BARCODE_QRCODE;
+        s.inputMode = DATA_MODE;
+        s.eci = ascii ? 0 : 26;
         s.option1 = QByteArrayView("LMQH").indexOf(tag.options.errorCorrection) + 1;
         break;
     case SymbolId::DataMatrix:
         s.symbology = BARCODE_DATAMATRIX;
         s.option3 = DM_SQUARE;
+        s.inputMode = DATA_MODE;
+        s.eci = ascii ? 0 : 26;
         if (tag.options.gs1)
             s.inputMode = GS1_MODE | GS1PARENS_MODE;
         break;
@@ -131,7 +139,9 @@ ZintSettings settingsFor(const SymbolTag &tag)
         break;
     case SymbolId::Ean13:
     case SymbolId::Ean8:
-        s.symbology = BARCODE_EANX;
+        // With its check digit the data goes to the variant that checks it; without, the
+        // digit is added.
+        s.symbology = data.size() == 13 || data.size() == 8 ? BARCODE_EANX_CHK : BARCODE_EANX;
         s.inputMode = DATA_MODE;
         break;
     case SymbolId::UpcA:
@@ -140,6 +150,8 @@ ZintSettings settingsFor(const SymbolTag &tag)
         break;
     case SymbolId::Pdf417:
         s.symbology = BARCODE_PDF417;
+        s.inputMode = DATA_MODE;
+        s.eci = ascii ? 0 : 26;
         break;
     case SymbolId::IntelligentMail:
         s.symbology = BARCODE_USPS_IMAIL;
@@ -177,7 +189,7 @@ SymbolDrawing zintDrawing(const SymbolTag &tag, const QString &text, QSizeF box)
     const Prepared p = prepare(tag, text);
     if (!p.error.isEmpty())
         return {{}, {}, p.error};
-    ZintSettings settings = settingsFor(tag);
+    ZintSettings settings = settingsFor(tag, p.data);
     ZintSymbol z = zintEncode(settings, p.data);
     if (!z.drawing.ok())
         return z.drawing;
@@ -288,7 +300,7 @@ QString validateSymbol(const SymbolTag &tag, const QString &text)
         const Prepared p = prepare(tag, text);
         if (!p.error.isEmpty())
             return p.error;
-        return zintEncode(settingsFor(tag), p.data, false).drawing.error;
+        return zintEncode(settingsFor(tag, p.data), p.data, false).drawing.error;
     }
     }
 }

@@ -44,6 +44,7 @@ ZintSymbol zintEncode(const ZintSettings &settings, const QByteArray &data, bool
     s->option_2 = settings.option2;
     s->option_3 = settings.option3;
     s->input_mode = settings.inputMode;
+    s->eci = settings.eci;
     s->show_hrt = settings.humanReadable ? 1 : 0;
     s->output_options = BARCODE_QUIET_ZONES;
     if (settings.height > 0)

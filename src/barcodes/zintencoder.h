@@ -16,6 +16,7 @@ struct ZintSettings
     int option2 = 0;
     int option3 = 0;
     int inputMode = 0;
+    int eci = 0; // 26 marks the data as UTF-8
     bool humanReadable = false;
     float height = 0; // bar height in modules; 0 for libzint's own
 };

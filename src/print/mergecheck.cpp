@@ -1,6 +1,8 @@
 // Checking an import file against the form, record by record.
 #include "print/mergecheck.h"
 
+#include "barcodes/symbology.h"
+
 #include "common/numbers.h"
 #include "merge/captionforms.h"
 #include "objects/formdocument.h"
@@ -91,11 +93,12 @@ QString referenceText(const FieldReference &r)
 // What can go wrong with one object of the form, for each record.
 struct ImportObject
 {
-    enum Kind { Text, BarCode, PostNet, Rotated, Image } kind = Text;
+    enum Kind { Text, BarCode, PostNet, Rotated, Image, OtherCode } kind = Text;
     QString caption;
     QFont font;
     float left = 0;
     float room = 0; // rotated text: the length its band has on the label
+    std::optional<SymbolTag> code; // OtherCode: its kind and options
 };
 
 QString kindName(ImportFileKind kind, const DelimitedFormat &format, const QStringList &names)
@@ -139,13 +142,16 @@ MergeReport checkMergeData(const FormDocument &document, const PrintControls &co
         if (form.kind != CaptionKind::Import)
             return;
         use(form.rest);
-        const ImportObject::Kind kind = o.Tag == TagBarCode   ? ImportObject::BarCode
-                                        : o.Tag == TagPostNet ? ImportObject::PostNet
-                                                              : ImportObject::Text;
+        const std::optional<SymbolTag> code = readSymbolTag(o.Tag);
+        const ImportObject::Kind kind = !code ? ImportObject::Text
+                                        : code->kind->id == SymbolId::Code39 ? ImportObject::BarCode
+                                        : code->kind->id == SymbolId::PostNet
+                                            ? ImportObject::PostNet
+                                            : ImportObject::OtherCode;
         objects.append(
             {kind, o.Caption,
              objectFont(o.FontName, o.FontSize, o.FontBold, o.FontItalic, o.FontUnderline),
-             o.Left});
+             o.Left, 0, code});
     });
     document.Rotextbox().forEach(document.RotatedCount(), [&](qint16, const RotatedTextObject &o) {
         const CaptionForm form = rotatedCaptionForm(o.Control.Caption);
@@ -156,7 +162,7 @@ MergeReport checkMergeData(const FormDocument &document, const PrintControls &co
         const bool across = o.Control.Angle % 180 == 0;
         const SheetFormat &format = document.CurrentFormat();
         const float room = across ? format.LabelWidth - o.Left : format.LabelHeight - o.Top;
-        objects.append({ImportObject::Rotated, o.Control.Caption, o.Control.font(), o.Left, room});
+        objects.append({ImportObject::Rotated, o.Control.Caption, o.Control.font(), o.Left, room, {}});
     });
     document.Graphicsbox().forEach(document.ImageCount(), [&](qint16, const ImageObject &o) {
         if (isImportReference(o.Control.fileName()))
@@ -220,7 +226,14 @@ MergeReport checkMergeData(const FormDocument &document, const PrintControls &co
                 continue;
             }
             const QString text = textObjectPrintText(o.caption, record->fields, 0, {}, names);
-            if (o.kind == ImportObject::BarCode) {
+            if (o.kind == ImportObject::OtherCode) {
+                const QString reason = validateSymbol(*o.code, text);
+                if (!reason.isEmpty())
+                    findings.add(QStringLiteral("%1 data the code cannot encode (its box prints "
+                                                "empty)")
+                                     .arg(o.code->kind->name),
+                                 *record, number, quoted(text) + QStringLiteral(": ") + reason);
+            } else if (o.kind == ImportObject::BarCode) {
                 QString bad;
                 for (QChar c : text.toUpper())
                     if ((c.unicode() >= 100 || code39.patterns[c.unicode()].isEmpty()) &&
