@@ -24,7 +24,7 @@ void paintSymbol(QPainter &painter, const SymbolDrawing &drawing, const QPointF 
     for (const SymbolText &t : drawing.texts) {
         QPainterPath line;
         line.addText(0, 0, font, t.text);
-        const qreal k = t.height / 100.0 * 1.25; // pixel size to the font's em, as libzint sizes it
+        const qreal k = t.height / 100.0; // the font size is its em
         const qreal width = line.boundingRect().right() * k;
         const qreal x = t.align == 1 ? t.baseline.x()
                         : t.align == 2 ? t.baseline.x() - width

@@ -39,11 +39,11 @@ QStringList zbarTexts(const QStringList &pngFiles)
     return texts;
 }
 
-QStringList dmtxTexts(const QString &pngFile, int count)
+QStringList dmtxTexts(const QStringList &pngFiles, int count)
 {
     QProcess dmtx;
     dmtx.start(decoderProgram(QStringLiteral("dmtxread")),
-               {QStringLiteral("-N%1").arg(count), QStringLiteral("-n"), pngFile});
+               QStringList{QStringLiteral("-N%1").arg(count), QStringLiteral("-n")} + pngFiles);
     dmtx.waitForFinished(600000);
     QStringList texts = QString::fromUtf8(dmtx.readAllStandardOutput()).split(u'\n');
     texts.removeAll(QString());

@@ -12,7 +12,7 @@ QString decoderProgram(const QString &name);
 // The texts zbarimg reads in the images (one file each), in the order it reports them,
 // without the symbology prefix. Texts of several lines keep their line ends.
 QStringList zbarTexts(const QStringList &pngFiles);
-// The texts dmtxread reads in one image, at most count of them.
-QStringList dmtxTexts(const QString &pngFile, int count);
+// The texts dmtxread reads in the images, at most count in each.
+QStringList dmtxTexts(const QStringList &pngFiles, int count);
 
 } // namespace vx::test

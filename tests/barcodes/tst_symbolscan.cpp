@@ -95,7 +95,7 @@ private slots:
         const QString png = dir.filePath(QStringLiteral("symbol.png"));
         QVERIFY(painted(drawing, box).save(png));
         const QStringList texts =
-            decoder == u"zbarimg" ? zbarTexts({png}) : dmtxTexts(png, 1);
+            decoder == u"zbarimg" ? zbarTexts({png}) : dmtxTexts({png}, 1);
         QCOMPARE(texts, QStringList{read});
     }
 };
