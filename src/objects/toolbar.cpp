@@ -137,7 +137,11 @@ ToolBarRow::ToolBarRow(QWidget *parent, int left, double twipsPerPixel) : QObjec
     int x = left;
     for (int i = 0; i < 9; ++i) {
         auto *button = new ToolButton(ToolKind(i), parent);
-        button->setGeometry(x, px(60), width, height);
+        // The eight buttons fill the panel column; the QR button stands before the first.
+        if (ToolKind(i) == ToolKind::QrCode)
+            button->setGeometry(left - width, px(60), width, height);
+        else
+            button->setGeometry(x, px(60), width, height);
         x += width;
         m_buttons[i] = button;
         connect(button, &ToolButton::pressed, this, [this] {

@@ -40,7 +40,8 @@ class ToolBarRow : public QObject
 {
     Q_OBJECT
 public:
-    // Creates the buttons on parent, the first at left, each 360 x 330 twips, at top 60.
+    // Creates the buttons on parent, the first at left, each 360 x 330 twips, at top 60; the
+    // QR button just before the first.
     ToolBarRow(QWidget *parent, int left, double twipsPerPixel);
 
     ToolButton *button(ToolKind kind) const { return m_buttons[int(kind)]; }
