@@ -23,8 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const std::optional<SymbolTag> again = readSymbolTag(code->text());
     if (!again || again->kind != code->kind || !(again->options == code->options))
         std::abort();
-    const QString reason = validateSymbol(*code, text);
     const QSizeF box(double(size % 9000) + 1, double((size * 31) % 4000) + 1);
+    const QString reason = validateSymbol(*code, text, box);
     const SymbolDrawing drawing = encodeSymbol(*code, text, box);
     // Printing refuses exactly what the check refuses; what prints stays inside its box.
     if (!code->kind->fixedBox) {

@@ -171,6 +171,18 @@ bool barsStretch(SymbolId id)
            id == SymbolId::Ean8 || id == SymbolId::UpcA;
 }
 
+// The narrowest module a printer still prints: one dot at 300 dots per inch.
+constexpr qreal SmallestModule = 1440.0 / 300.0;
+
+QString tooSmall(qreal module)
+{
+    return QStringLiteral("The data is too long for the box: its modules would be %1 mm wide, "
+                          "below the %2 mm a printer prints; make the box larger or the data "
+                          "shorter")
+        .arg(module * 25.4 / 1440, 0, 'f', 3)
+        .arg(SmallestModule * 25.4 / 1440, 0, 'f', 3);
+}
+
 SymbolDrawing placed(const SymbolDrawing &from, qreal sx, qreal sy, QPointF at)
 {
     SymbolDrawing d;
@@ -198,6 +210,8 @@ SymbolDrawing zintDrawing(const SymbolTag &tag, const QString &text, QSizeF box)
     const SymbolId id = tag.kind->id;
     if (barsStretch(id)) {
         const qreal sx = box.width() / z.size.width();
+        if (sx * z.module < SmallestModule)
+            return {{}, {}, tooSmall(sx * z.module)};
         if (z.drawing.texts.isEmpty())
             return placed(z.drawing, sx, box.height() / z.size.height(), {});
         // With a readable line, the bars take the height the text leaves at the width's scale.
@@ -210,6 +224,8 @@ SymbolDrawing zintDrawing(const SymbolTag &tag, const QString &text, QSizeF box)
         }
     }
     const qreal s = std::min(box.width() / z.size.width(), box.height() / z.size.height());
+    if (s * z.module < SmallestModule)
+        return {{}, {}, tooSmall(s * z.module)};
     const QPointF at((box.width() - z.size.width() * s) / 2,
                      (box.height() - z.size.height() * s) / 2);
     return placed(z.drawing, s, s, at);
@@ -276,7 +292,7 @@ std::optional<SymbolTag> readSymbolTag(QStringView tag)
     return read;
 }
 
-QString validateSymbol(const SymbolTag &tag, const QString &text)
+QString validateSymbol(const SymbolTag &tag, const QString &text, QSizeF box)
 {
     switch (tag.kind->id) {
     case SymbolId::Code39: {
@@ -297,6 +313,8 @@ QString validateSymbol(const SymbolTag &tag, const QString &text)
                    : QStringLiteral("PostNET takes 5, 9 or 11 digits");
     }
     default: {
+        if (!box.isEmpty())
+            return encodeSymbol(tag, text, box).error;
         const Prepared p = prepare(tag, text);
         if (!p.error.isEmpty())
             return p.error;

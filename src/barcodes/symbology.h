@@ -78,12 +78,14 @@ QList<const Symbology *> otherCodes();
 // option given twice: such an object is a plain text and keeps its tag.
 std::optional<SymbolTag> readSymbolTag(QStringView tag);
 
-// Why the code cannot encode text, in words; empty when it can.
-QString validateSymbol(const SymbolTag &tag, const QString &text);
+// Why the code cannot encode text, in words; empty when it can. Given the box, also whether
+// the symbol fits it with modules a printer can print.
+QString validateSymbol(const SymbolTag &tag, const QString &text, QSizeF box = {});
 
 // The bars and modules of text fitted into a box of the given size, quiet zones inside it;
 // 2D modules stay square and the symbol is centred. Code 39 and PostNET keep their own
-// fixed sizes. Data the code cannot encode gives no bars and the reason.
+// fixed sizes. Data the code cannot encode, or whose modules would come out narrower than a
+// 300 dpi printer's dot in the box, gives no bars and the reason.
 SymbolDrawing encodeSymbol(const SymbolTag &tag, const QString &text, QSizeF box,
                            const SymbolContext &context = {});
 

@@ -99,6 +99,7 @@ struct ImportObject
     float left = 0;
     float room = 0; // rotated text: the length its band has on the label
     std::optional<SymbolTag> code; // OtherCode: its kind and options
+    QSizeF box;                    // OtherCode: the box the symbol fills
 };
 
 QString kindName(ImportFileKind kind, const DelimitedFormat &format, const QStringList &names)
@@ -151,7 +152,7 @@ MergeReport checkMergeData(const FormDocument &document, const PrintControls &co
         objects.append(
             {kind, o.Caption,
              objectFont(o.FontName, o.FontSize, o.FontBold, o.FontItalic, o.FontUnderline),
-             o.Left, 0, code});
+             o.Left, 0, code, QSizeF(o.Width, o.Height)});
     });
     document.Rotextbox().forEach(document.RotatedCount(), [&](qint16, const RotatedTextObject &o) {
         const CaptionForm form = rotatedCaptionForm(o.Control.Caption);
@@ -162,7 +163,7 @@ MergeReport checkMergeData(const FormDocument &document, const PrintControls &co
         const bool across = o.Control.Angle % 180 == 0;
         const SheetFormat &format = document.CurrentFormat();
         const float room = across ? format.LabelWidth - o.Left : format.LabelHeight - o.Top;
-        objects.append({ImportObject::Rotated, o.Control.Caption, o.Control.font(), o.Left, room, {}});
+        objects.append({ImportObject::Rotated, o.Control.Caption, o.Control.font(), o.Left, room, {}, {}});
     });
     document.Graphicsbox().forEach(document.ImageCount(), [&](qint16, const ImageObject &o) {
         if (isImportReference(o.Control.fileName()))
@@ -227,7 +228,7 @@ MergeReport checkMergeData(const FormDocument &document, const PrintControls &co
             }
             const QString text = textObjectPrintText(o.caption, record->fields, 0, {}, names);
             if (o.kind == ImportObject::OtherCode) {
-                const QString reason = validateSymbol(*o.code, text);
+                const QString reason = validateSymbol(*o.code, text, o.box);
                 if (!reason.isEmpty())
                     findings.add(QStringLiteral("%1 data the code cannot encode (its box prints "
                                                 "empty)")

@@ -205,6 +205,39 @@ private slots:
         QVERIFY(extent(readable).right() <= box.width() + 1e-3);
     }
 
+    // A symbol whose modules would be narrower than a 300 dpi printer's dot is refused with
+    // the size it would have; in a larger box the same data prints.
+    void boxTooSmall_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<QSizeF>("box");
+        QTest::addColumn<QString>("reason");
+        // QR version 40 at L: 177 modules and 8 of quiet zone, 185 x 4.8 twips = 888 twips.
+        QTest::newRow("QR version 40 in 880 twips")
+            << "qrcode:L" << QString(2953, u'a') << QSizeF(880, 880)
+            << "The data is too long for the box: its modules would be 0.084 mm wide, below the "
+               "0.085 mm a printer prints; make the box larger or the data shorter";
+        QTest::newRow("QR version 40 in 890 twips") << "qrcode:L" << QString(2953, u'a')
+                                                   << QSizeF(890, 890) << "";
+        QTest::newRow("Code 128 of 60 characters in an inch")
+            << "code128" << QString(60, u'x') << QSizeF(1440, 600) << "too long for the box";
+        QTest::newRow("Code 128 of 60 characters in 5 inches")
+            << "code128" << QString(60, u'x') << QSizeF(7200, 600) << "";
+    }
+    void boxTooSmall()
+    {
+        QFETCH(QString, tag);
+        QFETCH(QString, data);
+        QFETCH(QSizeF, box);
+        QFETCH(QString, reason);
+        const SymbolTag code = *readSymbolTag(tag);
+        const QString found = validateSymbol(code, data, box);
+        QVERIFY2(reason.isEmpty() ? found.isEmpty() : found.contains(reason), qPrintable(found));
+        QCOMPARE(encodeSymbol(code, data, box).error, found);
+        QCOMPARE(validateSymbol(code, data), QString()); // the data itself encodes
+    }
+
     // Code 39 and PostNET keep their own sizes whatever the box.
     void fixedCodesIgnoreTheBox()
     {
