@@ -111,8 +111,11 @@ void PrintTextObject(QPainter &painter, const TextLabel &object, int p, PrintJob
         const SymbolDrawing drawing = encodeSymbol(
             *code, text, QSizeF(object.Width, object.Height), {state.BarcodeSize});
         if (!drawing.ok() && state.CodeRefused.isEmpty())
-            state.CodeRefused = QStringLiteral("%1 \"%2\": %3")
-                                    .arg(code->kind->name, text.left(60), drawing.error);
+            state.CodeRefused =
+                QStringLiteral("%1 \"%2\": %3")
+                    .arg(code->kind->name,
+                         QString(text.left(60)).replace(QLatin1String("\r\n"), QLatin1String(" / ")),
+                         drawing.error);
         paintSymbol(painter, drawing, origin, state.DrawColor);
     } else {
         painter.save();
