@@ -274,7 +274,7 @@ std::optional<SymbolTag> readSymbolTag(QStringView tag)
     if (colon < 0)
         return read;
     if (found->fixedBox)
-        return std::nullopt; // the spec's own tags take no options
+        return std::nullopt; // Code 39 and PostNET take no options
     bool level = false;
     for (const QStringView option : tag.mid(colon + 1).split(u',')) {
         if (found->id == SymbolId::QrCode && option.size() == 1 &&
