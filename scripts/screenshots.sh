@@ -23,3 +23,7 @@ sheet() {
 sheet business-card-sheet business-card.frm
 sheet labels-sheet address-labels.frm -i examples/addresses.txt
 sheet ticket-sheet numbered-ticket.frm
+sheet contact-cards-sheet contact-cards.frm -i examples/contacts.csv
+# The codes need more dots than a sheet's thumbnail to show their modules.
+build/src/vellumix --print examples/bar-codes.frm -o "$tmp/codes.pdf" >/dev/null
+pdftoppm -png -r 72 -singlefile -x 0 -y 0 -W 612 -H 600 "$tmp/codes.pdf" "$images/codes-sheet"

@@ -7,6 +7,8 @@ source scripts/common.sh
 packages=(
   g++ cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev zlib1g-dev libcups2-dev
+  # Bar codes beyond Code 39 and PostNET; dmtx-utils reads Data Matrix back in the tests.
+  libzint-dev dmtx-utils
   fonts-liberation fonts-dejavu-core
   xvfb xauth poppler-utils zbar-tools
   # Splitting large runs into slices (the recipe and its test).

@@ -1,7 +1,8 @@
 // Benchmark: 1,000 and 10,000 import records (or the counts given as arguments), from a
 // text import file and from the same records as spreadsheet CSV, merged onto Small Labels
 // and written to a PDF by "vellumix --print"; prints labels per second, wall time and the
-// program's peak memory.
+// program's peak memory. Then the same counts of labels with one QR code each from a CSV
+// file, against the same labels with a Code 39 bar code.
 #include "benchforms.h"
 #include "childrun.h"
 
@@ -36,6 +37,18 @@ bool writeCsvFile(const QString &path, int records)
     }
     file.write(bytes);
     return true;
+}
+
+// One code a record: a serial that Code 39 and QR both encode.
+bool writeCodeFile(const QString &path, int records)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray bytes = "Code\n";
+    for (int n = 1; n <= records; ++n)
+        bytes += "VX-" + QByteArray::number(n).rightJustified(6, '0') + "\n";
+    return file.write(bytes) == bytes.size();
 }
 
 } // namespace
@@ -77,6 +90,33 @@ int main(int argc, char **argv)
                     records, (records + 29) / 30,
                     seconds, run.cpuSeconds, records / seconds, run.peakKiB / 1024.0,
                     QFileInfo(pdf).size() / (1024.0 * 1024.0));
+    }
+
+    std::printf("\n%-8s %-8s %9s %8s %10s %11s %9s\n", "code", "records", "wall (s)", "CPU (s)",
+                "labels/s", "peak (MB)", "PDF (MB)");
+    for (const int records : counts) {
+        const QString import = dir.filePath(QStringLiteral("codes-%1.csv").arg(records));
+        if (!writeCodeFile(import, records))
+            return 1;
+        for (const char *tag : {"barcode", "qrcode:M"}) {
+            const QString codeForm = dir.filePath(QStringLiteral("code.frm"));
+            const QString pdf = dir.filePath(QStringLiteral("codes-%1.pdf").arg(records));
+            if (!writeCodeForm(codeForm, QString::fromLatin1(tag)))
+                return 1;
+            const ChildRun run = runProgram({QStringLiteral("--print"), codeForm,
+                                             QStringLiteral("-i"), import, QStringLiteral("-o"),
+                                             pdf, QStringLiteral("--paper"),
+                                             QStringLiteral("letter")});
+            if (run.status != 0) {
+                std::fprintf(stderr, "vellumix exited with %d\n", run.status);
+                return 1;
+            }
+            const double seconds = run.wallMs / 1000.0;
+            std::printf("%-8s %-8d %9.2f %8.2f %10.0f %11.1f %9.1f\n",
+                        tag[0] == 'b' ? "Code 39" : "QR", records, seconds, run.cpuSeconds,
+                        records / seconds, run.peakKiB / 1024.0,
+                        QFileInfo(pdf).size() / (1024.0 * 1024.0));
+        }
     }
     return 0;
 }

@@ -1,5 +1,6 @@
-// The benchmark's layout and records: Small Labels with import text, a Code 39 serial, a
-// PostNET code and a rectangle on every label, and a text import file of many records.
+// The benchmark's layouts and records: Small Labels with import text, a Code 39 serial, a
+// PostNET code and a rectangle on every label, and a text import file of many records; and
+// Small Labels with one bar code of a given kind from a CSV field.
 #pragma once
 
 #include "format/standardformats.h"
@@ -61,6 +62,20 @@ inline bool writeForm(const QString &path)
     addText(doc, QStringLiteral("*Import*[1]\r\n[2]\r\n[3]"), 180, 120, QStringLiteral("text"));
     addText(doc, QStringLiteral("*NUMBERING* 100001"), 1700, 700, QStringLiteral("barcode"));
     addText(doc, QStringLiteral("*Import*[4]"), 180, 1180, QStringLiteral("postnet"));
+    return WriteFormFile(doc, path).ok();
+}
+
+// Each label one bar code of the kind the tag names, from the field "Code" of a CSV file.
+inline bool writeCodeForm(const QString &path, const QString &tag)
+{
+    FormDocument doc;
+    doc.setCurrentFormat(smallLabels());
+    addText(doc, QStringLiteral("*Import*[Code]"), 180, 100, tag);
+    const qint16 i = doc.TextCount();
+    TextLabel code = *doc.Textbox().at(i);
+    code.Width = 1240;
+    code.Height = 1240;
+    doc.setText(i, code);
     return WriteFormFile(doc, path).ok();
 }
 

@@ -1,6 +1,7 @@
 // The Form Editor's menu bar and what its entries start.
 #include "app/formeditor.h"
 
+#include "barcodes/symbology.h"
 #include "common/prompts.h"
 #include "editing/arrangecommands.h"
 #include "editing/editmenu.h"
@@ -102,6 +103,7 @@ void FormEditor::buildMenus()
          {"&PostNet Code", "mnuPostnet", {}, &a.postnet},
          {"&Bar Code", "mnuBarcode", {}, &a.barcode},
          separator,
+         separator,
          {"&Remove  Object", "mnuRemove", {}, &a.remove},
          {"D&uplicate", "mnuDuplicate", QKeySequence(Qt::CTRL | Qt::Key_D), &a.duplicate},
          separator,
@@ -111,6 +113,20 @@ void FormEditor::buildMenus()
           &a.toFront},
          {"Send to Bac&k", "mnuToBack", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B),
           &a.toBack}});
+
+    // One entry per kind of the bar code registry, after Code 39 and PostNET.
+    QMenu *codes = new QMenu(QStringLiteral("Other &Codes"), m_objectsMenu);
+    codes->setObjectName(QStringLiteral("mnuOtherCodes"));
+    for (const Symbology *kind : otherCodes()) {
+        QAction *entry = codes->addAction(QString(kind->menu));
+        entry->setObjectName(QStringLiteral("mnuCode_") + kind->tag);
+        const QString tag = kind->tag;
+        connect(entry, &QAction::triggered, this,
+                [this, tag] { m_commands->create(ObjectKind::OtherCode, tag); });
+    }
+    QAction *afterCodes = m_objectsMenu->actions().at(m_objectsMenu->actions().indexOf(a.barcode) + 1);
+    m_objectsMenu->insertMenu(afterCodes, codes);
+    m_objectsMenu->removeAction(afterCodes);
 
     m_toolsMenu = new QMenu(QStringLiteral("&Tools"), this);
     m_toolsMenu->setObjectName(QStringLiteral("mnuTools"));
@@ -204,6 +220,8 @@ void FormEditor::connectMenus()
         for (const auto &[tool, object] : kinds)
             if (tool == kind)
                 m_commands->create(object);
+        if (kind == ToolKind::QrCode)
+            m_commands->create(ObjectKind::OtherCode, QStringLiteral("qrcode"));
     });
     connect(m_objectsMenu, &QMenu::aboutToShow, this, &FormEditor::updateObjectsMenu);
     updateObjectsMenu();

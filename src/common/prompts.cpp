@@ -1,6 +1,8 @@
 // Helpers shared by every implementation of the prompts interface.
 #include "common/prompts.h"
 
+#include "barcodes/vcard.h"
+
 namespace vx {
 
 QString Prompts::effectiveTitle(const QString &title)
@@ -45,6 +47,11 @@ QColor toQColor(quint32 bgr)
 quint32 fromQColor(const QColor &color)
 {
     return quint32(color.red()) | (quint32(color.green()) << 8) | (quint32(color.blue()) << 16);
+}
+
+std::optional<ContactParts> Prompts::editContact(const ContactParts &)
+{
+    return std::nullopt;
 }
 
 } // namespace vx

@@ -11,6 +11,10 @@
 class QPrinter;
 
 namespace vx {
+struct ContactParts;
+}
+
+namespace vx {
 
 // The application's title, shown by message boxes that have none of their own.
 inline QString applicationTitle() { return QStringLiteral("Vellumix"); }
@@ -61,6 +65,9 @@ public:
     virtual bool printSetup(QPrinter *printer) = 0;
     // The system beep.
     virtual void beep() = 0;
+    // The contact card of a QR code, part by part; nothing when cancelled. Prompts that
+    // cannot show it cancel.
+    virtual std::optional<ContactParts> editContact(const ContactParts &initial);
 
     // The title a box shows: its own, or the application's.
     static QString effectiveTitle(const QString &title);

@@ -14,12 +14,12 @@ CreatingCommands::CreatingCommands(const EditorContext &context, QObject *parent
 {
 }
 
-void CreatingCommands::create(ObjectKind kind)
+void CreatingCommands::create(ObjectKind kind, const QString &codeTag)
 {
     FormDocument &document = *m_context.document;
     Selection *selection = m_context.selection;
     EditStep step(m_context.history, QStringLiteral("Create"));
-    const auto ref = createObject(document, kind);
+    const auto ref = createObject(document, kind, codeTag);
     if (!ref) {
         // Rotated text fails silently; the others say why.
         if (kind != ObjectKind::RotatedText)
@@ -29,7 +29,7 @@ void CreatingCommands::create(ObjectKind kind)
     if (m_context.history)
         m_context.history->rename(stepName(QStringLiteral("Create"), document, *ref));
     selection->select(*ref);
-    if (const auto aspect = startAspectRatio(kind))
+    if (const auto aspect = startAspectRatio(kind, codeTag))
         selection->AspectRatio = *aspect;
     if (kind == ObjectKind::Image) {
         // No picture, no image: the index stays used, as a hole.

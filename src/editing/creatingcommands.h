@@ -22,7 +22,8 @@ public:
     void Line() { create(ObjectKind::Line); }
     void SquareOrRectangle() { create(ObjectKind::Rectangle); }
     void CircleOrOval() { create(ObjectKind::Oval); }
-    void create(ObjectKind kind);
+    // codeTag names the kind of an OtherCode object.
+    void create(ObjectKind kind, const QString &codeTag = QString());
 
 private:
     EditorContext m_context;

@@ -28,6 +28,8 @@ constexpr Topic Topics[] = {
     {"Oval_Button", "form-editor.html#toolbar"},
     {"Barcode_button", "barcodes.html#code39"},
     {"Postnet_Button", "barcodes.html#postnet"},
+    {"Qrcode_button", "barcodes.html#qrcode"},
+    {"Codepanel", "barcodes.html#other-codes"},
     {"Textpanel", "panels.html#text"},
     {"Rotatepanel", "panels.html#rotated"},
     {"Graphicspanel", "panels.html#image"},

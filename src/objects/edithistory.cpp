@@ -1,6 +1,10 @@
 // The form's history of edits.
 #include "objects/edithistory.h"
 
+#include "barcodes/symbology.h"
+#include "objects/formdocument.h"
+#include "objects/objectoperations.h"
+
 #include <QTimer>
 #include <QUndoCommand>
 #include <QUndoStack>
@@ -266,6 +270,8 @@ QString stepName(const QString &verb, const FormDocument &document, ObjectRef re
     const auto kind = document.kindOf(ref);
     if (!kind)
         return verb;
+    if (*kind == ObjectKind::OtherCode) // named by its kind: "Create QR Code"
+        return verb + QLatin1Char(' ') + QString(readSymbolTag(tagOf(document, ref))->kind->name);
     static const char *const names[] = {"Text",  "PostNET Code", "Bar Code",  "Rotated Text",
                                         "Image", "Line",         "Rectangle", "Oval"};
     return verb + QLatin1Char(' ') + QLatin1String(names[int(*kind)]);

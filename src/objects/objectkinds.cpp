@@ -1,6 +1,8 @@
 // Kinds and tags of layout objects.
 #include "objects/objectkinds.h"
 
+#include "barcodes/symbology.h"
+
 #include <QString>
 
 namespace vx {
@@ -21,6 +23,8 @@ std::optional<ObjectKind> kindFromTag(QStringView tag)
         return ObjectKind::Rectangle;
     if (tag == TagCircle)
         return ObjectKind::Oval;
+    if (const auto code = readSymbolTag(tag); code && !code->kind->fixedBox)
+        return ObjectKind::OtherCode;
     return std::nullopt;
 }
 
@@ -45,6 +49,8 @@ QString placeholderCaption(const QString &tag)
         return QStringLiteral("Barcode");
     if (tag == TagPostNet)
         return QStringLiteral("Postnet");
+    if (const auto code = readSymbolTag(tag))
+        return code->kind->startCaption;
     return QStringLiteral("Text Placeholder");
 }
 

@@ -39,7 +39,9 @@ inline size_t qHash(ObjectRef ref, size_t seed = 0)
     return ::qHash((uint(ref.set) << 16) | quint16(ref.index), seed);
 }
 
-enum class ObjectKind { Text, PostNet, BarCode, RotatedText, Image, Line, Rectangle, Oval };
+// OtherCode: a text object printed as one of the bar code registry's other kinds, which
+// its tag names ("qrcode:M"); see barcodes/symbology.h.
+enum class ObjectKind { Text, PostNet, BarCode, RotatedText, Image, Line, Rectangle, Oval, OtherCode };
 
 // The highest index a set can hand out; the counters never pass it.
 inline constexpr qint16 MaxObjectIndex = 32767;
@@ -68,7 +70,7 @@ std::optional<ObjectKind> kindFromTag(QStringView tag);
 bool sizeFollowsText(QStringView tag);
 
 // The caption an object shows while it has no text of its own: "Barcode", "Postnet", or
-// "Text Placeholder" for text and rotated text.
+// "Text Placeholder" for text and rotated text; the other codes start with sample data.
 QString placeholderCaption(const QString &tag);
 // True for any of the three placeholder captions.
 bool isPlaceholderCaption(QStringView caption);

@@ -1,6 +1,7 @@
 // What editing does to the objects of a form.
 #include "objects/objectoperations.h"
 
+#include "barcodes/symbology.h"
 #include "common/numbers.h"
 #include "objects/formdocument.h"
 #include "objects/recordedit.h"
@@ -43,6 +44,18 @@ bool isShapeProxy(const FormDocument &d, ObjectRef ref)
     return ref.set == ObjectSet::Textbox && (tag == TagSquare || tag == TagCircle);
 }
 
+// The kind a new code takes: the one its tag names, a QR code for any other tag; linear
+// codes start with their readable line.
+SymbolTag startCodeTag(const QString &tag)
+{
+    std::optional<SymbolTag> code = readSymbolTag(tag);
+    if (!code || code->kind->fixedBox)
+        code = readSymbolTag(u"qrcode");
+    if (tag.indexOf(u':') < 0)
+        code->options.readableLine = code->kind->readableLine;
+    return *code;
+}
+
 bool isLineProxy(const FormDocument &d, ObjectRef ref)
 {
     return ref.set == ObjectSet::Textbox && tagOf(d, ref) == TagLine;
@@ -57,7 +70,7 @@ float multipleBelow(double value, double g)
 
 } // namespace
 
-Result<ObjectRef> createObject(FormDocument &d, ObjectKind kind)
+Result<ObjectRef> createObject(FormDocument &d, ObjectKind kind, const QString &codeTag)
 {
     const ObjectSet set = setOf(kind);
     auto index = d.allocateIndex(set);
@@ -116,6 +129,22 @@ Result<ObjectRef> createObject(FormDocument &d, ObjectKind kind)
             r.BackStyle = 1;
             r.LinkItem = postnet ? QStringLiteral("2") : QStringLiteral("1");
             r.Caption = placeholderCaption(r.Tag);
+            r.DragMode = DragAutomatic;
+        });
+        break;
+    }
+    case ObjectKind::OtherCode: {
+        const SymbolTag code = startCodeTag(codeTag);
+        editText(d, ref.index, [&code](TextLabel &r) {
+            r.Left = StartLeft;
+            r.Top = StartTop;
+            r.Visible = true;
+            r.Tag = code.text();
+            r.AutoSize = false;
+            r.Width = code.kind->startWidth;
+            r.Height = code.kind->startHeight;
+            r.BackStyle = 0;
+            r.Caption = code.kind->startCaption;
             r.DragMode = DragAutomatic;
         });
         break;
@@ -229,9 +258,13 @@ bool rotateImage(FormDocument &d, qint16 index)
     return d.setImage(index, turned);
 }
 
-std::optional<float> startAspectRatio(ObjectKind kind)
+std::optional<float> startAspectRatio(ObjectKind kind, const QString &codeTag)
 {
     switch (kind) {
+    case ObjectKind::OtherCode: {
+        const Symbology *code = startCodeTag(codeTag).kind;
+        return code->startHeight / code->startWidth;
+    }
     case ObjectKind::Text:
         return 0.0f;
     case ObjectKind::PostNet:
@@ -411,12 +444,22 @@ bool applyOutline(FormDocument &d, ObjectRef ref, Outline o, double tppX, double
         std::swap(o.Left, o.Right);
     if (o.Bottom < o.Top)
         std::swap(o.Top, o.Bottom);
+    const QRectF before = objectBox(d, ref);
     const bool applied = editRecord(d, ref, [&](auto &r) {
         if constexpr (hasBox<std::decay_t<decltype(r)>>) {
             r.Left = float(o.Left * tppX);
             r.Top = float(o.Top * tppY);
             r.Width = float((o.Right - o.Left) * tppX);
             r.Height = float((o.Bottom - o.Top) * tppY);
+            if constexpr (std::is_same_v<std::decay_t<decltype(r)>, TextLabel>) {
+                // A 2D code stays square: the side the gesture moved sets both.
+                const auto code = readSymbolTag(r.Tag);
+                if (code && code->kind->square) {
+                    const float side = r.Width != float(before.width()) ? r.Width : r.Height;
+                    r.Width = side;
+                    r.Height = side;
+                }
+            }
         }
     });
     if (applied && isShapeProxy(d, ref))

@@ -22,11 +22,13 @@ inline constexpr float StartTop = 100;
 // Creates an object of the kind with its start properties: a new index from the set's
 // counter, the element (and for lines and shapes the drawn part at the proxy's index) in
 // front of all others, unlocked. An image has no picture yet: it is 720 x 720 at (100, 100)
-// until one is chosen. Fails with "Overflow" when the counter is exhausted.
-Result<ObjectRef> createObject(FormDocument &document, ObjectKind kind);
+// until one is chosen. An OtherCode object is of the kind codeTag names (a QR code without
+// one), with its start box and data. Fails with "Overflow" when the counter is exhausted.
+Result<ObjectRef> createObject(FormDocument &document, ObjectKind kind,
+                               const QString &codeTag = QString());
 // The aspect ratio the selection takes when such an object is created: text has no size yet
 // (0), the others that of their start box; nothing for rotated text, which keeps the last.
-std::optional<float> startAspectRatio(ObjectKind kind);
+std::optional<float> startAspectRatio(ObjectKind kind, const QString &codeTag = QString());
 // Sizes an image to the picture its control holds: at the picture's own resolution (400
 // dots per inch when it states none), a vector picture 720 twips wide in its proportions;
 // the tag becomes the picture's file name. A picture without size leaves the box alone.

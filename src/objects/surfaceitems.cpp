@@ -6,6 +6,7 @@
 #include "objects/objectlayer.h"
 #include "objects/strokestyles.h"
 #include "objects/textmeasure.h"
+#include "print/symbolpainter.h"
 
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
@@ -84,6 +85,15 @@ protected:
             pen.setCosmetic(true);
             p.setPen(pen);
             p.drawRect(b);
+        }
+        if (document().kindOf(ref()) == ObjectKind::OtherCode) {
+            // Previewed with data, the code shows the record's symbol.
+            if (const QString *shown = layer().previewText(ref())) {
+                TextLabel data = r;
+                data.Caption = *shown;
+                return paintCodePreview(p, data);
+            }
+            return paintCodePreview(p, r);
         }
         p.setFont(sceneFont(r.FontName, r.FontSize, r.FontBold, r.FontItalic, r.FontUnderline));
         p.setPen(toQColor(r.ForeColor));

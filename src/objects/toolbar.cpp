@@ -11,9 +11,10 @@ namespace vx {
 
 namespace {
 const char *const Names[] = {"Txt_button",  "Rotate_Button", "Pict_button",    "Line_button",
-                             "Rect_button", "Oval_Button",   "Barcode_button", "Postnet_Button"};
+                             "Rect_button", "Oval_Button",   "Barcode_button", "Postnet_Button",
+                             "Qrcode_button"};
 const char *const Tips[] = {"Text", "Rotated Tx", "Image",   "Line",
-                            "Box",  "Circle/Oval", "Barcode", "POSTNET"};
+                            "Box",  "Circle/Oval", "Barcode", "POSTNET", "QR Code"};
 
 void drawPicture(QPainter &p, ToolKind kind, const QRectF &r)
 {
@@ -69,6 +70,18 @@ void drawPicture(QPainter &p, ToolKind kind, const QRectF &r)
             p.fillRect(QRectF(x, in.bottom() - h, 1.5, h), Qt::black);
         }
         break;
+    case ToolKind::QrCode: {
+        // Three finder squares and a few modules.
+        const double m = std::min(in.width(), in.height()) / 7;
+        p.setBrush(Qt::black);
+        for (const QPointF corner : {in.topLeft(), QPointF(in.right() - 3 * m, in.top()),
+                                     QPointF(in.left(), in.bottom() - 3 * m)})
+            p.drawRect(QRectF(corner, QSizeF(3 * m, 3 * m)));
+        p.fillRect(QRectF(in.right() - 2 * m, in.bottom() - 2 * m, 2 * m, 2 * m), Qt::black);
+        p.fillRect(QRectF(in.left() + 4 * m, in.top() + 4 * m, m, m), Qt::black);
+        p.setBrush(Qt::NoBrush);
+        break;
+    }
     }
 }
 } // namespace
@@ -122,9 +135,13 @@ ToolBarRow::ToolBarRow(QWidget *parent, int left, double twipsPerPixel) : QObjec
     const int width = px(360);
     const int height = px(330);
     int x = left;
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < 9; ++i) {
         auto *button = new ToolButton(ToolKind(i), parent);
-        button->setGeometry(x, px(60), width, height);
+        // The eight buttons fill the panel column; the QR button stands before the first.
+        if (ToolKind(i) == ToolKind::QrCode)
+            button->setGeometry(left - width, px(60), width, height);
+        else
+            button->setGeometry(x, px(60), width, height);
         x += width;
         m_buttons[i] = button;
         connect(button, &ToolButton::pressed, this, [this] {

@@ -1,4 +1,4 @@
-// The tool bar: eight picture buttons that create objects, with a yellow tip box shown
+// The tool bar: nine picture buttons that create objects, with a yellow tip box shown
 // after the pointer has moved over a button for a moment.
 #pragma once
 
@@ -8,7 +8,7 @@
 
 namespace vx {
 
-enum class ToolKind { Text, RotatedText, Image, Line, Rectangle, Oval, BarCode, PostNet };
+enum class ToolKind { Text, RotatedText, Image, Line, Rectangle, Oval, BarCode, PostNet, QrCode };
 
 class ToolButton : public QWidget
 {
@@ -40,7 +40,8 @@ class ToolBarRow : public QObject
 {
     Q_OBJECT
 public:
-    // Creates the buttons on parent, the first at left, each 360 x 330 twips, at top 60.
+    // Creates the buttons on parent, the first at left, each 360 x 330 twips, at top 60; the
+    // QR button just before the first.
     ToolBarRow(QWidget *parent, int left, double twipsPerPixel);
 
     ToolButton *button(ToolKind kind) const { return m_buttons[int(kind)]; }
@@ -57,7 +58,7 @@ signals:
 private:
     void onHovered(ToolButton *button);
     void placeTip(const ToolButton *button);
-    ToolButton *m_buttons[8] = {};
+    ToolButton *m_buttons[9] = {};
     QSize m_tipSize; // the box's usual size; it grows for a text that needs more
 };
 

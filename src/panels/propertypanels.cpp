@@ -1,6 +1,7 @@
 // Which property panel is shown, and filling it from the current object.
 #include "panels/propertypanels.h"
 
+#include "barcodes/symbology.h"
 #include "objects/formdocument.h"
 #include "objects/objectoperations.h"
 #include "objects/recordedit.h"
@@ -63,6 +64,7 @@ void PropertyPanels::showFor(ObjectKind kind)
     case ObjectKind::Text:
     case ObjectKind::PostNet:
     case ObjectKind::BarCode:
+    case ObjectKind::OtherCode:
         keep = m_text->widget();
         break;
     case ObjectKind::RotatedText:
@@ -131,7 +133,8 @@ void PropertyPanels::focusField(ObjectKind kind)
 {
     if (kind == ObjectKind::RotatedText)
         m_rotated->focusField();
-    else if (kind == ObjectKind::Text || kind == ObjectKind::PostNet || kind == ObjectKind::BarCode)
+    else if (kind == ObjectKind::Text || kind == ObjectKind::PostNet ||
+             kind == ObjectKind::BarCode || kind == ObjectKind::OtherCode)
         m_text->focusField();
 }
 
@@ -174,13 +177,15 @@ void PropertyPanels::ShowObjectPanel(ObjectRef object)
         break;
     case ObjectKind::Text:
     case ObjectKind::PostNet:
-    case ObjectKind::BarCode: {
+    case ObjectKind::BarCode:
+    case ObjectKind::OtherCode: {
         showFor(ObjectKind::Text);
         FillTextPanels();
         const QString tag = tagOf(doc, object);
-        const bool code = tag == TagBarCode || tag == TagPostNet;
+        const auto code = readSymbolTag(tag);
         m_text->enableStyleControls(!code);
-        m_text->enableNumbering(tag != TagPostNet);
+        m_text->enableNumbering(!code || code->kind->numbering);
+        m_text->showCodeOptions(tag);
         break;
     }
     }

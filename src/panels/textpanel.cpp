@@ -3,6 +3,8 @@
 
 #include "panels/panelwidgets.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -82,6 +84,35 @@ TextPanel::TextPanel(QWidget *parent) : QGroupBox(QStringLiteral("Text Panel"), 
     Importlist = importList(QStringLiteral("Importlist"), true, this);
     setHint(Importlist, QStringLiteral("Select the field from the text import file."));
     grid->addWidget(Importlist, 6, 0, 1, 2);
+
+    Codepanel = new QGroupBox(QStringLiteral("Code"), this);
+    Codepanel->setObjectName(QStringLiteral("Codepanel"));
+    auto *codeBox = new QGridLayout(Codepanel);
+    codeBox->setContentsMargins(3, 0, 3, 0);
+    Correctioncombo = new QComboBox(Codepanel);
+    Correctioncombo->setObjectName(QStringLiteral("Correctioncombo"));
+    Correctioncombo->addItem(QStringLiteral("L (7%)"), QStringLiteral("L"));
+    Correctioncombo->addItem(QStringLiteral("M (15%)"), QStringLiteral("M"));
+    Correctioncombo->addItem(QStringLiteral("Q (25%)"), QStringLiteral("Q"));
+    Correctioncombo->addItem(QStringLiteral("H (30%)"), QStringLiteral("H"));
+    setHint(Correctioncombo, QStringLiteral("How much of the QR code may be damaged and still "
+                                            "read; more correction makes a denser code."));
+    codeBox->addWidget(Correctioncombo, 0, 0);
+    Contactbutton = namedButton(QStringLiteral("C&ontact..."), QStringLiteral("Contactbutton"),
+                                Codepanel);
+    setHint(Contactbutton, QStringLiteral("Make the QR code a contact card (vCard)."));
+    codeBox->addWidget(Contactbutton, 0, 1);
+    Readablecheck = namedCheck(QStringLiteral("&Readable line"), QStringLiteral("Readablecheck"),
+                               Codepanel);
+    setHint(Readablecheck, QStringLiteral("Print the data in plain digits under the bars."));
+    codeBox->addWidget(Readablecheck, 1, 0, 1, 2);
+    Gs1check = namedCheck(QStringLiteral("GS&1 data"), QStringLiteral("Gs1check"), Codepanel);
+    setHint(Gs1check, QStringLiteral("The data is GS1 application identifiers in brackets, "
+                                     "such as (01)09501101530003."));
+    codeBox->addWidget(Gs1check, 2, 0, 1, 2);
+    grid->addWidget(Codepanel, 7, 0, 1, 2);
+    Codepanel->hide();
+
     grid->setRowStretch(1, 1);
     grid->setRowStretch(6, 1);
 }

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QListWidget;
 class QPlainTextEdit;
@@ -30,6 +31,12 @@ public:
     QPushButton *Numberingbutton = nullptr;
     QPushButton *Importbutton = nullptr;
     QListWidget *Importlist = nullptr;
+    // The options of the other bar codes, shown only for a kind that has them.
+    QGroupBox *Codepanel = nullptr;
+    QComboBox *Correctioncombo = nullptr; // QR Code: L, M, Q, H
+    QCheckBox *Readablecheck = nullptr;   // 1D codes: the digits under the bars
+    QCheckBox *Gs1check = nullptr;        // Data Matrix: GS1 data
+    QPushButton *Contactbutton = nullptr; // QR Code: a vCard
 };
 
 } // namespace vx

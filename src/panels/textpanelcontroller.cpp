@@ -1,6 +1,8 @@
 // What the Text panel does to the current object.
 #include "panels/textpanelcontroller.h"
 
+#include "barcodes/symbology.h"
+#include "barcodes/vcard.h"
 #include "objects/edithistory.h"
 #include "objects/formdocument.h"
 #include "objects/recordedit.h"
@@ -9,6 +11,7 @@
 #include "panels/textpanel.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -52,6 +55,10 @@ TextPanelController::TextPanelController(const PanelContext &context, QWidget *p
     });
     connect(tp->Numberingbutton, &QPushButton::clicked, this, &TextPanelController::onNumbering);
     connect(tp->Snapbutton4, &QPushButton::clicked, this, [this] { m_context.snapCurrent(); });
+    connect(tp->Correctioncombo, &QComboBox::activated, this, &TextPanelController::onCodeOption);
+    connect(tp->Readablecheck, &QCheckBox::clicked, this, &TextPanelController::onCodeOption);
+    connect(tp->Gs1check, &QCheckBox::clicked, this, &TextPanelController::onCodeOption);
+    connect(tp->Contactbutton, &QPushButton::clicked, this, &TextPanelController::onContact);
 }
 
 QWidget *TextPanelController::widget() const
@@ -83,6 +90,70 @@ void TextPanelController::prepareForNew(ObjectKind kind)
     selectAlignment(0);
     enableNumbering(kind != ObjectKind::PostNet);
     setField(QString());
+    // A new code of the other kinds shows its sample data and its options.
+    const auto index = m_context.currentIn(ObjectSet::Textbox);
+    const TextLabel *label = index ? m_context.document->Textbox().at(*index) : nullptr;
+    if (kind == ObjectKind::OtherCode && label) {
+        if (const auto code = readSymbolTag(label->Tag))
+            enableNumbering(code->kind->numbering);
+        setField(label->Caption);
+    }
+    showCodeOptions(label ? label->Tag : QString());
+}
+
+void TextPanelController::showCodeOptions(const QString &tag)
+{
+    TextPanel *tp = m_panel;
+    const auto code = readSymbolTag(tag);
+    const bool qr = code && code->kind->id == SymbolId::QrCode;
+    const bool dm = code && code->kind->id == SymbolId::DataMatrix;
+    const bool readable = code && code->kind->readableLine;
+    tp->Codepanel->setVisible(qr || dm || readable);
+    tp->Correctioncombo->setVisible(qr);
+    tp->Contactbutton->setVisible(qr);
+    tp->Readablecheck->setVisible(readable);
+    tp->Gs1check->setVisible(dm);
+    if (!code)
+        return;
+    tp->Correctioncombo->setCurrentIndex(
+        int(QByteArrayView("LMQH").indexOf(code->options.errorCorrection)));
+    tp->Readablecheck->setChecked(code->options.readableLine);
+    tp->Gs1check->setChecked(code->options.gs1);
+}
+
+void TextPanelController::onCodeOption()
+{
+    const EditStep step = m_context.step(QStringLiteral("Code Options"));
+    const auto index = m_context.currentIn(ObjectSet::Textbox);
+    if (!index)
+        return;
+    TextPanel *tp = m_panel;
+    editText(*m_context.document, *index, [tp](TextLabel &r) {
+        std::optional<SymbolTag> code = readSymbolTag(r.Tag);
+        if (!code)
+            return;
+        const QString level = tp->Correctioncombo->currentData().toString();
+        if (code->kind->id == SymbolId::QrCode && level.size() == 1)
+            code->options.errorCorrection = char(level.at(0).unicode());
+        code->options.readableLine = tp->Readablecheck->isChecked();
+        code->options.gs1 = tp->Gs1check->isChecked();
+        r.Tag = code->text();
+    });
+    m_context.focusObject();
+}
+
+void TextPanelController::onContact()
+{
+    const EditStep step = m_context.step(QStringLiteral("Contact"));
+    const auto index = m_context.currentIn(ObjectSet::Textbox);
+    if (!index)
+        return;
+    const QString caption = m_context.document->Textbox().at(*index)->Caption;
+    const auto parts =
+        m_context.prompts->editContact(contactParts(caption).value_or(ContactParts{}));
+    if (parts)
+        setField(contactCaption(*parts));
+    m_context.focusObject();
 }
 
 void TextPanelController::fill(const TextLabel &r)
@@ -216,7 +287,7 @@ void TextPanelController::onImport()
     // A bar code or PostNET code encodes one text: one field.
     if (const auto index = m_context.currentIn(ObjectSet::Textbox)) {
         const QString tag = m_context.document->Textbox().at(*index)->Tag;
-        if ((tag == TagPostNet || tag == TagBarCode) &&
+        if (readSymbolTag(tag) &&
             importfields::chosenCount(tp->Importlist) > 1) {
             m_context.prompts->message(QStringLiteral("Select only one field."));
             return;

@@ -31,6 +31,8 @@ public:
     // The font, colour, alignment and style controls, on or off together.
     void enableStyleControls(bool on);
     void enableNumbering(bool on);
+    // Shows the options of the code the tag names, set from it; hides them for any other.
+    void showCodeOptions(const QString &tag);
     void selectAlignment(int n);
     // Sets the text field from code; its reaction runs only when the text really changes.
     void setField(const QString &caption);
@@ -49,6 +51,8 @@ private:
     void onColour();
     void onImport();
     void onNumbering();
+    void onCodeOption();
+    void onContact();
 
     PanelContext m_context;
     TextPanel *m_panel;

@@ -24,7 +24,7 @@ struct MergeReport
 };
 
 // Reads the whole import file named in the controls, as the job would, and checks it
-// against the form: the fields each record has, bar code and PostNET texts, texts wider
+// against the form: the fields each record has, the data of every bar code, texts wider
 // than the label, and a file that is one single record. Each finding lists its first
 // records with their line numbers.
 MergeReport checkMergeData(const FormDocument &document, const PrintControls &controls);

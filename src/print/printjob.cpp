@@ -108,6 +108,13 @@ QString PrintJob::textCutWarning()
         .arg(MaxExpandedText);
 }
 
+QString PrintJob::codeRefusedWarning(const QString &what)
+{
+    return QStringLiteral("A bar code cannot encode its data, so its box prints empty: %1. "
+                          "Check Data lists every such record.")
+        .arg(what);
+}
+
 QString PrintJob::sheetLimitMessage(qint64 first, qint64 last)
 {
     return QStringLiteral("Printed %1 sheets, the most one job prints; records %2 to %3 of the "
@@ -193,6 +200,8 @@ bool PrintJob::check(PrintControls &controls, PageTarget &target, Checked &check
     m_state.ImportEnded = 0;
     m_state.TextCut = false;
     m_cutWarned = false;
+    m_state.CodeRefused.clear();
+    m_codeWarned = false;
     m_state.LabelCounter = 0;
     m_state.ImportFields = {};
     m_state.ImportFieldNames.clear();
@@ -461,6 +470,11 @@ bool PrintJob::printSheets(PrintControls &controls, PageTarget &target, Checked 
                 m_cutWarned = true;
                 m_prompts.message(textCutWarning(), {}, Prompts::Buttons::Ok,
                                   Prompts::Icon::Warning);
+            }
+            if (!m_state.CodeRefused.isEmpty() && !m_codeWarned) {
+                m_codeWarned = true;
+                m_prompts.message(codeRefusedWarning(m_state.CodeRefused), {},
+                                  Prompts::Buttons::Ok, Prompts::Icon::Warning);
             }
         }
 

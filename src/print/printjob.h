@@ -86,6 +86,7 @@ public:
                          .arg(count)
                          .arg(first);
     }
+    static QString codeRefusedWarning(const QString &what);
     // A job until the file ends stopped at MostSheets with records first to last left.
     static QString sheetLimitMessage(qint64 first, qint64 last);
     // The job ended without printing a label; why, for the message.
@@ -157,6 +158,7 @@ private:
     int m_progressSheet = 0;
     int m_progressLabel = 0;
     bool m_cutWarned = false;
+    bool m_codeWarned = false;
     bool m_untilFileEnds = false;
     qint64 m_recordsRead = 0;
     bool m_rangePastEnd = false;

@@ -36,6 +36,8 @@ struct PrintJobState
     std::function<void()> Beep; // a numbering start that cannot be counted beeps
     // A label's text was cut at its longest; the job says so once.
     bool TextCut = false;
+    // The first bar code data a code could not encode, with the reason; the job says so once.
+    QString CodeRefused;
 
     // The serial number count of the current label.
     qint64 serialCount() const { return qint64(LabelCounter) - 1; }

@@ -48,12 +48,15 @@ FormImports formImports(const FormDocument &document)
         const CaptionForm form = textCaptionForm(o.Caption);
         if (form.kind != CaptionKind::Import)
             return;
-        const ImportObject::Kind kind = o.Tag == TagBarCode   ? ImportObject::BarCode
-                                        : o.Tag == TagPostNet ? ImportObject::PostNet
-                                                              : ImportObject::Text;
+        const std::optional<SymbolTag> code = readSymbolTag(o.Tag);
+        const ImportObject::Kind kind = !code ? ImportObject::Text
+                                        : code->kind->id == SymbolId::Code39 ? ImportObject::BarCode
+                                        : code->kind->id == SymbolId::PostNet
+                                            ? ImportObject::PostNet
+                                            : ImportObject::OtherCode;
         use({kind, {ObjectSet::Textbox, i}, o.Caption,
              objectFont(o.FontName, o.FontSize, o.FontBold, o.FontItalic, o.FontUnderline), o.Left,
-             0, {}},
+             0, {}, code, QSizeF(o.Width, o.Height)},
             form.rest);
     });
     const SheetFormat &format = document.CurrentFormat();
@@ -65,13 +68,13 @@ FormImports formImports(const FormDocument &document)
         const bool across = o.Control.Angle % 180 == 0;
         const float room = across ? format.LabelWidth - o.Left : format.LabelHeight - o.Top;
         use({ImportObject::Rotated, {ObjectSet::Rotextbox, i}, o.Control.Caption, o.Control.font(),
-             o.Left, room, {}},
+             o.Left, room, {}, {}, {}},
             form.rest);
     });
     document.Graphicsbox().forEach(document.ImageCount(), [&](qint16 i, const ImageObject &o) {
         if (isImportReference(o.Control.fileName()))
             use({ImportObject::Image, {ObjectSet::Graphicsbox, i}, o.Control.fileName(), {}, o.Left,
-                 0, {}},
+                 0, {}, {}, {}},
                 o.Control.fileName());
     });
     return imports;
@@ -109,7 +112,13 @@ QList<RecordFinding> checkRecord(const FormImports &imports, const ImportRecord 
             continue;
         }
         const QString text = textObjectPrintText(o.caption, record.fields, 0, {}, names);
-        if (o.kind == ImportObject::BarCode) {
+        if (o.kind == ImportObject::OtherCode) {
+            const QString reason = validateSymbol(*o.code, text, o.box);
+            if (!reason.isEmpty())
+                add(QStringLiteral("%1 data the code cannot encode (its box prints empty)")
+                        .arg(o.code->kind->name),
+                    quoted(text) + QStringLiteral(": ") + reason);
+        } else if (o.kind == ImportObject::BarCode) {
             QString bad;
             for (QChar c : text.toUpper())
                 if ((c.unicode() >= 100 || code39.patterns[c.unicode()].isEmpty()) &&

@@ -3,6 +3,7 @@
 // through every record with it; the preview of the data through the one it shows.
 #pragma once
 
+#include "barcodes/symbology.h"
 #include "merge/captionforms.h"
 #include "merge/importsource.h"
 #include "objects/objectkinds.h"
@@ -17,13 +18,15 @@ class FormDocument;
 // An object of the form whose caption takes import fields.
 struct ImportObject
 {
-    enum Kind { Text, BarCode, PostNet, Rotated, Image } kind = Text;
+    enum Kind { Text, BarCode, PostNet, Rotated, Image, OtherCode } kind = Text;
     ObjectRef ref;
     QString caption;
     QFont font;
     float left = 0;
     float room = 0; // rotated text: the length its band has on the label
     QList<FieldReference> references;
+    std::optional<SymbolTag> code; // OtherCode: its kind and options
+    QSizeF box;                    // OtherCode: the box the symbol fills
 };
 
 struct FormImports

@@ -6,11 +6,10 @@
 #include "merge/captionforms.h"
 #include "objects/objectrecords.h"
 #include "objects/textmeasure.h"
-#include "print/barpainter.h"
-#include "print/code39.h"
+#include "barcodes/symbology.h"
 #include "print/labelpositions.h"
-#include "print/postnet.h"
 #include "print/printjobstate.h"
+#include "print/symbolpainter.h"
 
 #include <QFontMetricsF>
 #include <QPaintDevice>
@@ -107,12 +106,17 @@ void PrintTextObject(QPainter &painter, const TextLabel &object, int p, PrintJob
     if (origin.y() > state.PageHeight - BottomGuard || text.isEmpty())
         return;
 
-    if (object.Tag == TagBarCode) {
-        const Code39Bars code =
-            code39Bars(upperCaseWindows1252(text), Code39Table::forRun(state.BarcodeSize));
-        paintBars(painter, code.bars, origin, state.DrawColor);
-    } else if (object.Tag == TagPostNet) {
-        paintBars(painter, postnetBars(text), origin, state.DrawColor);
+    if (const std::optional<SymbolTag> code = readSymbolTag(object.Tag)) {
+        // Each label encodes its own text; data the code refuses leaves the box empty.
+        const SymbolDrawing drawing = encodeSymbol(
+            *code, text, QSizeF(object.Width, object.Height), {state.BarcodeSize});
+        if (!drawing.ok() && state.CodeRefused.isEmpty())
+            state.CodeRefused =
+                QStringLiteral("%1 \"%2\": %3")
+                    .arg(code->kind->name,
+                         QString(text.left(60)).replace(QLatin1String("\r\n"), QLatin1String(" / ")),
+                         drawing.error);
+        paintSymbol(painter, drawing, origin, state.DrawColor);
     } else {
         painter.save();
         painter.setFont(printerFont(objectFont(object.FontName, object.FontSize, object.FontBold,

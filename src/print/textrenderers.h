@@ -18,8 +18,8 @@ struct TextLabel;
 QFont printerFont(const QFont &font, const QPaintDevice *device);
 
 // A Textbox element at position p: its caption with import fields, numbering or as it
-// stands; plain text left, right or centre aligned on its widest line, or the PostNET or
-// Code 39 bars. Nothing below the page's bottom guard. Sets the drawing colour.
+// stands; plain text left, right or centre aligned on its widest line, or the bars and
+// modules of the code its tag names. Nothing below the page's bottom guard. Sets the drawing colour.
 void PrintTextObject(QPainter &painter, const TextLabel &object, int p, PrintJobState &state);
 
 // A Rotextbox element at position p. A field or serial number text gets a box fitted to

@@ -23,6 +23,7 @@ public:
     std::optional<FontChoice> chooseFont(const FontChoice &initial) override;
     bool printSetup(QPrinter *printer) override;
     void beep() override;
+    std::optional<ContactParts> editContact(const ContactParts &initial) override;
 
 private:
     QWidget *m_parent = nullptr;

@@ -26,7 +26,10 @@ for file in \
   share/vellumix/examples/business-card.frm \
   share/vellumix/examples/address-labels.frm \
   share/vellumix/examples/addresses.txt \
-  share/vellumix/examples/numbered-ticket.frm; do
+  share/vellumix/examples/numbered-ticket.frm \
+  share/vellumix/examples/contact-cards.frm \
+  share/vellumix/examples/contacts.csv \
+  share/vellumix/examples/bar-codes.frm; do
   [ -f "$prefix/$file" ] || fail "not installed: $file"
 done
 for size in 16 24 32 48 64 128 256; do

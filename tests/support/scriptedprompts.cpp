@@ -29,6 +29,27 @@ void ScriptedPrompts::answerFont(const std::optional<FontChoice> &font)
     }
 }
 
+void ScriptedPrompts::answerContact(const std::optional<ContactParts> &contact)
+{
+    if (contact) {
+        m_contacts.push_back(*contact);
+        m_answers.push_back(QStringLiteral("contact"));
+    } else {
+        m_answers.push_back(Cancelled);
+    }
+}
+
+std::optional<ContactParts> ScriptedPrompts::editContact(const ContactParts &initial)
+{
+    asked.append({QStringLiteral("contact"), {}, {}, Buttons::Ok, Icon::None, {}});
+    contactsShown.append(initial);
+    if (next("contact") != QStringLiteral("contact") || m_contacts.empty())
+        return std::nullopt;
+    const ContactParts answer = m_contacts.front();
+    m_contacts.pop_front();
+    return answer;
+}
+
 QVariant ScriptedPrompts::next(const char *kind)
 {
     if (m_answers.empty()) {

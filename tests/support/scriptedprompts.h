@@ -1,6 +1,7 @@
 // Prompts for tests: answers given in advance, in turn, and a record of what was asked.
 #pragma once
 
+#include "barcodes/vcard.h"
 #include "common/prompts.h"
 
 #include <QList>
@@ -31,6 +32,7 @@ public:
     // OK in the font dialog without changing anything: the preset comes back.
     void answerFontAsShown() { m_answers.push_back(QStringLiteral("as shown")); }
     void answerPrint(bool accepted) { m_answers.push_back(accepted); }
+    void answerContact(const std::optional<ContactParts> &contact);
 
     QList<Asked> asked;
     QList<FontChoice> fontsShown; // the font dialog's presets, in turn
@@ -48,11 +50,14 @@ public:
     std::optional<FontChoice> chooseFont(const FontChoice &initial) override;
     bool printSetup(QPrinter *printer) override;
     void beep() override { ++beeps; }
+    std::optional<ContactParts> editContact(const ContactParts &initial) override;
+    QList<ContactParts> contactsShown; // the contact dialog's starting parts, in turn
 
 private:
     QVariant next(const char *kind);
     std::deque<QVariant> m_answers;
     std::deque<FontChoice> m_fonts;
+    std::deque<ContactParts> m_contacts;
 };
 
 } // namespace vx::test
