@@ -128,8 +128,12 @@ void Printing::buildControls()
 
     // A range of the import file's records (without one: of the run's labels), as after a
     // jam; empty prints them all.
-    label("Recordslabel", QStringLiteral("Records (from / to)"), twipsRect(2580, 1440, 1200, 435))
-        ->setWordWrap(true);
+    QLabel *records =
+        label("Recordslabel", QStringLiteral("Records"), twipsRect(2580, 1440, 1200, 435));
+    records->setWordWrap(true);
+    records->setToolTip(QStringLiteral("Print only these records of the import file (without "
+                                       "one: these labels of the run), numbered as in the whole "
+                                       "run; empty prints them all"));
     static const QRegularExpression wholeNumber(QStringLiteral("[1-9][0-9]{0,11}"));
     const auto recordField = [this](const char *name, int left, const QString &hint) {
         auto *field = new QLineEdit(this);
