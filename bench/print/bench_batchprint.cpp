@@ -2,14 +2,25 @@
 // text import file and from the same records as spreadsheet CSV, merged onto Small Labels
 // and written to a PDF by "vellumix --print"; prints labels per second, wall time and the
 // program's peak memory. Then the same counts of labels with one QR code each from a CSV
-// file, against the same labels with a Code 39 bar code.
+// file, against the same labels with a Code 39 bar code. Each merge is set against the Qt
+// floor: the time Qt itself takes to draw the same primitives (one sheet's, as the job draws
+// them, on as many pages) into a PDF, in this process.
 #include "benchforms.h"
 #include "childrun.h"
+#include "formfile/formfilereader.h"
+#include "print/batchprint.h"
+#include "print/pagetarget.h"
+#include "print/pdfpagetarget.h"
+#include "print/printjob.h"
+#include "recordingtarget.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -51,6 +62,64 @@ bool writeCodeFile(const QString &path, int records)
     return file.write(bytes) == bytes.size();
 }
 
+// The Qt floor: the first sheet of the job recorded as primitives (texts, rectangles, lines,
+// shapes), then drawn again into a PDF on as many pages as the job prints. Seconds, or -1.
+double floorSeconds(const QString &form, const QString &import, int pages, const QString &pdf)
+{
+    FormDocument document;
+    if (!ReadFormFile(document, form))
+        return -1;
+    QString messages;
+    QTextStream stream(&messages);
+    StreamPrompts prompts(stream);
+    test::RecordingTarget sheet({12240, 15840}, {360, 360});
+    PrintControls controls;
+    controls.Filepanel = import;
+    controls.Sheets = QStringLiteral("1");
+    PrintJob job(document, prompts);
+    if (job.run(controls, sheet) != PrintOutcome::Printed || sheet.pages.isEmpty())
+        return -1;
+    const QList<test::DrawnOp> ops = sheet.pages.first();
+
+    QElapsedTimer timer;
+    timer.start();
+    QPdfWriter writer(pdf);
+    const int dpi = PdfPageTarget::DefaultResolution; // as the program writes its PDF
+    writer.setResolution(dpi);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, {}));
+    QPainter painter(&writer);
+    for (int page = 0; page < pages; ++page) {
+        if (page > 0)
+            writer.newPage();
+        setTwipsTransform(painter, dpi, {360, 360});
+        for (const test::DrawnOp &op : ops) {
+            painter.setPen(op.pen);
+            painter.setBrush(op.brush);
+            switch (op.kind) {
+            case test::DrawnOp::Text:
+                painter.setFont(op.font);
+                painter.drawText(op.at, op.text);
+                break;
+            case test::DrawnOp::Rect:
+            case test::DrawnOp::Path:
+                painter.drawRect(op.rect);
+                break;
+            case test::DrawnOp::Ellipse:
+                painter.drawEllipse(op.rect);
+                break;
+            case test::DrawnOp::Line:
+                painter.drawLine(op.line);
+                break;
+            case test::DrawnOp::Image:
+                painter.drawImage(op.rect, op.image);
+                break;
+            }
+        }
+    }
+    painter.end();
+    return timer.nsecsElapsed() / 1e9;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -69,8 +138,8 @@ int main(int argc, char **argv)
         counts << QByteArray(argv[i]).toInt();
     if (counts.isEmpty())
         counts = {1000, 10000};
-    std::printf("%-5s %-8s %6s %9s %8s %10s %11s %9s\n", "file", "records", "sheets", "wall (s)",
-                "CPU (s)", "labels/s", "peak (MB)", "PDF (MB)");
+    std::printf("%-5s %-8s %6s %9s %8s %10s %11s %9s %9s %6s\n", "file", "records", "sheets",
+                "wall (s)", "CPU (s)", "labels/s", "peak (MB)", "PDF (MB)", "floor (s)", "ratio");
     for (const int records : counts)
     for (const bool csv : {false, true}) {
         const QString import = dir.filePath(
@@ -86,10 +155,12 @@ int main(int argc, char **argv)
             return 1;
         }
         const double seconds = run.wallMs / 1000.0;
-        std::printf("%-5s %-8d %6d %9.2f %8.2f %10.0f %11.1f %9.1f\n", csv ? "csv" : "text",
-                    records, (records + 29) / 30,
-                    seconds, run.cpuSeconds, records / seconds, run.peakKiB / 1024.0,
-                    QFileInfo(pdf).size() / (1024.0 * 1024.0));
+        const int sheets = (records + 29) / 30;
+        const double floor = floorSeconds(form, import, sheets, dir.filePath("floor.pdf"));
+        std::printf("%-5s %-8d %6d %9.2f %8.2f %10.0f %11.1f %9.1f %9.2f %6.2f\n",
+                    csv ? "csv" : "text", records, sheets, seconds, run.cpuSeconds,
+                    records / seconds, run.peakKiB / 1024.0,
+                    QFileInfo(pdf).size() / (1024.0 * 1024.0), floor, seconds / floor);
     }
 
     std::printf("\n%-8s %-8s %9s %8s %10s %11s %9s\n", "code", "records", "wall (s)", "CPU (s)",
