@@ -17,7 +17,7 @@
 namespace vx {
 
 DataPreview::DataPreview(FormDocument *document, FormDataFile *data, ObjectLayer *layer,
-                         QWidget *surface, QObject *parent)
+                         QGraphicsView *surface, QObject *parent)
     : QObject(parent), m_document(document), m_data(data), m_layer(layer), m_surface(surface),
       m_again(new QTimer(this)), m_bar(new QFrame(surface)), m_number(new QSpinBox(m_bar)),
       m_of(new QLabel(m_bar))
@@ -201,10 +201,7 @@ QString DataPreview::reasonAt(QPoint viewportPoint) const
 {
     if (!m_active)
         return {};
-    auto *view = qobject_cast<QGraphicsView *>(m_surface);
-    if (!view)
-        return {};
-    const auto ref = m_layer->objectAt(view->mapToScene(viewportPoint));
+    const auto ref = m_layer->objectAt(m_surface->mapToScene(viewportPoint));
     if (!ref || !m_view.problems.contains(*ref))
         return m_status;
     return m_view.problems.value(*ref).join(QStringLiteral("; "));

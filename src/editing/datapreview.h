@@ -10,6 +10,7 @@
 #include <QPointer>
 
 class QFrame;
+class QGraphicsView;
 class QLabel;
 class QSpinBox;
 class QTimer;
@@ -28,8 +29,8 @@ class DataPreview : public QObject
     Q_OBJECT
 public:
     // The bar lies over the top of the surface, a child of it.
-    DataPreview(FormDocument *document, FormDataFile *data, ObjectLayer *layer, QWidget *surface,
-                QObject *parent = nullptr);
+    DataPreview(FormDocument *document, FormDataFile *data, ObjectLayer *layer,
+                QGraphicsView *surface, QObject *parent = nullptr);
 
     bool isActive() const { return m_active; }
     void setActive(bool active);
@@ -63,7 +64,7 @@ private:
     FormDocument *m_document;
     QPointer<FormDataFile> m_data;
     ObjectLayer *m_layer;
-    QWidget *m_surface;
+    QGraphicsView *m_surface;
     bool m_active = false;
     qint64 m_record = 0;
     RecordView m_view;

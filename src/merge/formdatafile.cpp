@@ -131,8 +131,7 @@ void FormDataFile::load()
     m_index.reset();
     m_problem.clear();
     if (m_dataPath.isEmpty()) {
-        if (m_thread)
-            m_stop->store(true);
+        dropReading();
         emit changed();
         return;
     }
@@ -140,12 +139,17 @@ void FormDataFile::load()
     emit changed();
 }
 
+void FormDataFile::dropReading()
+{
+    for (const auto &[thread, stop] : std::as_const(m_running))
+        if (thread == m_thread)
+            stop->store(true);
+    m_thread = nullptr;
+}
+
 void FormDataFile::startIndexing()
 {
-    if (m_thread) {
-        m_stop->store(true); // its result is not taken
-        m_thread = nullptr;
-    }
+    dropReading();
     m_problem = QStringLiteral("The data file %1 is being read...").arg(QFileInfo(m_dataPath).fileName());
     auto stop = std::make_shared<std::atomic_bool>(false);
     auto result = std::make_shared<std::optional<Result<RecordIndex>>>();
@@ -154,7 +158,6 @@ void FormDataFile::startIndexing()
         result->emplace(RecordIndex::build(path, ImportFileKind::Automatic, HeaderLine::Detect,
                                            stop.get()));
     });
-    m_stop = stop;
     m_thread = thread;
     m_running.append({thread, stop});
     connect(thread, &QThread::finished, this, [this, thread, stop, result, path] {

@@ -60,6 +60,8 @@ signals:
 private:
     void load();
     void startIndexing();
+    // The reading under way, if any, is left to end unheeded.
+    void dropReading();
 
     DataFileMemory m_memory;
     QString m_formPath;
@@ -68,7 +70,6 @@ private:
     std::optional<RecordIndex> m_index;
     QString m_problem;
     QThread *m_thread = nullptr; // the reading whose result is taken
-    std::shared_ptr<std::atomic_bool> m_stop;
     // Every reading still running, replaced ones too: the form waits for them as it goes.
     QList<std::pair<QThread *, std::shared_ptr<std::atomic_bool>>> m_running;
 };

@@ -13,7 +13,6 @@
 namespace vx {
 
 namespace {
-quint32 key(ObjectRef ref) { return (quint32(ref.set) << 16) | quint16(ref.index); }
 
 bool isVisible(const FormDocument &d, ObjectRef ref)
 {
@@ -42,7 +41,7 @@ double ObjectLayer::screenTwipsPerPixel() const
     return m_view ? m_view->screenTwipsPerPixelX() : 15.0;
 }
 
-ObjectItem *ObjectLayer::item(ObjectRef ref) const { return m_items.value(key(ref)); }
+ObjectItem *ObjectLayer::item(ObjectRef ref) const { return m_items.value(ref); }
 
 QImage ObjectLayer::picture(ObjectRef ref, double twipsPerPixel) const
 {
@@ -120,7 +119,7 @@ void ObjectLayer::add(ObjectRef ref)
     if (!m_document->contains(ref) || item(ref))
         return;
     ObjectItem *i = createObjectItem(this, ref);
-    m_items.insert(key(ref), i);
+    m_items.insert(ref, i);
     m_scene->addItem(i);
     i->refresh();
     i->setVisible(isVisible(*m_document, ref));
@@ -129,7 +128,7 @@ void ObjectLayer::add(ObjectRef ref)
 
 void ObjectLayer::remove(ObjectRef ref)
 {
-    if (ObjectItem *i = m_items.take(key(ref))) {
+    if (ObjectItem *i = m_items.take(ref)) {
         m_scene->removeItem(i);
         delete i;
     }

@@ -68,7 +68,7 @@ private:
     FormDocument *m_document;
     QGraphicsScene *m_scene;
     const ViewState *m_view;
-    QHash<quint32, ObjectItem *> m_items;
+    QHash<ObjectRef, ObjectItem *> m_items;
     QHash<ObjectRef, QString> m_previewTexts;
     QSet<ObjectRef> m_marked;
 };

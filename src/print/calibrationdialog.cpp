@@ -32,18 +32,20 @@ CalibrationDialog::CalibrationDialog(const QString &printer, const QPointF &shif
     intro->setWordWrap(true);
     layout->addWidget(intro);
 
-    auto field = [this, millimetres](const char *name) {
+    // A length in the format's unit.
+    auto field = [this, millimetres](const char *name, double step, double low, double high) {
         auto *box = new QDoubleSpinBox(this);
         box->setObjectName(QLatin1String(name));
         box->setDecimals(millimetres ? 1 : 3);
-        box->setSingleStep(millimetres ? 0.5 : 0.01);
-        const double most = millimetres ? 100 : 4;
-        box->setRange(-most, most);
+        box->setSingleStep(step);
+        box->setRange(low, high);
         box->setSuffix(millimetres ? QStringLiteral(" mm") : QStringLiteral(" in"));
         return box;
     };
-    m_across = field("Across");
-    m_down = field("Down");
+    const double most = millimetres ? 100 : 4;
+    const double shiftStep = millimetres ? 0.5 : 0.01;
+    m_across = field("Across", shiftStep, -most, most);
+    m_down = field("Down", shiftStep, -most, most);
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("&Across:"), m_across);
     form->addRow(QStringLiteral("&Down:"), m_down);
@@ -57,18 +59,11 @@ CalibrationDialog::CalibrationDialog(const QString &printer, const QPointF &shif
                               this);
     rulers->setWordWrap(true);
     layout->addWidget(rulers);
-    auto measure = [this, millimetres, ruler](const char *name) {
-        auto *box = new QDoubleSpinBox(this);
-        box->setObjectName(QLatin1String(name));
-        box->setDecimals(millimetres ? 1 : 3);
-        box->setSingleStep(millimetres ? 0.1 : 0.005);
-        box->setRange(ruler * 0.9, ruler * 1.1);
-        box->setSuffix(millimetres ? QStringLiteral(" mm") : QStringLiteral(" in"));
-        box->setValue(ruler);
-        return box;
-    };
-    m_rulerAcross = measure("RulerAcross");
-    m_rulerDown = measure("RulerDown");
+    const double rulerStep = millimetres ? 0.1 : 0.005;
+    m_rulerAcross = field("RulerAcross", rulerStep, ruler * 0.9, ruler * 1.1);
+    m_rulerDown = field("RulerDown", rulerStep, ruler * 0.9, ruler * 1.1);
+    m_rulerAcross->setValue(ruler);
+    m_rulerDown->setValue(ruler);
     auto *measured = new QFormLayout;
     measured->addRow(QStringLiteral("Ruler a&cross measures:"), m_rulerAcross);
     measured->addRow(QStringLiteral("Ruler d&own measures:"), m_rulerDown);

@@ -266,7 +266,7 @@ bool PrintJob::check(PrintControls &controls, PageTarget &target, Checked &check
         while (records + 1 < m_firstRecord && checked.source.next())
             ++records;
         if (m_firstRecord > 1 && records + 1 < m_firstRecord) {
-            m_prompts.message(rangePastEndMessage(QStringLiteral("record"), records, m_firstRecord));
+            m_prompts.message(rangePastEndMessage(true, records, m_firstRecord));
             m_rangePastEnd = true;
             return false;
         }
@@ -288,7 +288,7 @@ bool PrintJob::check(PrintControls &controls, PageTarget &target, Checked &check
         const qint64 first = std::max<qint64>(1, controls.FirstRecord);
         const qint64 last = controls.LastRecord > 0 ? std::min(controls.LastRecord, run) : run;
         if (first > last) {
-            m_prompts.message(rangePastEndMessage(QStringLiteral("label"), run, first));
+            m_prompts.message(rangePastEndMessage(false, run, first));
             m_rangePastEnd = true;
             return false;
         }

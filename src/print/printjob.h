@@ -76,9 +76,9 @@ public:
     static QString impossibleSheetMessage(const SheetFormat &format);
     static QString textCutWarning();
     // A range of records (or, without an import file, labels) that starts past the end.
-    static QString rangePastEndMessage(const QString &unit, qint64 count, qint64 first)
+    static QString rangePastEndMessage(bool records, qint64 count, qint64 first)
     {
-        return unit == u"record"
+        return records
                    ? QStringLiteral("The import file holds %1 records: record %2 is past its end.")
                          .arg(count)
                          .arg(first)

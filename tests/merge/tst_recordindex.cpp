@@ -128,6 +128,14 @@ private slots:
         QVERIFY(reopened.problem().contains(QStringLiteral("addresses.csv")));
         reopened.setFormPath(dir.filePath("other.frm"));
         QCOMPARE(reopened.dataPath(), QString());
+
+        // A choice given up while its file is read leaves no reading behind.
+        FormDataFile given(store);
+        given.choose(test::writeRaw(dir, "again.csv", Addresses));
+        QVERIFY(given.indexing());
+        given.choose({});
+        QVERIFY(!given.indexing());
+        QCOMPARE(given.count(), qint64(0));
     }
 };
 VX_TEST(RecordIndexing)
