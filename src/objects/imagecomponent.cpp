@@ -129,6 +129,7 @@ void ImageComponent::unload()
 {
     m_image = QImage();
     m_svg.reset();
+    m_drawing.clear();
     m_size = QSize(0, 0);
     m_dpi = 0;
     m_error = NoError;
@@ -163,6 +164,7 @@ bool ImageComponent::load(const QString &fileName)
             return false;
         }
         m_svg = std::move(svg);
+        m_drawing = *drawing;
         m_size = m_svg->defaultSize();
         return true;
     }
@@ -214,6 +216,16 @@ void ImageComponent::draw(QPainter &painter, const QRectF &target) const
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(target, m_image);
     painter.restore();
+}
+
+ImageComponent ImageComponent::detached() const
+{
+    ImageComponent copy = *this;
+    if (m_svg) {
+        copy.m_svg = std::make_shared<QSvgRenderer>();
+        copy.m_svg->load(m_drawing);
+    }
+    return copy;
 }
 
 bool ImageComponent::operator==(const ImageComponent &other) const

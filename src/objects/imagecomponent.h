@@ -2,6 +2,7 @@
 // resolution and kind, turns raster pictures and draws them stretched into a rectangle.
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QRectF>
 #include <QString>
@@ -58,6 +59,10 @@ public:
     // on any device (screen, printer, image). Draws nothing without a picture.
     void draw(QPainter &painter, const QRectF &target) const;
 
+    // A copy that draws on another thread than this one: a vector picture gets a
+    // renderer of its own, since a renderer may not be used by two threads at once.
+    ImageComponent detached() const;
+
     // The decoded raster picture (null for a vector picture).
     const QImage &image() const { return m_image; }
 
@@ -74,6 +79,7 @@ private:
     QString m_fileName;
     QImage m_image;
     std::shared_ptr<QSvgRenderer> m_svg; // shared by copies; drawing does not change it
+    QByteArray m_drawing;                 // the vector picture's drawing, for detached()
     QSize m_size{0, 0};
     int m_dpi = 0;
     int m_error = NoError;

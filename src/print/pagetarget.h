@@ -34,6 +34,9 @@ public:
     // The device's dots per inch: line widths are counted in its dots.
     virtual double dotsPerInch() const = 0;
 
+    // Asks, on the window's thread, what the document needs before it begins (a file's
+    // name), so that begin() can run on another; false when the user cancelled.
+    virtual bool prepare() { return true; }
     // Starts the document with its first page. False when it cannot: errorString() tells
     // why, and is empty when the user cancelled (a file dialog, say).
     virtual bool begin() = 0;

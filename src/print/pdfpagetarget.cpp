@@ -26,15 +26,23 @@ void PdfPageTarget::setPathChooser(std::function<std::optional<QString>()> choos
 
 QSizeF PdfPageTarget::pageSize() const { return paperTwips(m_paper); }
 
+bool PdfPageTarget::prepare()
+{
+    if (!m_chooser)
+        return true;
+    const std::optional<QString> chosen = m_chooser();
+    if (!chosen)
+        return false;
+    m_path = *chosen;
+    m_chooser = nullptr; // asked once
+    return true;
+}
+
 bool PdfPageTarget::begin()
 {
     m_error.clear();
-    if (m_chooser) {
-        const std::optional<QString> chosen = m_chooser();
-        if (!chosen)
-            return false; // cancelled: nothing to say
-        m_path = *chosen;
-    }
+    if (!prepare())
+        return false; // cancelled: nothing to say
     m_file = std::make_unique<QSaveFile>(m_path);
     if (!m_file->open(QIODevice::WriteOnly)) {
         m_error = m_path + QStringLiteral(": ") + m_file->errorString();

@@ -31,6 +31,8 @@ public:
 
     QSizeF pageSize() const override;
     double dotsPerInch() const override { return m_dpi; }
+    // Runs the path chooser, if there is one.
+    bool prepare() override;
     bool begin() override;
     bool newPage() override;
     bool end() override;

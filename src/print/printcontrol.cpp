@@ -26,9 +26,7 @@
 #include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QStandardPaths>
-#include <QEventLoop>
 #include <QProgressDialog>
-#include <QThread>
 #include <QTimer>
 #include <atomic>
 #include <cmath>
@@ -293,12 +291,12 @@ void Printing::checkData()
     auto stop = std::make_shared<std::atomic_bool>(false);
     auto read = std::make_shared<std::atomic<qint64>>(0);
     auto report = std::make_shared<MergeReport>();
-    QThread *thread = QThread::create([form, c, stop, read, report] {
+    const auto work = [form, c, stop, read, report] {
         *report = checkMergeData(form, c, [stop, read](qint64 records) {
             read->store(records);
             return !stop->load();
         });
-    });
+    };
     QProgressDialog progress(QStringLiteral("Checking the data..."), QStringLiteral("&Stop"), 0, 0,
                              this);
     progress.setObjectName(QStringLiteral("Checkprogress"));
@@ -310,18 +308,13 @@ void Printing::checkData()
         progress.setLabelText(QStringLiteral("Checking the data: record %L1...").arg(read->load()));
     });
     connect(&progress, &QProgressDialog::canceled, &progress, [stop] { stop->store(true); });
-    QEventLoop loop;
-    connect(thread, &QThread::finished, &loop, &QEventLoop::quit);
     m_running = true;
     setBusy(true);
     m_stop->setEnabled(false);
-    thread->start();
     ticks.start(100);
-    loop.exec();
+    runBeside(work);
     ticks.stop();
     progress.reset();
-    thread->wait();
-    delete thread;
     m_running = false;
     setBusy(false);
     m_prompts->message(report->text.trimmed(), QStringLiteral("Check Data"), Prompts::Buttons::Ok,

@@ -116,6 +116,9 @@ private:
     void runIntoTarget(bool toPrinter);
     void applyJobPaper();
     std::optional<QString> choosePdfName();
+    // Runs the work on a thread of its own and returns when it ends; the window's events
+    // go on meanwhile.
+    static void runBeside(const std::function<void()> &work);
     PrintOutcome runJob(PageTarget &target, PrintControls &controls, bool interactive,
                         int *pages = nullptr);
 

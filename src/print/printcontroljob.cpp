@@ -14,6 +14,9 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QPointer>
+#include <QThread>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -31,8 +34,8 @@ namespace {
 // The PDF name given last in this run, proposed again next time.
 bool printerInstalled() { return !QPrinterInfo::availablePrinters().isEmpty(); }
 
-// Progress and pending events at most this often while a job runs, milliseconds.
-constexpr int YieldInterval = 50;
+// Progress at most this often while a job runs, milliseconds.
+constexpr int ProgressInterval = 50;
 
 } // namespace
 
@@ -131,6 +134,17 @@ std::unique_ptr<PageTarget> Printing::makeTarget(bool toPrinter, QString *pdfPat
     return pdf;
 }
 
+void Printing::runBeside(const std::function<void()> &work)
+{
+    QThread *thread = QThread::create(work);
+    QEventLoop loop;
+    connect(thread, &QThread::finished, &loop, &QEventLoop::quit);
+    thread->start();
+    loop.exec();
+    thread->wait();
+    delete thread;
+}
+
 PrintOutcome Printing::runJob(PageTarget &target, PrintControls &controls, bool interactive,
                               int *pages)
 {
@@ -145,27 +159,30 @@ PrintOutcome Printing::runJob(PageTarget &target, PrintControls &controls, bool 
         frame->installEventFilter(this);
 
     PrintJob job(*m_document, *m_prompts);
-    job.setYieldInterval(YieldInterval);
+    job.setYieldInterval(ProgressInterval);
     job.setBarcodeSize(m_settings.BarcodeSize);
     job.setTwipsPerPixel(int(std::lround(twipsPerPixelX())));
-    bool waiting = false;
     if (interactive) {
-        job.yield = [] { QCoreApplication::processEvents(); };
-        job.status = [this](const QString &text) { setStatus(text); };
+        // The job renders on a thread of its own; its progress comes here by the queue.
+        QPointer<Printing> self(this);
+        job.status = [self](const QString &text) {
+            QMetaObject::invokeMethod(
+                self, [self, text] { if (self) self->setStatus(text); }, Qt::QueuedConnection);
+        };
     }
-    // The hourglass once the checks and their questions are over.
-    job.sheetStarted = [&waiting](int, int) {
-        if (!waiting)
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        waiting = true;
-    };
     m_job = &job;
-    const PrintOutcome outcome = job.run(controls, target);
+    PrintOutcome outcome = PrintOutcome::Refused;
+    if (job.plan(controls, target)) {
+        setCursor(Qt::BusyCursor);
+        runBeside([&] { outcome = job.render(target); });
+        unsetCursor();
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall); // the last progress
+        controls = job.controls();
+        job.report();
+    }
     m_job = nullptr;
     if (pages)
         *pages = job.pagesPrinted();
-    if (waiting)
-        QGuiApplication::restoreOverrideCursor();
 
     if (frame != this)
         frame->removeEventFilter(this);

@@ -144,8 +144,12 @@ PrintJob::PrintJob(FormDocument &document, Prompts &prompts)
 {
 }
 
+PrintJob::~PrintJob() = default;
+
 void PrintJob::doYield()
 {
+    if (m_stop.load(std::memory_order_relaxed))
+        m_state.StopRequested = 1;
     if (m_yieldInterval > 0) {
         // Events and repaints cost more than a label: a window that yields per label
         // prints several times slower than the command line.
@@ -180,7 +184,7 @@ bool PrintJob::check(PrintControls &controls, PageTarget &target, Checked &check
 {
     m_state.PrintCropMarks = controls.CropMarks ? 1 : 0;
 
-    SheetFormat format = m_document.CurrentFormat();
+    SheetFormat format = m_form.format;
     m_state.ColumnPitch = format.ColumnPitch();
     m_state.RowPitch = format.RowPitch();
     // A negative count is as good as none.
@@ -188,6 +192,7 @@ bool PrintJob::check(PrintControls &controls, PageTarget &target, Checked &check
         format.Rows = std::max<qint16>(format.Rows, 1);
         format.Columns = std::max<qint16>(format.Columns, 1);
         m_document.setCurrentFormat(format);
+        m_form.format = format;
     }
     if (format.LabelWidth <= 0 || format.LabelHeight <= 0 ||
         int(format.Rows) * int(format.Columns) > MaxLabelsPerSheet) {
@@ -225,15 +230,14 @@ bool PrintJob::check(PrintControls &controls, PageTarget &target, Checked &check
         checked.importSwitch = true;
         missingFile = isBlank(controls.Filepanel);
     };
-    m_document.Textbox().forEach(m_document.TextCount(),
-                                 [&](qint16, const TextLabel &o) { scan(o.Caption); });
-    m_document.Rotextbox().forEach(
-        m_document.RotatedCount(),
-        [&](qint16, const RotatedTextObject &o) { scan(o.Control.Caption); });
-    m_document.Graphicsbox().forEach(m_document.ImageCount(), [&](qint16, const ImageObject &o) {
+    for (const TextLabel &o : std::as_const(m_form.texts))
+        scan(o.Caption);
+    for (const RotatedTextObject &o : std::as_const(m_form.rotatedTexts))
+        scan(o.Control.Caption);
+    for (const ImageObject &o : std::as_const(m_form.images)) {
         scan(o.Control.fileName());
         checked.importedImages = checked.importedImages || isImportReference(o.Control.fileName());
-    });
+    }
     if (missingFile) {
         m_prompts.message(noImportFileMessage());
         return false;
@@ -323,18 +327,21 @@ bool PrintJob::check(PrintControls &controls, PageTarget &target, Checked &check
     m_state.PageHeight = paper.height();
     m_state.TwipsPerDot = 1440.0 / std::max(1.0, target.dotsPerInch());
     m_state.DrawColor = Qt::black;
-    m_state.Beep = [this] { m_prompts.beep(); };
+    m_state.Beep = [this] { ++m_beeps; };
     return true;
 }
 
-PrintOutcome PrintJob::run(PrintControls &controls, PageTarget &target)
+bool PrintJob::plan(PrintControls &controls, PageTarget &target)
 {
     if (m_running)
-        return PrintOutcome::Refused; // one job at a time
+        return false; // one job at a time
     m_running = true;
+    m_stop = false;
     m_labelsPrinted = 0;
     m_pages = 0;
     m_error.clear();
+    m_notices.clear();
+    m_beeps = 0;
     m_untilFileEnds = false;
     m_recordsRead = 0;
     m_firstRecord = 1;
@@ -344,26 +351,48 @@ PrintOutcome PrintJob::run(PrintControls &controls, PageTarget &target)
     m_unprinted.reset();
     m_sinceYield.invalidate();
     m_progressShown = true;
+
+    m_form = FormSnapshot(m_document);
+    m_checked = std::make_unique<Checked>();
+    if (!check(controls, target, *m_checked) || !target.prepare()) {
+        m_checked.reset();
+        m_running = false;
+        return false;
+    }
+    m_controls = controls;
+    return true;
+}
+
+void PrintJob::notice(const QString &text, Prompts::Icon icon)
+{
+    m_notices.push_back({text, icon});
+}
+
+PrintOutcome PrintJob::render(PageTarget &target)
+{
+    if (!m_checked)
+        return PrintOutcome::Refused; // nothing planned
     struct Running
     {
-        bool &flag;
-        ~Running() { flag = false; }
-    } running{m_running};
-
-    Checked checked;
-    if (!check(controls, target, checked))
-        return PrintOutcome::Refused;
+        PrintJob &job;
+        ~Running()
+        {
+            job.m_checked.reset();
+            job.m_running = false;
+        }
+    } running{*this};
+    PrintControls &controls = m_controls;
 
     if (!target.begin()) {
         m_error = target.errorString();
         if (m_error.isEmpty())
             return PrintOutcome::Refused; // the file's name was not given
-        m_prompts.message(m_error);
+        notice(m_error);
         return PrintOutcome::Failed;
     }
     bool written = false;
     try {
-        written = printSheets(controls, target, checked);
+        written = printSheets(controls, target, *m_checked);
     } catch (...) {
         target.abort(); // the document ends whatever happens
         controls.Sheets = QStringLiteral("1");
@@ -376,8 +405,7 @@ PrintOutcome PrintJob::run(PrintControls &controls, PageTarget &target)
         target.abort();
         controls.Sheets = QStringLiteral("1");
         if (m_state.StopRequested != 1)
-            m_prompts.message(nothingPrintedMessage(m_state.ImportEnded == 1), {},
-                              Prompts::Buttons::Ok, Prompts::Icon::Warning);
+            notice(nothingPrintedMessage(m_state.ImportEnded == 1), Prompts::Icon::Warning);
         return PrintOutcome::Refused;
     }
     if (written) {
@@ -392,12 +420,30 @@ PrintOutcome PrintJob::run(PrintControls &controls, PageTarget &target)
     controls.Sheets = QStringLiteral("1");
     if (!written) {
         if (!m_error.isEmpty())
-            m_prompts.message(m_labelsPrinted > 0 && target.keepsPagesOnFailure()
-                                  ? m_error + QStringLiteral("\r\n\r\n") + howFarMessage()
-                                  : m_error);
+            notice(m_labelsPrinted > 0 && target.keepsPagesOnFailure()
+                       ? m_error + QStringLiteral("\r\n\r\n") + howFarMessage()
+                       : m_error);
         return PrintOutcome::Failed;
     }
     return PrintOutcome::Printed;
+}
+
+void PrintJob::report()
+{
+    if (std::exchange(m_beeps, 0) > 0)
+        m_prompts.beep();
+    for (const Notice &n : std::exchange(m_notices, {}))
+        m_prompts.message(n.text, {}, Prompts::Buttons::Ok, n.icon);
+}
+
+PrintOutcome PrintJob::run(PrintControls &controls, PageTarget &target)
+{
+    if (!plan(controls, target))
+        return PrintOutcome::Refused;
+    const PrintOutcome outcome = render(target);
+    controls = m_controls;
+    report();
+    return outcome;
 }
 
 QString PrintJob::howFarMessage() const
@@ -468,24 +514,21 @@ bool PrintJob::printSheets(PrintControls &controls, PageTarget &target, Checked 
             ++m_labelsPrinted;
             if (m_state.TextCut && !m_cutWarned) {
                 m_cutWarned = true;
-                m_prompts.message(textCutWarning(), {}, Prompts::Buttons::Ok,
-                                  Prompts::Icon::Warning);
+                notice(textCutWarning(), Prompts::Icon::Warning);
             }
             if (!m_state.CodeRefused.isEmpty() && !m_codeWarned) {
                 m_codeWarned = true;
-                m_prompts.message(codeRefusedWarning(m_state.CodeRefused), {},
-                                  Prompts::Buttons::Ok, Prompts::Icon::Warning);
+                notice(codeRefusedWarning(m_state.CodeRefused), Prompts::Icon::Warning);
             }
         }
 
         // Images go on after the sheet's other objects, each position with its own record,
         // and only where the first pass printed.
         for (int p = start; p <= lastPrinted; ++p) {
-            m_document.Graphicsbox().forEach(m_document.ImageCount(), [&](qint16,
-                                                                          const ImageObject &o) {
+            for (const ImageObject &o : std::as_const(m_form.images)) {
                 const QString &name = o.Control.fileName();
                 if (name.isEmpty())
-                    return;
+                    continue;
                 if (isImportReference(name))
                     PrintImage(painter, o,
                                pictures.picture(name, records[size_t(p - start)],
@@ -493,7 +536,7 @@ bool PrintJob::printSheets(PrintControls &controls, PageTarget &target, Checked 
                                p, m_state);
                 else
                     PrintImage(painter, o, o.Control, p, m_state);
-            });
+            }
         }
 
         if (m_state.ImportEnded == 1 || m_state.StopRequested == 1) {
@@ -512,8 +555,8 @@ bool PrintJob::printSheets(PrintControls &controls, PageTarget &target, Checked 
             ++left;
         if (left > 0) {
             m_unprinted = RecordRange{next, next + left - 1};
-            m_prompts.message(sheetLimitMessage(m_unprinted->first, m_unprinted->last), {},
-                              Prompts::Buttons::Ok, Prompts::Icon::Warning);
+            notice(sheetLimitMessage(m_unprinted->first, m_unprinted->last),
+                   Prompts::Icon::Warning);
         }
     }
     return true;
@@ -523,17 +566,14 @@ void PrintJob::renderLabel(QPainter &painter, int p)
 {
     if (m_state.PrintCropMarks == 1)
         DrawCropMarks(painter, p, m_state);
-    const qint16 count = m_document.TextCount();
-    m_document.Shapebox().forEach(
-        count, [&](qint16, const ShapeObject &o) { PrintShape(painter, o, p, m_state); });
-    m_document.Linebox().forEach(
-        count, [&](qint16, const LineObject &o) { PrintLine(painter, o, p, m_state); });
-    m_document.Textbox().forEach(
-        count, [&](qint16, const TextLabel &o) { PrintTextObject(painter, o, p, m_state); });
-    m_document.Rotextbox().forEach(m_document.RotatedCount(),
-                                   [&](qint16, const RotatedTextObject &o) {
-                                       PrintRotatedTextObject(painter, o, p, m_state);
-                                   });
+    for (const ShapeObject &o : std::as_const(m_form.shapes))
+        PrintShape(painter, o, p, m_state);
+    for (const LineObject &o : std::as_const(m_form.lines))
+        PrintLine(painter, o, p, m_state);
+    for (const TextLabel &o : std::as_const(m_form.texts))
+        PrintTextObject(painter, o, p, m_state);
+    for (const RotatedTextObject &o : std::as_const(m_form.rotatedTexts))
+        PrintRotatedTextObject(painter, o, p, m_state);
 }
 
 } // namespace vx

@@ -1,15 +1,21 @@
-// The print job: checks its inputs, then prints one copy of the card at every label
-// position of every sheet, with import records, numbering and crop marks.
+// The print job: plans (checks its inputs and asks its questions), then prints one copy
+// of the card at every label position of every sheet, with import records, numbering and
+// crop marks, from a copy of the form taken as it was planned.
 #pragma once
 
+#include "common/prompts.h"
 #include "merge/importsource.h"
+#include "print/formsnapshot.h"
 #include "print/labelpositions.h"
 #include "print/printjobstate.h"
 
 #include <QElapsedTimer>
 #include <QString>
+#include <atomic>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
 class QPainter;
 
@@ -17,7 +23,6 @@ namespace vx {
 
 class FormDocument;
 class PageTarget;
-class Prompts;
 
 // The inputs of a job as Print Control holds them; the job writes some of them back.
 struct PrintControls
@@ -98,8 +103,10 @@ public:
     static constexpr int MaxLabelsPerSheet = 10000;
 
     PrintJob(FormDocument &document, Prompts &prompts);
+    ~PrintJob();
 
-    // Called between sheets and labels, so a window can take a STOP; nothing in a batch.
+    // The hooks below are called on the thread that renders.
+    // Called between sheets and labels.
     std::function<void()> yield;
     // The status box's text ("Now printing" ...); empty clears it.
     std::function<void(const QString &)> status;
@@ -107,17 +114,29 @@ public:
     std::function<void(int sheet, int sheets)> sheetStarted;
 
     // Yield and show progress at most once in this many milliseconds; 0 (the default)
-    // yields at every label, as a job that must be stoppable label by label.
+    // yields at every label.
     void setYieldInterval(int milliseconds) { m_yieldInterval = milliseconds; }
     void setBarcodeSize(qint16 size) { m_state.BarcodeSize = size; }
     // The screen's twips per pixel, rounded; line widths count in screen pixels.
     void setTwipsPerPixel(int twips) { m_state.TwipsPerPixel = twips; }
 
-    // Runs the job to its end; the controls get what the job writes back.
+    // Plans the job on the prompts' thread: every check and question, a copy of the form
+    // and the target's own questions (a file's name). False when it was refused (having
+    // said why) or cancelled; true leaves a job for render().
+    bool plan(PrintControls &controls, PageTarget &target);
+    // Prints the planned job into the target, on any thread, asking nothing: what it has
+    // to say waits for report(). The form may change meanwhile; the copy prints.
+    PrintOutcome render(PageTarget &target);
+    // Says what the last render found (warnings, a failure and how far it got), on the
+    // prompts' thread.
+    void report();
+    // The controls as the job wrote them back, after render().
+    const PrintControls &controls() const { return m_controls; }
+    // Plans, renders and reports; the controls get what the job writes back.
     PrintOutcome run(PrintControls &controls, PageTarget &target);
 
-    // STOP: the job stops before its next label.
-    void requestStop() { m_state.StopRequested = 1; }
+    // STOP, from any thread: the job stops before its next label.
+    void requestStop() { m_stop = true; }
     bool isRunning() const { return m_running; }
     const PrintJobState &state() const { return m_state; }
     int labelsPrinted() const { return m_labelsPrinted; }
@@ -137,6 +156,12 @@ public:
 
 private:
     struct Checked;
+    struct Notice
+    {
+        QString text;
+        Prompts::Icon icon = Prompts::Icon::None;
+    };
+    void notice(const QString &text, Prompts::Icon icon = Prompts::Icon::None);
     bool check(PrintControls &controls, PageTarget &target, Checked &checked);
     // How far a job that failed part-way got, so that a range can take it up again.
     QString howFarMessage() const;
@@ -148,8 +173,14 @@ private:
 
     FormDocument &m_document;
     Prompts &m_prompts;
+    FormSnapshot m_form;
+    std::unique_ptr<Checked> m_checked;
+    PrintControls m_controls;
     PrintJobState m_state;
-    bool m_running = false;
+    std::atomic_bool m_stop = false;
+    std::vector<Notice> m_notices;
+    int m_beeps = 0;
+    std::atomic_bool m_running = false;
     int m_labelsPrinted = 0;
     int m_pages = 0;
     QString m_error;
