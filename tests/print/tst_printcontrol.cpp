@@ -25,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QSemaphore>
 
 using namespace vx;
 using vx::test::DrawnOp;
@@ -50,12 +51,19 @@ public:
 class KeptTarget : public PageTarget
 {
 public:
-    explicit KeptTarget(test::RecordingTarget &kept) : m_kept(kept) {}
+    // beforeBegin runs on the job's thread as the document begins; a test holds the job
+    // there while it does what a user does meanwhile.
+    KeptTarget(test::RecordingTarget &kept, std::function<void()> beforeBegin)
+        : m_kept(kept), m_beforeBegin(std::move(beforeBegin))
+    {
+    }
     QSizeF pageSize() const override { return m_kept.pageSize(); }
     QPointF printableOffset() const override { return m_kept.printableOffset(); }
     double dotsPerInch() const override { return m_kept.dotsPerInch(); }
     bool begin() override
     {
+        if (m_beforeBegin)
+            m_beforeBegin();
         // The sheet moves on the recording as the job moves it here.
         m_kept.setShift(shift());
         return m_kept.begin();
@@ -67,6 +75,7 @@ public:
 
 private:
     test::RecordingTarget &m_kept;
+    std::function<void()> m_beforeBegin;
 };
 
 struct Window
@@ -78,6 +87,7 @@ struct Window
     test::RecordingTarget recording;
     test::RecordingTarget *target = &recording;
     int targets = 0;
+    std::function<void()> beforeBegin;
 
     explicit Window(qint16 cropMarks = 0)
     {
@@ -89,7 +99,8 @@ struct Window
         window = std::make_unique<Printing>(&document, settings, &prompts);
         window->setTargetFactory([this] {
             ++targets;
-            return std::unique_ptr<PageTarget>(std::make_unique<KeptTarget>(recording));
+            return std::unique_ptr<PageTarget>(
+                std::make_unique<KeptTarget>(recording, beforeBegin));
         });
     }
     template <typename T> T *child(const char *name)
@@ -334,7 +345,9 @@ private slots:
         w.sheets()->setText(QStringLiteral("3"));
         bool closeRefused = false;
         bool printRefused = false;
-        // Clicked while the job yields between labels.
+        // The job waits to begin until the window has been tried.
+        QSemaphore tried;
+        w.beforeBegin = [&] { tried.acquire(); };
         QTimer::singleShot(0, w.window.get(), [&] {
             QVERIFY(w.window->isPrinting());
             QVERIFY(!w.window->close());
@@ -343,6 +356,7 @@ private slots:
             printRefused = w.targets == 1;
             QVERIFY(w.child<QPushButton>("Stopbutton")->isEnabled());
             w.child<QPushButton>("Stopbutton")->click();
+            tried.release();
         });
         w.child<QPushButton>("Printbutton")->click();
         QVERIFY(closeRefused);
@@ -355,6 +369,34 @@ private slots:
         QVERIFY(!w.target->ended);
         QVERIFY(!w.child<QPushButton>("Stopbutton")->isEnabled());
         QVERIFY(w.window->close()); // now it may go
+    }
+
+    // The form is edited, even replaced, while the job prints: the job prints the form as
+    // it was when it started, and the window's events go on meanwhile.
+    void theJobPrintsTheFormAsItStarted()
+    {
+        Window w;
+        w.window->show();
+        const qint16 text = test::addText(w.document, QStringLiteral("as planned"), 0, 0);
+        test::addShape(w.document, QStringLiteral("square"), 0, 0, 100, 100);
+        w.sheets()->setText(QStringLiteral("2"));
+        QSemaphore edited;
+        w.beforeBegin = [&] { edited.acquire(); };
+        QTimer::singleShot(0, w.window.get(), [&] {
+            TextLabel label = *w.document.Textbox().at(text);
+            label.Caption = QStringLiteral("edited");
+            w.document.setText(text, label);
+            w.document.clear();
+            edited.release();
+        });
+        w.child<QPushButton>("Printbutton")->click();
+        QCOMPARE(w.document.TextCount(), qint16(0));
+        QCOMPARE(w.target->pages.size(), 2);
+        QCOMPARE(w.target->texts(1), QStringList(30, QStringLiteral("as planned")));
+        QCOMPARE(std::count_if(w.target->pages[1].begin(), w.target->pages[1].end(),
+                               [](const DrawnOp &op) { return op.kind == DrawnOp::Rect; }),
+                 30);
+        QVERIFY(w.target->ended);
     }
 
     // The job's paper is the sheet format's own, and the printer dialog starts on it; a
