@@ -54,11 +54,22 @@ public:
     // nothing of a failed job).
     virtual bool keepsPagesOnFailure() const { return false; }
 
+    // Asks the device to print on both sides of the paper, turned over its long or its
+    // short edge. False when it prints on one side only: the backs then come as pages of
+    // their own. A file's pages alternate either way.
+    virtual bool setTwoSided(bool /*shortEdge*/) { return true; }
+
     // A calibration shift that moves the whole sheet, twips (right and down positive).
     void setShift(const QPointF &twips) { m_shift = twips; }
     const QPointF &shift() const { return m_shift; }
+    // The shift of the sheet's back, where a duplex printer puts it elsewhere than the front.
+    void setBackShift(const QPointF &twips) { m_backShift = twips; }
+    const QPointF &backShift() const { return m_backShift; }
+    // The pages begun from now on are backs (or fronts again).
+    void setBackSide(bool back) { m_back = back; }
+    bool isBackSide() const { return m_back; }
     // Where the painter's origin lies on the paper: the printable offset, shifted.
-    QPointF origin() const { return printableOffset() + m_shift; }
+    QPointF origin() const { return printableOffset() + (m_back ? m_backShift : m_shift); }
     // A calibration scale across and down, for a printer that prints lengths short or
     // long; (1, 1) draws true. Lengths grow from the device's origin.
     void setScale(const QPointF &factors) { m_scale = factors; }
@@ -66,6 +77,8 @@ public:
 
 private:
     QPointF m_shift;
+    QPointF m_backShift;
+    bool m_back = false;
     QPointF m_scale{1, 1};
 };
 

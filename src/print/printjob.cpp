@@ -3,6 +3,7 @@
 
 #include "common/numbers.h"
 #include "common/prompts.h"
+#include "formfile/formfilereader.h"
 #include "merge/captionforms.h"
 #include "objects/formdocument.h"
 #include "print/importedpictures.h"
@@ -238,6 +239,30 @@ bool PrintJob::check(PrintControls &controls, PageTarget &target, Checked &check
         scan(o.Control.fileName());
         checked.importedImages = checked.importedImages || isImportReference(o.Control.fileName());
     }
+    m_back.reset();
+    m_flip = controls.Flip;
+    if (!isBlank(controls.BackForm)) {
+        FormDocument back;
+        if (const Result<void> read = ReadFormFile(back, controls.BackForm); !read) {
+            m_prompts.message(read.error().message);
+            return false;
+        }
+        if (!sameLabels(format, back.CurrentFormat())) {
+            m_prompts.message(differentLabelsMessage(format, back.CurrentFormat()), {},
+                              Prompts::Buttons::Ok, Prompts::Icon::Warning);
+            return false;
+        }
+        m_back = FormSnapshot(back);
+        for (const TextLabel &o : std::as_const(m_back->texts))
+            scan(o.Caption);
+        for (const RotatedTextObject &o : std::as_const(m_back->rotatedTexts))
+            scan(o.Control.Caption);
+        for (const ImageObject &o : std::as_const(m_back->images)) {
+            scan(o.Control.fileName());
+            checked.importedImages =
+                checked.importedImages || isImportReference(o.Control.fileName());
+        }
+    }
     if (missingFile) {
         m_prompts.message(noImportFileMessage());
         return false;
@@ -316,6 +341,11 @@ bool PrintJob::check(PrintControls &controls, PageTarget &target, Checked &check
         return false;
 
     m_state.Format = jobFormat(format, target.printableOffset());
+    if (m_back) {
+        m_backFormat = jobFormat(backFormat(format, paper, m_flip), target.printableOffset());
+        if (!target.setTwoSided(m_flip == BackFlip::ShortEdge))
+            notice(oneSidedPrinterNote(m_flip), Prompts::Icon::Information);
+    }
     const QList<BorderCut> cuts =
         borderCuts(m_state.Format, target.origin(), paper, target.unprintableBorder());
     if (!cuts.isEmpty()
@@ -353,6 +383,7 @@ bool PrintJob::plan(PrintControls &controls, PageTarget &target)
     m_progressShown = true;
 
     m_form = FormSnapshot(m_document);
+    m_pictures = ImportedPictures();
     m_checked = std::make_unique<Checked>();
     if (!check(controls, target, *m_checked) || !target.prepare()) {
         m_checked.reset();
@@ -464,8 +495,9 @@ bool PrintJob::printSheets(PrintControls &controls, PageTarget &target, Checked 
 {
     const int sheets = wholeSheets(controls.Sheets);
     const int positions = int(m_state.Format.Rows) * int(m_state.Format.Columns);
-    ImportedPictures pictures;
-    std::vector<vx::ImportFields> records; // each printed position's record, for its images
+    // Each printed position's number and record, for its images and its back.
+    std::vector<PrintedLabel> labels;
+    const bool keepLabels = checked.importedImages || m_back;
 
     for (int sheet = 1; sheet <= sheets; ++sheet) {
         doYield();
@@ -486,7 +518,7 @@ bool PrintJob::printSheets(PrintControls &controls, PageTarget &target, Checked 
             break;
 
         int lastPrinted = start - 1;
-        records.clear();
+        labels.clear();
         for (int p = start; p <= positions; ++p) {
             if (m_labelLimit > 0 && m_labelsPrinted >= m_labelLimit) {
                 m_state.ImportEnded = 1; // the range is printed
@@ -507,9 +539,9 @@ bool PrintJob::printSheets(PrintControls &controls, PageTarget &target, Checked 
             if (m_state.StopRequested == 1 || m_state.ImportEnded == 1)
                 break;
             showProgress(sheet, p);
-            if (checked.importedImages)
-                records.push_back(m_state.ImportFields);
-            renderLabel(painter, p);
+            if (keepLabels)
+                labels.push_back({m_state.LabelCounter, m_state.ImportFields});
+            renderLabel(painter, m_form, p);
             lastPrinted = p;
             ++m_labelsPrinted;
             if (m_state.TextCut && !m_cutWarned) {
@@ -524,20 +556,11 @@ bool PrintJob::printSheets(PrintControls &controls, PageTarget &target, Checked 
 
         // Images go on after the sheet's other objects, each position with its own record,
         // and only where the first pass printed.
-        for (int p = start; p <= lastPrinted; ++p) {
-            for (const ImageObject &o : std::as_const(m_form.images)) {
-                const QString &name = o.Control.fileName();
-                if (name.isEmpty())
-                    continue;
-                if (isImportReference(name))
-                    PrintImage(painter, o,
-                               pictures.picture(name, records[size_t(p - start)],
-                                                m_state.ImportFieldNames),
-                               p, m_state);
-                else
-                    PrintImage(painter, o, o.Control, p, m_state);
-            }
-        }
+        for (int p = start; p <= lastPrinted; ++p)
+            renderImages(painter, m_form, p,
+                         keepLabels ? labels[size_t(p - start)].fields : m_state.ImportFields);
+        if (m_back && lastPrinted >= start && !printBack(target, start, labels))
+            return false;
 
         if (m_state.ImportEnded == 1 || m_state.StopRequested == 1) {
             controls.Sheets = QStringLiteral("1");
@@ -562,18 +585,66 @@ bool PrintJob::printSheets(PrintControls &controls, PageTarget &target, Checked 
     return true;
 }
 
-void PrintJob::renderLabel(QPainter &painter, int p)
+void PrintJob::renderLabel(QPainter &painter, const FormSnapshot &form, int p)
 {
     if (m_state.PrintCropMarks == 1)
         DrawCropMarks(painter, p, m_state);
-    for (const ShapeObject &o : std::as_const(m_form.shapes))
+    for (const ShapeObject &o : form.shapes)
         PrintShape(painter, o, p, m_state);
-    for (const LineObject &o : std::as_const(m_form.lines))
+    for (const LineObject &o : form.lines)
         PrintLine(painter, o, p, m_state);
-    for (const TextLabel &o : std::as_const(m_form.texts))
+    for (const TextLabel &o : form.texts)
         PrintTextObject(painter, o, p, m_state);
-    for (const RotatedTextObject &o : std::as_const(m_form.rotatedTexts))
+    for (const RotatedTextObject &o : form.rotatedTexts)
         PrintRotatedTextObject(painter, o, p, m_state);
+}
+
+void PrintJob::renderImages(QPainter &painter, const FormSnapshot &form, int p,
+                            const vx::ImportFields &fields)
+{
+    for (const ImageObject &o : form.images) {
+        const QString &name = o.Control.fileName();
+        if (name.isEmpty())
+            continue;
+        if (isImportReference(name))
+            PrintImage(painter, o, m_pictures.picture(name, fields, m_state.ImportFieldNames), p,
+                       m_state);
+        else
+            PrintImage(painter, o, o.Control, p, m_state);
+    }
+}
+
+bool PrintJob::printBack(PageTarget &target, int start, const std::vector<PrintedLabel> &labels)
+{
+    target.setBackSide(true);
+    if (!target.newPage())
+        return false;
+    ++m_pages;
+    QPainter &painter = *target.painter();
+    // The back's labels print with the back's margins, each with its front's number and
+    // record, and without crop marks.
+    const SheetFormat front = m_state.Format;
+    const qint16 cropMarks = m_state.PrintCropMarks;
+    const float counter = m_state.LabelCounter;
+    const vx::ImportFields fields = m_state.ImportFields;
+    m_state.Format = m_backFormat;
+    m_state.PrintCropMarks = 0;
+    for (size_t i = 0; i < labels.size(); ++i) {
+        m_state.LabelCounter = labels[i].counter;
+        m_state.ImportFields = labels[i].fields;
+        renderLabel(painter, *m_back, backPosition(start + int(i), front, m_flip));
+    }
+    for (size_t i = 0; i < labels.size(); ++i) {
+        m_state.LabelCounter = labels[i].counter;
+        renderImages(painter, *m_back, backPosition(start + int(i), front, m_flip),
+                     labels[i].fields);
+    }
+    m_state.Format = front;
+    m_state.PrintCropMarks = cropMarks;
+    m_state.LabelCounter = counter;
+    m_state.ImportFields = fields;
+    target.setBackSide(false);
+    return true;
 }
 
 } // namespace vx

@@ -5,7 +5,9 @@
 
 #include "common/prompts.h"
 #include "merge/importsource.h"
+#include "print/backside.h"
 #include "print/formsnapshot.h"
+#include "print/importedpictures.h"
 #include "print/labelpositions.h"
 #include "print/printjobstate.h"
 
@@ -40,6 +42,10 @@ struct PrintControls
     // an import file they count the labels of the whole run instead.
     qint64 FirstRecord = 1;
     qint64 LastRecord = 0;
+    // A second form printed on the back of every sheet, each card's back behind its front;
+    // empty for none.
+    QString BackForm;
+    BackFlip Flip = BackFlip::LongEdge;
 };
 
 enum class PrintOutcome {
@@ -166,7 +172,19 @@ private:
     // How far a job that failed part-way got, so that a range can take it up again.
     QString howFarMessage() const;
     bool printSheets(PrintControls &controls, PageTarget &target, Checked &checked);
-    void renderLabel(QPainter &painter, int p);
+    // What a printed label was printed with, for its images and its back.
+    struct PrintedLabel
+    {
+        float counter = 0;
+        vx::ImportFields fields;
+    };
+    // The objects of the form but its images, at position p.
+    void renderLabel(QPainter &painter, const FormSnapshot &form, int p);
+    // The form's images at position p, with the record its label printed with.
+    void renderImages(QPainter &painter, const FormSnapshot &form, int p,
+                      const vx::ImportFields &fields);
+    // The back page behind the labels printed from position start on.
+    bool printBack(PageTarget &target, int start, const std::vector<PrintedLabel> &labels);
     void doYield();
     void showProgress(int sheet, int position);
     void flushProgress();
@@ -174,6 +192,10 @@ private:
     FormDocument &m_document;
     Prompts &m_prompts;
     FormSnapshot m_form;
+    std::optional<FormSnapshot> m_back; // the back form, when there is one
+    SheetFormat m_backFormat;           // the format the back prints with
+    BackFlip m_flip = BackFlip::LongEdge;
+    ImportedPictures m_pictures;        // the pictures import fields name
     std::unique_ptr<Checked> m_checked;
     PrintControls m_controls;
     PrintJobState m_state;

@@ -1,0 +1,168 @@
+// Cards with a back: each back lands behind its front once the sheet is turned, with the
+// front's record and number, and a back form whose labels are not the front's is refused.
+#include "formfile/formfilewriter.h"
+#include "print/printjob.h"
+#include "recordingtarget.h"
+#include "support/formbuilder.h"
+#include "support/scriptedprompts.h"
+#include "support/testrunner.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace vx;
+using vx::test::DrawnOp;
+
+namespace {
+
+const QSizeF Letter(12240, 15840);
+const QPointF Printable(360, 360);
+
+// A form with a square filling the label and one text naming the card.
+void addCard(FormDocument &form, const SheetFormat &format, const QString &caption)
+{
+    form.setCurrentFormat(format);
+    test::addShape(form, QStringLiteral("square"), 0, 0, format.LabelWidth,
+                   format.LabelHeight);
+    test::addText(form, caption, 100, 100);
+}
+
+// Each card's text with its square on the paper, twips from the paper's corner.
+QHash<QString, QRectF> cardsOnPaper(const QList<DrawnOp> &page)
+{
+    QHash<QString, QRectF> cards;
+    QRectF square;
+    for (const DrawnOp &op : page) {
+        if (op.kind == DrawnOp::Rect)
+            square = op.rect.translated(Printable);
+        else if (op.kind == DrawnOp::Text)
+            cards.insert(op.text, square);
+    }
+    return cards;
+}
+
+} // namespace
+
+class BackSideTests : public QObject
+{
+    Q_OBJECT
+private slots:
+    void backsLieBehindTheirFronts_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<BackFlip>("flip");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<bool>("merged");
+        const QString cards = QStringLiteral("&Business Cards (2'' x 3\u00bd'')");
+        const QString labels = QStringLiteral("&Small Labels");
+        QTest::newRow("cards, long edge") << cards << BackFlip::LongEdge << 1 << true;
+        QTest::newRow("cards, short edge") << cards << BackFlip::ShortEdge << 1 << true;
+        QTest::newRow("cards, long edge, from 4") << cards << BackFlip::LongEdge << 4 << false;
+        QTest::newRow("cards, short edge, from 3") << cards << BackFlip::ShortEdge << 3 << true;
+        QTest::newRow("labels, long edge") << labels << BackFlip::LongEdge << 1 << false;
+        QTest::newRow("labels, short edge, from 5") << labels << BackFlip::ShortEdge << 5 << true;
+        QTest::newRow("labels, long edge, from 29") << labels << BackFlip::LongEdge << 29 << true;
+    }
+    void backsLieBehindTheirFronts()
+    {
+        QFETCH(QString, format);
+        QFETCH(BackFlip, flip);
+        QFETCH(int, start);
+        QFETCH(bool, merged);
+        SheetFormat sheet;
+        standardFormatNamed(format)->applyTo(sheet);
+        QTemporaryDir dir;
+        const QString caption =
+            merged ? QStringLiteral("*Import*[1]") : QStringLiteral("*NUMBERING* 1001");
+
+        FormDocument back;
+        addCard(back, sheet, caption);
+        const QString backPath = dir.filePath(QStringLiteral("back.frm"));
+        QVERIFY(WriteFormFile(back, backPath));
+        FormDocument front;
+        addCard(front, sheet, caption);
+
+        PrintControls controls;
+        controls.Sheets = QStringLiteral("2");
+        controls.Startlabel = QString::number(start);
+        controls.BackForm = backPath;
+        controls.Flip = flip;
+        controls.CropMarks = true;
+        if (merged) {
+            controls.Filepanel = dir.filePath(QStringLiteral("people.txt"));
+            QFile file(controls.Filepanel);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            for (int i = 1; i <= 100; ++i)
+                file.write(QStringLiteral("\"Person %1\"\r\n").arg(i).toLatin1());
+        }
+        test::ScriptedPrompts prompts;
+        test::RecordingTarget target(Letter, Printable);
+        PrintJob job(front, prompts);
+        QCOMPARE(job.run(controls, target), PrintOutcome::Printed);
+        QCOMPARE(prompts.asked.size(), 0);
+
+        const int positions = sheet.Rows * sheet.Columns;
+        QCOMPARE(target.pages.size(), 4); // front, back, front, back
+        QStringList seen;
+        for (int sheetPage : {0, 2}) {
+            const QHash<QString, QRectF> fronts = cardsOnPaper(target.pages[sheetPage]);
+            const QHash<QString, QRectF> backs = cardsOnPaper(target.pages[sheetPage + 1]);
+            QCOMPARE(fronts.size(), sheetPage == 0 ? positions - start + 1 : positions);
+            QCOMPARE(backs.keys().size(), fronts.size());
+            for (auto f = fronts.begin(); f != fronts.end(); ++f) {
+                QVERIFY2(backs.contains(f.key()), qPrintable(f.key()));
+                const QRectF &b = backs[f.key()];
+                const QRectF mirrored = flip == BackFlip::LongEdge
+                    ? QRectF(Letter.width() - f->right(), f->top(), f->width(), f->height())
+                    : QRectF(f->left(), Letter.height() - f->bottom(), f->width(), f->height());
+                QVERIFY2(std::abs(b.left() - mirrored.left()) <= 1 &&
+                             std::abs(b.top() - mirrored.top()) <= 1 &&
+                             std::abs(b.width() - mirrored.width()) <= 1 &&
+                             std::abs(b.height() - mirrored.height()) <= 1,
+                         qPrintable(f.key()));
+                seen << f.key();
+            }
+            // Crop marks are the front's only.
+            QVERIFY(!target.ofKind(sheetPage, DrawnOp::Line).isEmpty());
+            QVERIFY(target.ofKind(sheetPage + 1, DrawnOp::Line).isEmpty());
+        }
+        // Every card once, in the order of a one-sided job.
+        QCOMPARE(seen.size(), positions * 2 - start + 1);
+        QVERIFY(seen.contains(merged ? QStringLiteral("Person 1") : QStringLiteral("1001")));
+    }
+
+    void aBackWithOtherLabelsIsRefused()
+    {
+        QTemporaryDir dir;
+        FormDocument back;
+        SheetFormat other = test::smallLabels();
+        other.ColumnGap += 15;
+        addCard(back, other, QStringLiteral("back"));
+        const QString backPath = dir.filePath(QStringLiteral("back.frm"));
+        QVERIFY(WriteFormFile(back, backPath));
+        FormDocument front;
+        addCard(front, test::smallLabels(), QStringLiteral("front"));
+        PrintControls controls;
+        controls.BackForm = backPath;
+        test::ScriptedPrompts prompts;
+        test::RecordingTarget target(Letter, Printable);
+        PrintJob job(front, prompts);
+        QCOMPARE(job.run(controls, target), PrintOutcome::Refused);
+        QVERIFY(!target.begun);
+        QCOMPARE(prompts.asked.size(), 1);
+        QVERIFY(prompts.asked[0].text.startsWith(
+            QStringLiteral("Cannot print: the back form's sheet is not the front's.")));
+
+        // Margins alone may differ: the back's are the front's, turned.
+        SheetFormat moved = test::smallLabels();
+        moved.LeftMargin += 200;
+        back.setCurrentFormat(moved);
+        QVERIFY(WriteFormFile(back, backPath));
+        QCOMPARE(job.run(controls, target), PrintOutcome::Printed);
+        QCOMPARE(target.pages.size(), 2);
+    }
+};
+
+VX_TEST(BackSideTests)
+#include "tst_backside.moc"
