@@ -285,6 +285,18 @@ BatchOptions parseBatchArguments(const QStringList &arguments)
                     fail(QStringLiteral("--scale takes X,Y in percent from 80 to 125, not '%1'")
                              .arg(*v));
             }
+        } else if (a == u"--back") {
+            if (auto v = value())
+                o.backForm = *v;
+        } else if (a == u"--flip") {
+            if (auto v = value()) {
+                if (*v == u"long")
+                    o.flip = BackFlip::LongEdge;
+                else if (*v == u"short")
+                    o.flip = BackFlip::ShortEdge;
+                else
+                    fail(QStringLiteral("--flip takes long or short, not '%1'").arg(*v));
+            }
         } else if (a == u"-h" || a == u"--help") {
             flag();
             o.help = true;
@@ -315,6 +327,8 @@ BatchOptions parseBatchArguments(const QStringList &arguments)
         fail(QStringLiteral("--sheets all needs an import file (--import)"));
     if (o.printer && !o.outputPath.isEmpty())
         fail(QStringLiteral("--output and --printer cannot be given together"));
+    if (o.flip && o.backForm.isEmpty())
+        fail(QStringLiteral("--flip needs a back form (--back)"));
     return o;
 }
 
@@ -361,6 +375,11 @@ QString batchUsage()
         "      --offset X,Y       move the whole sheet right by X and down by Y: twips,\n"
         "                         or mm or in after each number (default: the printer's\n"
         "                         calibration, none for a PDF)\n"
+        "      --back BACK.frm    print this form on the back of every sheet, each\n"
+        "                         card's back behind its front (both sides of a duplex\n"
+        "                         printer's sheet; a PDF's pages alternate front, back)\n"
+        "      --flip long|short  the edge the sheet turns over for its back (default:\n"
+        "                         long)\n"
         "      --product \"BRAND PART\"\n"
         "                         print on the sheet of this label product instead of\n"
         "                         the form's own format, on its paper\n"
@@ -521,7 +540,8 @@ int runBatchPrint(const BatchOptions &options, const AppSettings &settings, QTex
                      ? QDir::current().filePath(form.completeBaseName() + QStringLiteral(".pdf"))
                      : options.outputPath;
         if (const QString why =
-                outputRefusal(output, QStringList{options.formPath, options.importPath} +
+                outputRefusal(output, QStringList{options.formPath, options.importPath,
+                                                  options.backForm} +
                                           document.pictureFiles());
             !why.isEmpty()) {
             err << "vellumix: " << why << Qt::endl;
@@ -551,6 +571,8 @@ int runBatchPrint(const BatchOptions &options, const AppSettings &settings, QTex
     controls.CropMarks = options.cropMarks.value_or(document.CropMarks() == 1);
     controls.ImportKind = options.importKind;
     controls.Header = options.header;
+    controls.BackForm = options.backForm;
+    controls.Flip = options.flip.value_or(BackFlip::LongEdge);
 
     StreamPrompts prompts(err);
     PrintJob job(document, prompts);

@@ -5,6 +5,7 @@
 #include "common/appsettings.h"
 #include "common/prompts.h"
 #include "merge/importsource.h"
+#include "print/backside.h"
 
 #include <QPageSize>
 #include <QPointF>
@@ -45,6 +46,8 @@ struct BatchOptions
     std::optional<QString> printer; // print to this queue (empty: the default printer)
     std::optional<QPointF> offset;  // calibration shift, twips; nothing: the printer's own
     std::optional<QPointF> scale;   // calibration factors; nothing: the printer's own
+    QString backForm;               // a form printed on the back of every sheet
+    std::optional<BackFlip> flip;   // how the sheet turns for its back; nothing: long edge
     QString product;                // "BRAND PART": print on this label product's sheet
     bool listProducts = false;      // list the label products matching productWords
     QStringList productWords;

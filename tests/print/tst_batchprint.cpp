@@ -182,6 +182,22 @@ private slots:
         QVERIFY(!parseBatchArguments({"--print", "a.frm"}).scale);
     }
 
+    void backAndFlip()
+    {
+        const auto parsed = [](const QStringList &arguments) {
+            return parseBatchArguments(QStringList{"--print", "a.frm"} + arguments);
+        };
+        const BatchOptions back = parsed({"--back", "b.frm"});
+        QCOMPARE(back.backForm, QStringLiteral("b.frm"));
+        QCOMPARE(back.flip, std::nullopt);
+        QCOMPARE(parsed({"--back=b.frm", "--flip", "short"}).flip,
+                 std::optional(BackFlip::ShortEdge));
+        QCOMPARE(parsed({"--flip", "long"}).error,
+                 QStringLiteral("--flip needs a back form (--back)"));
+        QCOMPARE(parsed({"--back", "b.frm", "--flip", "sideways"}).error,
+                 QStringLiteral("--flip takes long or short, not 'sideways'"));
+    }
+
     void printerAndOffset_data()
     {
         QTest::addColumn<QStringList>("arguments");
