@@ -19,6 +19,23 @@ PrinterPageTarget::~PrinterPageTarget()
 {
     if (m_painter.isActive())
         m_painter.end();
+    if (m_duplexBefore)
+        m_printer->setDuplex(QPrinter::DuplexMode(*m_duplexBefore));
+}
+
+bool PrinterPageTarget::setTwoSided(bool shortEdge)
+{
+    if (queue().isEmpty())
+        return true; // a preview or a file: the pages alternate
+    const QPrinter::DuplexMode wanted =
+        shortEdge ? QPrinter::DuplexShortSide : QPrinter::DuplexLongSide;
+    const QList<QPrinter::DuplexMode> modes = QPrinterInfo(*m_printer).supportedDuplexModes();
+    if (!modes.contains(wanted))
+        return false;
+    if (!m_duplexBefore)
+        m_duplexBefore = int(m_printer->duplex());
+    m_printer->setDuplex(wanted);
+    return true;
 }
 
 std::unique_ptr<PrinterPageTarget> PrinterPageTarget::forQueue(const QString &queue,

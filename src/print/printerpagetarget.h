@@ -5,6 +5,7 @@
 
 #include <QPainter>
 #include <memory>
+#include <optional>
 
 class QPrinter;
 
@@ -40,6 +41,9 @@ public:
     QPainter *painter() override { return &m_painter; }
     QString errorString() const override { return m_error; }
     bool keepsPagesOnFailure() const override { return true; }
+    // Asks the queue for duplex when it offers it; the printer's own setting comes back
+    // when the target goes.
+    bool setTwoSided(bool shortEdge) override;
 
 private:
     // The queue the print system takes the job on; empty for a printer that is no queue
@@ -49,6 +53,7 @@ private:
     std::unique_ptr<QPrinter> m_owned;
     QPrinter *m_printer;
     bool m_preview = false;
+    std::optional<int> m_duplexBefore; // the printer's duplex before setTwoSided changed it
     int m_jobBefore = 0; // the queue's newest job of this user when the document began
     QPainter m_painter;
     QString m_error;

@@ -456,6 +456,72 @@ private slots:
                                 "was printed.\n"));
     }
 
+    // A job with a back asks a duplex queue for both sides, turned as asked; a queue with
+    // one side only gets the backs as pages of their own, and the user is told.
+    void backsOnAPrinter_data()
+    {
+        QTest::addColumn<QString>("queue");
+        QTest::addColumn<QString>("flip");
+        QTest::addColumn<QString>("sides"); // the job's sides attribute on the server
+        QTest::addColumn<bool>("noted");
+        QTest::newRow("duplex, long edge") << "vellumix-duplex" << "long"
+                                           << "two-sided-long-edge" << false;
+        QTest::newRow("duplex, short edge") << "vellumix-duplex" << "short"
+                                            << "two-sided-short-edge" << false;
+        QTest::newRow("one side") << "vellumix-pdf" << "long" << "one-sided" << true;
+    }
+    void backsOnAPrinter()
+    {
+        QFETCH(QString, queue);
+        QFETCH(QString, flip);
+        const QString ipptool = QStandardPaths::findExecutable("ipptool");
+        QProcess lpstat;
+        lpstat.start(QStringLiteral("lpstat"), {"-v", queue});
+        if (ipptool.isEmpty() || !lpstat.waitForFinished(10000) || lpstat.exitCode() != 0)
+            QSKIP("no print server with the duplex queues and ipptool (scripts/printserver.sh)");
+        QTemporaryDir dir;
+        const QString form = writeCardForm(dir);
+        const QString back = dir.filePath(QStringLiteral("back.frm"));
+        QVERIFY(QFile::copy(form, back));
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        program.setProcessEnvironment(environment);
+        program.start(VX_VELLUMIX_EXECUTABLE, {"--print", form, "--printer", queue, "--back",
+                                               back, "--flip", flip});
+        QVERIFY(program.waitForFinished(60000));
+        QCOMPARE(program.exitCode(), 0);
+        const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+        QTEST(err.contains(QStringLiteral("This printer prints on one side only")), "noted");
+
+        // The newest job on the queue, as the server keeps it.
+        QFile request(dir.filePath(QStringLiteral("jobs.test")));
+        QVERIFY(request.open(QIODevice::WriteOnly));
+        request.write("{\n OPERATION Get-Jobs\n GROUP operation-attributes-tag\n"
+                      " ATTR charset attributes-charset utf-8\n"
+                      " ATTR naturalLanguage attributes-natural-language en\n"
+                      " ATTR uri printer-uri $uri\n ATTR keyword which-jobs all\n"
+                      " ATTR keyword requested-attributes job-id,sides\n"
+                      " DISPLAY job-id\n DISPLAY sides\n}\n");
+        request.close();
+        QProcess jobs;
+        jobs.start(ipptool, {"-t", QStringLiteral("ipp://localhost/printers/") + queue,
+                             request.fileName()});
+        QVERIFY(jobs.waitForFinished(30000));
+        const QString listed = QString::fromUtf8(jobs.readAllStandardOutput());
+        const QRegularExpression job(QStringLiteral(
+            "sides \\(keyword\\) = (\\S+)\\s+job-id \\(integer\\) = (\\d+)"));
+        QString newest;
+        int newestId = 0;
+        for (const QRegularExpressionMatch &m : job.globalMatch(listed)) {
+            if (m.captured(2).toInt() > newestId) {
+                newestId = m.captured(2).toInt();
+                newest = m.captured(1);
+            }
+        }
+        QTEST(newest, "sides");
+    }
+
     void printsAPdfFromTheCommandLine()
     {
         const QString pdfinfo = QStandardPaths::findExecutable("pdfinfo");
