@@ -1,6 +1,7 @@
 // Print Control: its controls, menus and the reactions that do not print.
 #include "print/printcontrol.h"
 
+
 #include "merge/formdatafile.h"
 
 #include "common/dialogfolders.h"
@@ -8,6 +9,7 @@
 #include "merge/formdatafile.h"
 #include "objects/formdocument.h"
 #include "objects/textmeasure.h"
+#include "print/backsidedialog.h"
 #include "print/mergecheck.h"
 
 #include <QAction>
@@ -65,7 +67,7 @@ Printing::Printing(FormDocument *document, const AppSettings &settings, Prompts 
 {
     setObjectName(QStringLiteral("Printing"));
     setWindowTitle(QStringLiteral("Print Control"));
-    setFixedSize(pixels(6990), pixels(2760));
+    setFixedSize(pixels(6990), pixels(3240));
     applyWindowLook(this);
     setBackground(this, Grey); // the fields share the window's grey
     buildControls();
@@ -162,6 +164,10 @@ void Printing::buildControls()
                      &Printing::closeWindow);
     m_check = button("Checkbutton", QStringLiteral("&Check Data"), twipsRect(5400, 2220, 1335, 405),
                      &Printing::checkData);
+    m_backSide = button("Backbutton", QStringLiteral("&Back Side..."),
+                        twipsRect(5400, 2670, 1335, 405), &Printing::chooseBackSide);
+    m_backPanel = label("Backpanel", QString(), twipsRect(300, 2715, 4935, 315));
+    setBackSide(QString(), BackFlip::LongEdge);
 
     // How the import file is read: the order of the entries is that of ImportFileKind and
     // HeaderLine.
@@ -268,6 +274,37 @@ void Printing::chooseImportFile()
     }
 }
 
+void Printing::chooseBackSide()
+{
+    if (m_running)
+        return;
+    BackSideDialog dialog(m_backForm, m_flip, [this]() -> std::optional<QString> {
+        Prompts::FileRequest request;
+        request.title = QStringLiteral("Back Side");
+        request.filter = QStringLiteral("Forms (*.frm)|*.frm");
+        const DialogFolders folders(m_settings);
+        request.folder = m_backForm.isEmpty() ? folders.start(FileKind::Form)
+                                              : QFileInfo(m_backForm).absolutePath();
+        return m_prompts->openFile(request);
+    }, this);
+    if (dialog.exec() == QDialog::Accepted)
+        setBackSide(dialog.form(), dialog.flip());
+}
+
+void Printing::setBackSide(const QString &form, BackFlip flip)
+{
+    m_backForm = form;
+    m_flip = flip;
+    m_backPanel->setText(
+        form.isEmpty()
+            ? QStringLiteral("Back side: none")
+            : QStringLiteral("Back side: %1, flipped on the %2 edge")
+                  .arg(QFileInfo(form).fileName(),
+                       flip == BackFlip::LongEdge ? QStringLiteral("long")
+                                                  : QStringLiteral("short")));
+    m_backPanel->setToolTip(QDir::toNativeSeparators(form));
+}
+
 void Printing::setDataFile(FormDataFile *data)
 {
     m_data = data;
@@ -348,6 +385,8 @@ PrintControls Printing::controls() const
     c.Header = HeaderLine(m_headerLine->currentIndex());
     c.FirstRecord = m_firstRecord->text().isEmpty() ? 1 : m_firstRecord->text().toLongLong();
     c.LastRecord = m_lastRecord->text().isEmpty() ? 0 : m_lastRecord->text().toLongLong();
+    c.BackForm = m_backForm;
+    c.Flip = m_flip;
     return c;
 }
 
@@ -357,7 +396,7 @@ void Printing::setBusy(bool busy)
                        static_cast<QWidget *>(m_close), static_cast<QWidget *>(m_browse),
                        static_cast<QWidget *>(m_check), static_cast<QWidget *>(m_importKind),
                        static_cast<QWidget *>(m_firstRecord), static_cast<QWidget *>(m_lastRecord),
-                       static_cast<QWidget *>(m_headerLine)})
+                       static_cast<QWidget *>(m_headerLine), static_cast<QWidget *>(m_backSide)})
         w->setEnabled(!busy);
     for (const char *name :
          {"mnuPrint", "mnuPrinterSetup", "mnuPrintPreview", "mnuPrintToPdf",

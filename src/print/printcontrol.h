@@ -62,6 +62,10 @@ public:
     {
         return QStringLiteral("No printer is installed: jobs are written to a PDF file.");
     }
+    // "&Back Side...": the back form and its flip, in a dialog.
+    void chooseBackSide();
+    // The form printed on the back of every sheet (empty: none), and how the sheet turns.
+    void setBackSide(const QString &form, BackFlip flip);
     // "&Check Data": the report on the import file against the form, in a message box.
     void checkData();
     // "Print Pre&view": the pages the job would print, in Qt's print preview.
@@ -134,6 +138,8 @@ private:
     TargetFactory m_targetFactory;
     std::optional<ProductPaper> m_product;
     QString m_statusText;
+    QString m_backForm;
+    BackFlip m_flip = BackFlip::LongEdge;
 
     QLabel *m_filepanel = nullptr;
     QPushButton *m_browse = nullptr;
@@ -150,6 +156,8 @@ private:
     QComboBox *m_importKind = nullptr;
     QComboBox *m_headerLine = nullptr;
     QPushButton *m_check = nullptr;
+    QPushButton *m_backSide = nullptr;
+    QLabel *m_backPanel = nullptr;
     QMenu *m_fileMenu = nullptr;
     QMenu *m_helpMenu = nullptr;
 };
