@@ -2,6 +2,7 @@
 // field's rules, the printer dialog's copies rule, and a job run from the window.
 #include "format/labelproduct.h"
 #include "format/standardformats.h"
+#include "formfile/formfilewriter.h"
 #include "merge/importsource.h"
 #include "objects/formdocument.h"
 #include "print/calibrationdialog.h"
@@ -20,6 +21,7 @@
 #include <QMenu>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -369,6 +371,47 @@ private slots:
         QVERIFY(!w.target->ended);
         QVERIFY(!w.child<QPushButton>("Stopbutton")->isEnabled());
         QVERIFY(w.window->close()); // now it may go
+    }
+
+    // The Back Side dialog chooses a form and the edge; the job prints a back page after
+    // each front.
+    void backSideFromTheDialog()
+    {
+        Window w;
+        w.window->show();
+        test::addText(w.document, QStringLiteral("front"), 0, 0);
+        QTemporaryDir dir;
+        FormDocument back;
+        back.setCurrentFormat(test::smallLabels());
+        test::addText(back, QStringLiteral("back"), 0, 0);
+        const QString backPath = dir.filePath(QStringLiteral("back.frm"));
+        QVERIFY(WriteFormFile(back, backPath));
+        w.prompts.answerFile(backPath);
+        QTimer::singleShot(0, w.window.get(), [&] {
+            auto *dialog = w.window->findChild<QDialog *>(QStringLiteral("BackSide"));
+            QVERIFY(dialog);
+            dialog->findChild<QPushButton *>(QStringLiteral("Backbrowse"))->click();
+            dialog->findChild<QRadioButton *>(QStringLiteral("Flip1"))->click();
+            dialog->accept();
+        });
+        w.child<QPushButton>("Backbutton")->click();
+        QCOMPARE(w.child<QLabel>("Backpanel")->text(),
+                 QStringLiteral("Back side: back.frm, flipped on the short edge"));
+        w.child<QPushButton>("Printbutton")->click();
+        QCOMPARE(w.target->pages.size(), 2);
+        QCOMPARE(w.target->texts(0), QStringList(30, QStringLiteral("front")));
+        QCOMPARE(w.target->texts(1), QStringList(30, QStringLiteral("back")));
+
+        // None prints one side again.
+        QTimer::singleShot(0, w.window.get(), [&] {
+            auto *dialog = w.window->findChild<QDialog *>(QStringLiteral("BackSide"));
+            dialog->findChild<QPushButton *>(QStringLiteral("Backnone"))->click();
+            dialog->accept();
+        });
+        w.child<QPushButton>("Backbutton")->click();
+        QCOMPARE(w.child<QLabel>("Backpanel")->text(), QStringLiteral("Back side: none"));
+        w.child<QPushButton>("Printbutton")->click();
+        QCOMPARE(w.target->pages.size(), 1);
     }
 
     // The form is edited, even replaced, while the job prints: the job prints the form as
