@@ -28,17 +28,18 @@ public:
     // No more pages will come. With none at all the dialog closes: the job has said why.
     void finish();
 
+    // Closing while pages are still coming asks the job to stop.
+    void done(int result) override;
+
 signals:
-    // The job should render pages up to this number; it only grows. The first is sent when
-    // the dialog is shown.
+    // The job should render pages up to this number; it only grows. The first (3) is sent when
+    // the dialog is shown, so connect before showing it.
     void pagesWanted(int upTo);
     // The job should end: STOP, or the dialog closed while pages were still coming.
     void stopRequested();
-    // Print the job as previewed; the dialog then closes.
+    // Print the job as previewed; the dialog then closes. A job still rendering pages is
+    // asked to stop first.
     void printRequested();
-
-public:
-    void done(int result) override;
 
 protected:
     void showEvent(QShowEvent *event) override;
