@@ -1,7 +1,11 @@
 // The preview's page target: pages handed on in order as pictures of the paper, rendered only
 // as far as they are wanted, and text replayed at its true size.
+#include "print/imagepagetarget.h"
 #include "print/picturepagetarget.h"
+#include "print/printjob.h"
 #include "print/textrenderers.h"
+#include "support/formbuilder.h"
+#include "support/scriptedprompts.h"
 #include "support/testrunner.h"
 
 #include <QImage>
@@ -46,6 +50,16 @@ QRect inkBounds(const QImage &image)
             if (qGray(image.pixel(x, y)) < 128)
                 bounds |= QRect(x, y, 1, 1);
     return bounds;
+}
+
+// How many pixels of a page are dark.
+int inkCount(const QImage &image)
+{
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    return dark;
 }
 
 // The pages a sink received, taken on the rendering thread.
@@ -179,6 +193,62 @@ private slots:
         target.release();
         QVERIFY(job->wait(10000));
         QCOMPARE(received.numbers, QList<int>({1, 2}));
+    }
+
+    void aJobPrintsAsOnAnImage()
+    {
+        // Two sheets of labels with a caption and a frame each, printed by the job into
+        // pictures and into images of the same resolution.
+        FormDocument document;
+        document.setCurrentFormat(test::smallLabels());
+        test::addText(document, QStringLiteral("Sample label"), 200, 200);
+        test::addShape(document, QStringLiteral("square"), 100, 100, 3000, 1000);
+        const double dpi = 150;
+        const auto run = [&document](PageTarget &target) {
+            test::ScriptedPrompts prompts;
+            PrintJob job(document, prompts);
+            PrintControls controls;
+            controls.Sheets = QStringLiteral("2");
+            return job.run(controls, target);
+        };
+        ImagePageTarget images(Letter, dpi);
+        QCOMPARE(run(images), PrintOutcome::Printed);
+        PicturePageTarget pictures(Letter, dpi);
+        pictures.release(); // the job runs through
+        Received received;
+        pictures.setPageSink(received.sink());
+        QCOMPARE(run(pictures), PrintOutcome::Printed);
+
+        QCOMPARE(received.numbers, QList<int>({1, 2}));
+        QCOMPARE(images.pages().size(), 2);
+        for (int page = 0; page < 2; ++page) {
+            const QImage expected = images.pages()[page];
+            const QImage replayed = replay(received.pictures[page], dpi);
+            const QRect want = inkBounds(expected);
+            const QRect got = inkBounds(replayed);
+            QVERIFY(!want.isEmpty());
+            QVERIFY2(std::abs(got.left() - want.left()) <= 1 &&
+                         std::abs(got.top() - want.top()) <= 1 &&
+                         std::abs(got.right() - want.right()) <= 1 &&
+                         std::abs(got.bottom() - want.bottom()) <= 1,
+                     qPrintable(QStringLiteral("page %1: ink in %2,%3 %4x%5, %6,%7 %8x%9 expected")
+                                    .arg(page + 1)
+                                    .arg(got.left())
+                                    .arg(got.top())
+                                    .arg(got.width())
+                                    .arg(got.height())
+                                    .arg(want.left())
+                                    .arg(want.top())
+                                    .arg(want.width())
+                                    .arg(want.height())));
+            // The captions as heavy as on the image: the same size and the same frames.
+            const int inkWanted = inkCount(expected);
+            QVERIFY2(std::abs(inkCount(replayed) - inkWanted) <= inkWanted / 50,
+                     qPrintable(QStringLiteral("page %1: %2 dark pixels, %3 expected")
+                                    .arg(page + 1)
+                                    .arg(inkCount(replayed))
+                                    .arg(inkWanted)));
+        }
     }
 
     void textReplaysAtItsPointSize_data()
