@@ -19,6 +19,7 @@ namespace {
 
 const QString Group = QStringLiteral("Calibration");
 const QString ScaleGroup = QStringLiteral("Scale");
+const QString BackGroup = QStringLiteral("BackShift");
 
 // A pair "x,y" of finite numbers.
 std::optional<QPointF> readPair(const QString &text)
@@ -124,6 +125,30 @@ bool PrinterCalibrations::setScale(const QString &printer, const QPointF &factor
     return settings.status() == QSettings::NoError;
 }
 
+QPointF PrinterCalibrations::backShift(const QString &printer) const
+{
+    if (m_path.isEmpty())
+        return {};
+    QSettings settings(m_path, QSettings::IniFormat);
+    settings.beginGroup(BackGroup);
+    return readPair(settings.value(keyOf(printer)).toString()).value_or(QPointF());
+}
+
+bool PrinterCalibrations::setBackShift(const QString &printer, const QPointF &twips)
+{
+    if (m_path.isEmpty())
+        return false;
+    QSettings settings(m_path, QSettings::IniFormat);
+    settings.beginGroup(BackGroup);
+    if (twips.isNull())
+        settings.remove(keyOf(printer));
+    else
+        settings.setValue(keyOf(printer), formatDouble(twips.x()) + u',' + formatDouble(twips.y()));
+    settings.endGroup();
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
 double calibrationRulerLength(bool millimetres)
 {
     return millimetres ? 100 * TwipsPerMillimetre : 4 * TwipsPerInch;
@@ -220,6 +245,58 @@ void drawCalibrationSheet(QPainter &painter, const SheetFormat &format, const QS
     painter.fillRect(QRectF(line.x() - 60, line.y() - metrics.ascent() - 60, widest + 120,
                             300 * note.size() + 60),
                      Qt::white);
+    for (const QString &text : note) {
+        painter.drawText(line, text);
+        line.ry() += 300;
+    }
+    painter.restore();
+}
+
+QPointF backCalibrationCross(bool millimetres, const QSizeF &paper, bool shortEdge)
+{
+    const QPointF front = calibrationCross(millimetres);
+    // Turned over an edge, the sheet is mirrored across the axis along that edge: across
+    // for the long edges of an upright sheet, down for its short ones.
+    const bool upright = paper.height() >= paper.width();
+    const bool mirrorAcross = upright != shortEdge;
+    return mirrorAcross ? QPointF(paper.width() - front.x(), front.y())
+                        : QPointF(front.x(), paper.height() - front.y());
+}
+
+void drawBackCalibrationSheet(QPainter &painter, const SheetFormat &format, const QSizeF &paper,
+                              const QPointF &backShift, bool shortEdge)
+{
+    const bool metric = format.UnitMillimetres;
+    const QPointF origin(PageTarget::PrintableOffset, PageTarget::PrintableOffset);
+    painter.save();
+    QPen pen(Qt::black);
+    pen.setWidthF(6);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+
+    // The same cross as the front's, so the two lie on one another when the printer is true.
+    const QPointF cross = backCalibrationCross(metric, paper, shortEdge) - origin;
+    painter.drawLine(cross - QPointF(720, 0), cross + QPointF(720, 0));
+    painter.drawLine(cross - QPointF(0, 720), cross + QPointF(0, 720));
+    painter.drawEllipse(cross, 360, 360);
+
+    const QStringList note{
+        QStringLiteral("Printer calibration sheet: the back"),
+        shortEdge ? QStringLiteral("Printed for a sheet turned over its short edge.")
+                  : QStringLiteral("Printed for a sheet turned over its long edge."),
+        QStringLiteral("Hold the sheet against the light, this side towards you:"),
+        QStringLiteral("the front's cross shows through it."),
+        QStringLiteral("Measure how far this side's cross lies from the front's."),
+        QStringLiteral("To the right or lower: lower the back offset by the distance;"),
+        QStringLiteral("to the left or higher: raise it."),
+        QStringLiteral("Back offsets in use: %1 across, %2 down.")
+            .arg(lengthText(backShift.x(), metric), lengthText(backShift.y(), metric)),
+    };
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(200); // 10 points, in twips
+    painter.setFont(font);
+    // Half-way down the sheet, where neither flip puts the cross.
+    QPointF line = QPointF(TwipsPerInch, paper.height() / 2 - 600) - origin;
     for (const QString &text : note) {
         painter.drawText(line, text);
         line.ry() += 300;

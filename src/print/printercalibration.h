@@ -27,6 +27,10 @@ public:
     // printer never calibrated so.
     QPointF scale(const QString &printer) const;
     bool setScale(const QString &printer, const QPointF &factors);
+    // Where a duplex printer puts the back of the sheet against its front, twips right and
+    // down as seen on the back; (0, 0) for a printer never calibrated so.
+    QPointF backShift(const QString &printer) const;
+    bool setBackShift(const QString &printer, const QPointF &twips);
 
 private:
     QString m_path;
@@ -47,5 +51,15 @@ double scaleForMeasure(double measured, bool millimetres);
 // edges, the cross and a note saying where the cross belongs and which shift is in use.
 void drawCalibrationSheet(QPainter &painter, const SheetFormat &format, const QSizeF &paper,
                           const QPointF &shift);
+
+// Where the calibration cross lies on the back of the sheet, twips from the back's left and
+// top edges: behind the front's cross once the sheet is turned over its long edge or its
+// short edge.
+QPointF backCalibrationCross(bool millimetres, const QSizeF &paper, bool shortEdge);
+// The back of the calibration sheet, in the job's coordinates: the cross behind the front's
+// and a note asking the user to hold the sheet against the light and measure how far this
+// cross lies from the front's, with the back offsets in use.
+void drawBackCalibrationSheet(QPainter &painter, const SheetFormat &format, const QSizeF &paper,
+                              const QPointF &backShift, bool shortEdge);
 
 } // namespace vx

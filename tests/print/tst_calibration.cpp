@@ -1,8 +1,10 @@
 // Printer calibration: shifts kept per printer, and the calibration sheet's outlines and
 // cross where the job and the paper's edges put them.
-#include "support/formbuilder.h"
+#include "format/papers.h"
+#include "print/imagepagetarget.h"
 #include "print/printercalibration.h"
 #include "recordingtarget.h"
+#include "support/formbuilder.h"
 #include "support/testrunner.h"
 
 #include <QTemporaryDir>
@@ -10,6 +12,35 @@
 
 using namespace vx;
 using vx::test::DrawnOp;
+
+namespace {
+
+// The longest run of dark pixels along one row or column of a page.
+struct Run
+{
+    int length = 0;
+    int line = 0;  // the row or column
+    int start = 0; // where along it the run begins
+};
+
+Run longestRun(const QImage &page, bool across)
+{
+    Run best;
+    const int lines = across ? page.height() : page.width();
+    const int length = across ? page.width() : page.height();
+    for (int line = 0; line < lines; ++line) {
+        int run = 0;
+        for (int at = 0; at < length; ++at) {
+            const QRgb pixel = across ? page.pixel(at, line) : page.pixel(line, at);
+            run = qGray(pixel) < 128 ? run + 1 : 0;
+            if (run > best.length)
+                best = {run, line, at - run + 1};
+        }
+    }
+    return best;
+}
+
+} // namespace
 
 class Calibration : public QObject
 {
@@ -32,6 +63,34 @@ private slots:
         QVERIFY(later.setShift("office", QPointF()));
         QCOMPARE(PrinterCalibrations(file).shift("office"), QPointF());
         QCOMPARE(PrinterCalibrations(file).shift("Label Printer/2"), QPointF(-14.4, 0));
+    }
+
+    void backShiftKeptBesideTheFront()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("printers.ini");
+        PrinterCalibrations calibrations(file);
+        QCOMPARE(calibrations.backShift("duplex"), QPointF());
+        QVERIFY(calibrations.setShift("duplex", QPointF(57.6, -28.8)));
+        QVERIFY(calibrations.setScale("duplex", QPointF(1.01, 1)));
+        QVERIFY(calibrations.setBackShift("duplex", QPointF(-86.4, 144)));
+        QVERIFY(calibrations.setBackShift("Duplex Printer/2", QPointF(0, -14.4)));
+
+        PrinterCalibrations later(file); // another run of the program
+        QCOMPARE(later.backShift("duplex"), QPointF(-86.4, 144));
+        QCOMPARE(later.backShift("Duplex Printer/2"), QPointF(0, -14.4));
+        // The front's calibration is its own.
+        QCOMPARE(later.shift("duplex"), QPointF(57.6, -28.8));
+        QCOMPARE(later.scale("duplex"), QPointF(1.01, 1));
+        QCOMPARE(later.shift("Duplex Printer/2"), QPointF());
+        QVERIFY(later.setShift("duplex", QPointF()));
+        QCOMPARE(PrinterCalibrations(file).backShift("duplex"), QPointF(-86.4, 144));
+        QVERIFY(later.setBackShift("duplex", QPointF()));
+        QCOMPARE(PrinterCalibrations(file).backShift("duplex"), QPointF());
+
+        PrinterCalibrations none{QString()};
+        QVERIFY(!none.setBackShift("duplex", QPointF(10, 10)));
+        QCOMPARE(none.backShift("duplex"), QPointF());
     }
 
     void noSettingsFileKeepsNothing()
@@ -84,6 +143,64 @@ private slots:
         const QPointF corner = cross + QPointF(0, 2160);
         QVERIFY(lines.contains(QLineF(corner, corner + QPointF(length, 0))));
         QVERIFY(lines.contains(QLineF(corner, corner + QPointF(0, length))));
+    }
+
+    void backCrossLiesBehindTheFront_data()
+    {
+        QTest::addColumn<QPageSize>("paper");
+        QTest::addColumn<bool>("millimetres");
+        QTest::addColumn<bool>("shortEdge");
+        QTest::addColumn<QPointF>("cross"); // twips from the back's left and top edges
+        // Letter is 12240 by 15840 twips; the front's cross is 2880 twips in from its left
+        // and top edges (2 in, or 50 mm at 57.6 twips a millimetre).
+        QTest::newRow("Letter, long edge: mirrored across")
+            << QPageSize(QPageSize::Letter) << false << false << QPointF(12240 - 2880, 2880);
+        QTest::newRow("Letter, short edge: mirrored down")
+            << QPageSize(QPageSize::Letter) << false << true << QPointF(2880, 15840 - 2880);
+        // A4 is 210 by 297 mm: 1440 / 25.4 twips a true millimetre.
+        const double a4Width = 210 * 1440 / 25.4;
+        const double a4Height = 297 * 1440 / 25.4;
+        QTest::newRow("A4, long edge: mirrored across")
+            << QPageSize(QPageSize::A4) << true << false << QPointF(a4Width - 2880, 2880);
+        QTest::newRow("A4, short edge: mirrored down")
+            << QPageSize(QPageSize::A4) << true << true << QPointF(2880, a4Height - 2880);
+    }
+    void backCrossLiesBehindTheFront()
+    {
+        QFETCH(QPageSize, paper);
+        QFETCH(bool, millimetres);
+        QFETCH(bool, shortEdge);
+        QFETCH(QPointF, cross);
+        SheetFormat format = test::smallLabels();
+        format.UnitMillimetres = millimetres;
+        const QSizeF twips = paperTwips(paper);
+        const double dpi = 200;
+        ImagePageTarget target(twips, dpi);
+        QVERIFY(target.begin());
+        // The offsets in use only show in the note: the page target moves the sheet.
+        drawBackCalibrationSheet(*target.painter(), format, twips, QPointF(57.6, -28.8), shortEdge);
+        QVERIFY(target.end());
+
+        // The cross's strokes are the page's only inch-long lines; they meet at its centre.
+        const QImage &page = target.pages().first();
+        const Run across = longestRun(page, true);
+        const Run down = longestRun(page, false);
+        const double inch = dpi;
+        QVERIFY2(across.length >= 0.95 * inch && down.length >= 0.95 * inch,
+                 qPrintable(QStringLiteral("strokes %1 and %2 pixels long")
+                                .arg(across.length)
+                                .arg(down.length)));
+        const QPointF found(across.start + across.length / 2.0, down.start + down.length / 2.0);
+        const QPointF expected = cross * dpi / 1440;
+        QVERIFY2(std::abs(found.x() - expected.x()) <= 2 &&
+                     std::abs(found.y() - expected.y()) <= 2 &&
+                     std::abs(down.line - expected.x()) <= 2 &&
+                     std::abs(across.line - expected.y()) <= 2,
+                 qPrintable(QStringLiteral("cross at %1, %2 pixels; %3, %4 expected")
+                                .arg(found.x())
+                                .arg(found.y())
+                                .arg(expected.x())
+                                .arg(expected.y())));
     }
 
     void scaleKeptPerPrinterFromTheMeasuredRulers()

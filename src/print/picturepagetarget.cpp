@@ -1,0 +1,101 @@
+// Pages as pictures, paced by what the preview asks for.
+#include "print/picturepagetarget.h"
+
+#include <QMutexLocker>
+
+namespace vx {
+
+PicturePageTarget::PicturePageTarget(const QSizeF &paperTwips, double dotsPerInch)
+    : m_paper(paperTwips), m_dpi(dotsPerInch)
+{
+}
+
+PicturePageTarget::~PicturePageTarget()
+{
+    if (m_painter.isActive())
+        m_painter.end();
+}
+
+void PicturePageTarget::setPageSink(PageSink sink)
+{
+    m_sink = std::move(sink);
+}
+
+void PicturePageTarget::want(int pages)
+{
+    const QMutexLocker lock(&m_mutex);
+    if (pages <= m_want)
+        return;
+    m_want = pages;
+    m_wanted.wakeAll();
+}
+
+void PicturePageTarget::release()
+{
+    const QMutexLocker lock(&m_mutex);
+    m_released = true;
+    m_wanted.wakeAll();
+}
+
+int PicturePageTarget::wanted() const
+{
+    const QMutexLocker lock(&m_mutex);
+    return m_want;
+}
+
+void PicturePageTarget::startPage()
+{
+    // A fresh picture: the one handed on may still be read by whoever took it.
+    m_picture = QPicture();
+    m_painter.begin(&m_picture);
+    // Twips from the printable corner, scaled to the picture's own pixels so that fonts,
+    // which printerFont() sizes from this device's resolution, come out true on replay.
+    setTwipsTransform(m_painter, m_picture.logicalDpiY(), origin(), scale());
+    ++m_page;
+}
+
+void PicturePageTarget::finishPage()
+{
+    if (!m_painter.isActive())
+        return;
+    m_painter.end();
+    if (m_sink)
+        m_sink(m_page, m_picture);
+}
+
+void PicturePageTarget::waitForPage(int page)
+{
+    QMutexLocker lock(&m_mutex);
+    while (!m_released && m_want < page)
+        m_wanted.wait(&m_mutex);
+}
+
+bool PicturePageTarget::begin()
+{
+    m_page = 0;
+    startPage();
+    return m_painter.isActive();
+}
+
+bool PicturePageTarget::newPage()
+{
+    finishPage();
+    // Nothing is open while waiting, so a job told to stop ends at once.
+    waitForPage(m_page + 1);
+    startPage();
+    return m_painter.isActive();
+}
+
+bool PicturePageTarget::end()
+{
+    finishPage();
+    return true;
+}
+
+void PicturePageTarget::abort()
+{
+    if (m_painter.isActive())
+        m_painter.end();
+}
+
+} // namespace vx

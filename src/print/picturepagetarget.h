@@ -1,0 +1,75 @@
+// Pages recorded as pictures and handed on one by one, rendered only as far as they are wanted:
+// the print preview's target.
+#pragma once
+
+#include "print/pagetarget.h"
+
+#include <QMutex>
+#include <QPainter>
+#include <QPicture>
+#include <QWaitCondition>
+#include <functional>
+
+namespace vx {
+
+// Each page's picture holds the paper, its top-left corner at (0, 0), in the picture's
+// logical pixels: QPicture::logicalDpiY() of them to an inch, across and down (the screen's
+// logical resolution). So a page is drawn at its real size by replaying it unscaled
+// on a device of that resolution, and at any other size by scaling the painter.
+//
+// Text sizes are resolved with the logical resolution of the device the picture is replayed
+// on, not recorded as lengths: replay on a device of the picture's resolution (a window on
+// the screen, or an image of that many dots per inch) and scale with the painter.
+//
+// The pages are rendered on the job's thread; want() and release() are called from any
+// other thread to let it go on.
+class PicturePageTarget : public PageTarget
+{
+public:
+    using PageSink = std::function<void(int page, const QPicture &picture)>;
+
+    // dotsPerInch is the device the job prepares for (its line widths are counted in those
+    // dots); it does not change the pictures' scale.
+    PicturePageTarget(const QSizeF &paperTwips, double dotsPerInch);
+    ~PicturePageTarget() override;
+
+    // Called on the rendering thread with each finished page, numbered from 1.
+    void setPageSink(PageSink sink);
+
+    // Lets pages up to this number be rendered; a smaller number than before changes nothing.
+    void want(int pages);
+    // Lets the job run to its end without waiting again: it is stopping, or nobody looks.
+    void release();
+    int wanted() const;
+
+    QSizeF pageSize() const override { return m_paper; }
+    double dotsPerInch() const override { return m_dpi; }
+    // Page 1 never waits.
+    bool begin() override;
+    // Hands on the finished page, then waits until the next one is wanted or released.
+    bool newPage() override;
+    // Hands on the last page.
+    bool end() override;
+    // Hands on nothing more.
+    void abort() override;
+    QPainter *painter() override { return &m_painter; }
+
+private:
+    void startPage();
+    void finishPage();
+    void waitForPage(int page);
+
+    QSizeF m_paper;
+    double m_dpi;
+    PageSink m_sink;
+    QPicture m_picture;
+    QPainter m_painter;
+    int m_page = 0; // the page being drawn
+
+    mutable QMutex m_mutex;
+    QWaitCondition m_wanted;
+    int m_want = 1;
+    bool m_released = false;
+};
+
+} // namespace vx
