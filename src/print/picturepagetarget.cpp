@@ -89,6 +89,8 @@ bool PicturePageTarget::newPage()
 bool PicturePageTarget::end()
 {
     finishPage();
+    if (m_ended)
+        m_ended();
     return true;
 }
 
@@ -96,6 +98,8 @@ void PicturePageTarget::abort()
 {
     if (m_painter.isActive())
         m_painter.end();
+    if (m_ended)
+        m_ended();
 }
 
 } // namespace vx

@@ -36,6 +36,9 @@ public:
     // Called on the rendering thread with each finished page, numbered from 1.
     void setPageSink(PageSink sink);
 
+    // Called on the rendering thread when the document ends or is given up: no page follows.
+    void setEndSink(std::function<void()> sink) { m_ended = std::move(sink); }
+
     // Lets pages up to this number be rendered; a smaller number than before changes nothing.
     void want(int pages);
     // Lets the job run to its end without waiting again: it is stopping, or nobody looks.
@@ -62,6 +65,7 @@ private:
     QSizeF m_paper;
     double m_dpi;
     PageSink m_sink;
+    std::function<void()> m_ended;
     QPicture m_picture;
     QPainter m_painter;
     int m_page = 0; // the page being drawn

@@ -122,9 +122,13 @@ private:
     std::optional<QString> choosePdfName();
     // Runs the work on a thread of its own and returns when it ends; the window's events
     // go on meanwhile.
-    static void runBeside(const std::function<void()> &work);
+    // alongside, if given, runs on this thread while the work runs (a dialog, say).
+    static void runBeside(const std::function<void()> &work,
+                          const std::function<void()> &alongside = nullptr);
+    // What the window does while a planned job renders, beside its own events.
+    using Alongside = std::function<void(PrintJob &job)>;
     PrintOutcome runJob(PageTarget &target, PrintControls &controls, bool interactive,
-                        int *pages = nullptr);
+                        int *pages = nullptr, const Alongside &alongside = nullptr);
 
     FormDocument *m_document;
     AppSettings m_settings;

@@ -10,6 +10,8 @@
 #include "print/calibrationdialog.h"
 #include "print/pdfpagetarget.h"
 #include "print/printercalibration.h"
+#include "print/picturepagetarget.h"
+#include "print/previewdialog.h"
 #include "print/printerpagetarget.h"
 
 #include <QComboBox>
@@ -22,7 +24,6 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QLabel>
-#include <QPrintPreviewDialog>
 #include <QPrinterInfo>
 #include <QStandardPaths>
 #include <cmath>
@@ -134,19 +135,26 @@ std::unique_ptr<PageTarget> Printing::makeTarget(bool toPrinter, QString *pdfPat
     return pdf;
 }
 
-void Printing::runBeside(const std::function<void()> &work)
+void Printing::runBeside(const std::function<void()> &work, const std::function<void()> &alongside)
 {
     QThread *thread = QThread::create(work);
     QEventLoop loop;
-    connect(thread, &QThread::finished, &loop, &QEventLoop::quit);
+    bool done = false; // set here, on this thread, when the thread's end has been seen
+    connect(thread, &QThread::finished, &loop, [&] {
+        done = true;
+        loop.quit();
+    });
     thread->start();
-    loop.exec();
+    if (alongside)
+        alongside();
+    if (!done)
+        loop.exec();
     thread->wait();
     delete thread;
 }
 
 PrintOutcome Printing::runJob(PageTarget &target, PrintControls &controls, bool interactive,
-                              int *pages)
+                              int *pages, const Alongside &alongside)
 {
     if (controls.LastRecord > 0 && controls.LastRecord < controls.FirstRecord) {
         m_prompts->message(QStringLiteral("The range of records ends before it begins."));
@@ -174,7 +182,8 @@ PrintOutcome Printing::runJob(PageTarget &target, PrintControls &controls, bool 
     PrintOutcome outcome = PrintOutcome::Refused;
     if (job.plan(controls, target)) {
         setCursor(Qt::BusyCursor);
-        runBeside([&] { outcome = job.render(target); });
+        runBeside([&] { outcome = job.render(target); },
+                  alongside ? std::function<void()>([&] { alongside(job); }) : nullptr);
         unsetCursor();
         QCoreApplication::sendPostedEvents(this, QEvent::MetaCall); // the last progress
         controls = job.controls();
@@ -220,22 +229,32 @@ void Printing::printPreview()
     if (!printerInstalled() && !m_setUp)
         m_printer.setOutputFormat(QPrinter::PdfFormat); // what the PDF file would hold
     applyJobPaper();
-    QPrintPreviewDialog dialog(&m_printer, this);
-    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [&](QPrinter *printer) {
-        PrinterPageTarget target(printer);
-        target.setPreview(true);
-        PrintControls c = controls(); // the preview leaves the window's fields as they are
-        int pages = 0;
-        runJob(target, c, false, &pages);
-        if (pages == 0) {
-            // The job was refused and has said why: an empty preview would only puzzle.
-            QMetaObject::invokeMethod(&dialog, &QDialog::reject, Qt::QueuedConnection);
-            return;
-        }
-        dialog.setWindowTitle(pages == 1 ? QStringLiteral("Print Preview: 1 page")
-                                         : QStringLiteral("Print Preview: %1 pages").arg(pages));
+    // Pages are rendered as far as the user looks, a few ahead.
+    PicturePageTarget target(m_printer.pageLayout().fullRect(QPageLayout::Point).size() * 20.0,
+                             std::max(1, m_printer.resolution()));
+    PreviewDialog dialog(target.pageSize(), this);
+    target.setPageSink([&dialog](int, const QPicture &page) {
+        QMetaObject::invokeMethod(&dialog, [&dialog, page] { dialog.addPage(page); },
+                                  Qt::QueuedConnection);
     });
-    dialog.exec();
+    target.setEndSink([&dialog] {
+        QMetaObject::invokeMethod(&dialog, &PreviewDialog::finish, Qt::QueuedConnection);
+    });
+    connect(&dialog, &PreviewDialog::pagesWanted, &dialog, [&target](int n) { target.want(n); });
+    bool print = false;
+    connect(&dialog, &PreviewDialog::printRequested, &dialog, [&print] { print = true; });
+    PrintControls c = controls(); // the preview leaves the window's fields as they are
+    runJob(target, c, false, nullptr, [&](PrintJob &job) {
+        connect(&dialog, &PreviewDialog::stopRequested, &dialog, [&job, &target] {
+            job.requestStop();
+            target.release();
+        });
+        dialog.exec();
+        job.requestStop(); // nobody looks any more
+        target.release();
+    });
+    if (print)
+        printSheets();
 }
 
 bool Printing::printCalibrationSheet(PageTarget &target)

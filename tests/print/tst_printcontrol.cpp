@@ -7,6 +7,7 @@
 #include "objects/formdocument.h"
 #include "print/calibrationdialog.h"
 #include "print/printcontrol.h"
+#include "print/previewdialog.h"
 #include "recordingtarget.h"
 #include "support/formbuilder.h"
 #include "support/scriptedprompts.h"
@@ -22,6 +23,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -371,6 +373,37 @@ private slots:
         QVERIFY(!w.target->ended);
         QVERIFY(!w.child<QPushButton>("Stopbutton")->isEnabled());
         QVERIFY(w.window->close()); // now it may go
+    }
+
+    // Print Preview renders the pages the user looks at and a few ahead, not the whole
+    // run, and STOP ends the job there.
+    void previewRendersWhatIsLookedAt()
+    {
+        Window w;
+        w.window->show();
+        test::addText(w.document, QStringLiteral("x"), 0, 0);
+        w.sheets()->setText(QStringLiteral("9999"));
+        QString shown;
+        QString stopped;
+        QTimer::singleShot(0, w.window.get(), [&] {
+            auto *dialog = w.window->findChild<PreviewDialog *>();
+            QVERIFY(dialog);
+            auto *count = dialog->findChild<QLabel *>(QStringLiteral("PreviewPages"));
+            QTRY_VERIFY(count->text().startsWith(QStringLiteral("Page 1 of at least")));
+            dialog->findChild<QToolButton *>(QStringLiteral("PreviewNext"))->click();
+            QTRY_COMPARE(count->text(), QStringLiteral("Page 2 of at least 4"));
+            shown = count->text();
+            dialog->findChild<QPushButton *>(QStringLiteral("PreviewStop"))->click();
+            QTRY_VERIFY(!count->text().contains(QStringLiteral("at least")));
+            stopped = count->text();
+            dialog->reject();
+        });
+        w.window->printPreview();
+        QCOMPARE(shown, QStringLiteral("Page 2 of at least 4"));
+        QVERIFY2(stopped.startsWith(QStringLiteral("Page 2 of ")), qPrintable(stopped));
+        QVERIFY(stopped.mid(10).toInt() <= 5);
+        QVERIFY(!w.window->isPrinting());
+        QCOMPARE(w.prompts.asked.size(), 0);
     }
 
     // The Back Side dialog chooses a form and the edge; the job prints a back page after
