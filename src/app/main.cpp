@@ -58,6 +58,7 @@ int runBatch(int argc, char **argv)
             const vx::PrinterCalibrations calibrations(settings.CalibrationFile);
             target->setShift(calibrations.shift(target->printerName()));
             target->setScale(calibrations.scale(target->printerName()));
+            target->setBackShift(calibrations.backShift(target->printerName()));
         }
         return target;
     };

@@ -77,6 +77,27 @@ CalibrationDialog::CalibrationDialog(const QString &printer, const QPointF &shif
     });
     layout->addWidget(sheet);
 
+    // A duplex printer may put the back elsewhere than the front.
+    auto *back = new QLabel(QStringLiteral("Duplex printers: print the two-sided sheet, hold it "
+                                           "against the light and type the back's offset "
+                                           "(right and down as seen on the back):"),
+                            this);
+    back->setWordWrap(true);
+    layout->addWidget(back);
+    m_backAcross = field("BackAcross", shiftStep, -most, most);
+    m_backDown = field("BackDown", shiftStep, -most, most);
+    auto *backForm = new QFormLayout;
+    backForm->addRow(QStringLiteral("&Back across:"), m_backAcross);
+    backForm->addRow(QStringLiteral("Back do&wn:"), m_backDown);
+    layout->addLayout(backForm);
+    auto *twoSided = new QPushButton(QStringLiteral("Print &Two-Sided Sheet"), this);
+    twoSided->setObjectName(QStringLiteral("PrintTwoSided"));
+    connect(twoSided, &QPushButton::clicked, this, [this] {
+        if (m_printTwoSided)
+            m_printTwoSided(this->shift(), backShift());
+    });
+    layout->addWidget(twoSided);
+
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -100,6 +121,17 @@ void CalibrationDialog::setScale(const QPointF &factors)
     const double ruler = calibrationRulerLength(m_millimetres) / m_twipsPerUnit;
     m_rulerAcross->setValue(factors.x() > 0 ? ruler / factors.x() : ruler);
     m_rulerDown->setValue(factors.y() > 0 ? ruler / factors.y() : ruler);
+}
+
+QPointF CalibrationDialog::backShift() const
+{
+    return QPointF(m_backAcross->value(), m_backDown->value()) * m_twipsPerUnit;
+}
+
+void CalibrationDialog::setBackShift(const QPointF &twips)
+{
+    m_backAcross->setValue(twips.x() / m_twipsPerUnit);
+    m_backDown->setValue(twips.y() / m_twipsPerUnit);
 }
 
 void CalibrationDialog::setShift(const QPointF &twips)

@@ -25,12 +25,24 @@ public:
     // lengths a scale comes from (the rulers' own for (1, 1)).
     QPointF scale() const;
     void setScale(const QPointF &factors);
+    // Where a duplex printer's back lands against its front, twips right and down.
+    QPointF backShift() const;
+    void setBackShift(const QPointF &twips);
+    // printSheets prints the two-sided calibration sheet with the front and back shifts
+    // the fields hold.
+    void setTwoSidedPrinter(std::function<void(const QPointF &, const QPointF &)> printSheets)
+    {
+        m_printTwoSided = std::move(printSheets);
+    }
 
 private:
     QDoubleSpinBox *m_across;
     QDoubleSpinBox *m_down;
     QDoubleSpinBox *m_rulerAcross;
     QDoubleSpinBox *m_rulerDown;
+    QDoubleSpinBox *m_backAcross;
+    QDoubleSpinBox *m_backDown;
+    std::function<void(const QPointF &, const QPointF &)> m_printTwoSided;
     bool m_millimetres;
     double m_twipsPerUnit;
 };

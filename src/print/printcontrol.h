@@ -73,8 +73,9 @@ public:
     // "Printer &Calibration...": the shift of the chosen printer's sheet, in a dialog that
     // also prints the calibration sheet.
     void printerCalibration();
-    // The calibration sheet of the current format into a target; false when it failed.
-    bool printCalibrationSheet(PageTarget &target);
+    // The calibration sheet of the current format into a target, with its back when
+    // two-sided; false when it failed.
+    bool printCalibrationSheet(PageTarget &target, bool twoSided = false);
     // "&STOP" and "&Stop Print".
     void requestStop();
     // "&Close" and "E&xit"; refused while a job runs.

@@ -122,6 +122,7 @@ std::unique_ptr<PageTarget> Printing::makeTarget(bool toPrinter, QString *pdfPat
         const PrinterCalibrations calibrations(m_settings.CalibrationFile);
         target->setShift(calibrations.shift(m_printer.printerName()));
         target->setScale(calibrations.scale(m_printer.printerName()));
+        target->setBackShift(calibrations.backShift(m_printer.printerName()));
         return target;
     }
     auto pdf = std::make_unique<PdfPageTarget>(QString(), jobPaper(false));
@@ -257,12 +258,22 @@ void Printing::printPreview()
         printSheets();
 }
 
-bool Printing::printCalibrationSheet(PageTarget &target)
+bool Printing::printCalibrationSheet(PageTarget &target, bool twoSided)
 {
     if (!target.begin())
         return false;
     drawCalibrationSheet(*target.painter(), m_document->CurrentFormat(), target.pageSize(),
                          target.shift());
+    if (twoSided) {
+        target.setBackSide(true);
+        if (!target.newPage()) {
+            target.abort();
+            return false;
+        }
+        drawBackCalibrationSheet(*target.painter(), m_document->CurrentFormat(),
+                                 target.pageSize(), target.backShift(), false);
+        target.setBackSide(false);
+    }
     return target.end();
 }
 
@@ -288,9 +299,24 @@ void Printing::printerCalibration()
                              },
                              this);
     dialog.setScale(calibrations.scale(name));
+    dialog.setBackShift(calibrations.backShift(name));
+    dialog.setTwoSidedPrinter([this](const QPointF &shift, const QPointF &backShift) {
+        applyJobPaper();
+        PrinterPageTarget target(&m_printer);
+        target.setShift(shift);
+        target.setBackShift(backShift);
+        if (!target.setTwoSided(false)) {
+            m_prompts->message(QStringLiteral("This printer prints on one side only: a back "
+                                              "offset is for duplex printers."));
+            return;
+        }
+        if (!printCalibrationSheet(target, true))
+            m_prompts->message(target.errorString());
+    });
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (!calibrations.setShift(name, dialog.shift()) || !calibrations.setScale(name, dialog.scale()))
+    if (!calibrations.setShift(name, dialog.shift()) || !calibrations.setScale(name, dialog.scale())
+        || !calibrations.setBackShift(name, dialog.backShift()))
         m_prompts->message(QStringLiteral("The calibration could not be kept in ")
                            + QDir::toNativeSeparators(m_settings.CalibrationFile));
 }

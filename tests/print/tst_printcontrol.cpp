@@ -6,6 +6,7 @@
 #include "merge/importsource.h"
 #include "objects/formdocument.h"
 #include "print/calibrationdialog.h"
+#include "print/printercalibration.h"
 #include "print/printcontrol.h"
 #include "print/previewdialog.h"
 #include "recordingtarget.h"
@@ -558,6 +559,20 @@ private slots:
         QCOMPARE(b.size(), 31); // the outlines and the note's white ground
         for (int i = 0; i < a.size(); ++i)
             QCOMPARE(b[i].rect, a[i].rect.translated(144, -72));
+
+        // The two-sided sheet's back: its cross behind the front's, moved by the back
+        // offset alone.
+        test::RecordingTarget twoSided;
+        twoSided.setShift({144, -72});
+        twoSided.setBackShift({60, 30});
+        QVERIFY(w.window->printCalibrationSheet(twoSided, true));
+        QCOMPARE(twoSided.pages.size(), 2);
+        const QList<DrawnOp> circles = twoSided.ofKind(1, DrawnOp::Ellipse);
+        QCOMPARE(circles.size(), 1);
+        const bool metric = w.document.CurrentFormat().UnitMillimetres;
+        QCOMPARE(circles[0].rect.center(),
+                 backCalibrationCross(metric, twoSided.pageSize(), false)
+                     - twoSided.printableOffset() + QPointF(60, 30));
     }
 
     void withoutAPrinterSetUpIsThePdfsPage()
