@@ -24,6 +24,14 @@ sheet business-card-sheet business-card.frm
 sheet labels-sheet address-labels.frm -i examples/addresses.txt
 sheet ticket-sheet numbered-ticket.frm
 sheet contact-cards-sheet contact-cards.frm -i examples/contacts.csv
+# Both sides of the two-sided card: its first page (fronts) and second (backs).
+build/src/vellumix --print examples/two-sided-card.frm --back examples/two-sided-card-back.frm \
+  -i examples/contacts.csv -o "$tmp/two-sided.pdf" >/dev/null
+for page in 1 2; do
+  name=two-sided-$([ $page = 1 ] && echo front || echo back)
+  pdftoppm -png -r 50 -f $page -l $page -singlefile "$tmp/two-sided.pdf" "$images/$name"
+  echo "$images/$name.png"
+done
 # The codes need more dots than a sheet's thumbnail to show their modules.
 build/src/vellumix --print examples/bar-codes.frm -o "$tmp/codes.pdf" >/dev/null
 pdftoppm -png -r 72 -singlefile -x 0 -y 0 -W 612 -H 600 "$tmp/codes.pdf" "$images/codes-sheet"

@@ -11,10 +11,16 @@
 #include "merge/mergefileeditor.h"
 #include "editing/creatingcommands.h"
 #include "objects/formdocument.h"
+#include "print/backsidedialog.h"
+#include "print/previewdialog.h"
+#include "print/printcontrol.h"
 #include "panels/propertypanels.h"
 #include "panels/textpanelcontroller.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
+#include <QThread>
 #include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -124,9 +130,41 @@ int main(int argc, char **argv)
         ok &= save(chooser.grab(), out, "label-products.png");
     }
 
+    // Print Control on the two-sided card with its contacts and its back, then its preview
+    // at the first back page.
+    frame.openForm(examples.filePath(QStringLiteral("two-sided-card.frm")));
     editor->menuAction("fileprint")->trigger();
     settle();
+    auto *printing = qobject_cast<Printing *>(
+        qobject_cast<QMdiSubWindow *>(activeSubWindow(frame))->widget());
+    prompts.nextFile = examples.filePath(QStringLiteral("contacts.csv"));
+    printing->chooseImportFile();
+    const QString back = examples.filePath(QStringLiteral("two-sided-card-back.frm"));
+    printing->setBackSide(back, BackFlip::LongEdge);
+    settle();
     ok &= save(activeSubWindow(frame)->grab(), out, "print-control.png");
+    {
+        BackSideDialog dialog(back, BackFlip::LongEdge, [] { return std::nullopt; }, printing);
+        dialog.show();
+        settle();
+        ok &= save(dialog.grab(), out, "back-side.png");
+    }
+    QTimer::singleShot(0, printing, [&] {
+        auto *preview = printing->findChild<PreviewDialog *>();
+        if (!preview)
+            return;
+        preview->resize(760, 720);
+        preview->findChild<QAbstractButton *>(QStringLiteral("PreviewNext"))->click();
+        // Until the back page has come.
+        auto *count = preview->findChild<QLabel *>(QStringLiteral("PreviewPages"));
+        for (int i = 0; i < 250 && count->text() != QStringLiteral("Page 2 of 2"); ++i) {
+            settle();
+            QThread::msleep(20);
+        }
+        ok &= save(preview->grab(), out, "print-preview.png");
+        preview->reject();
+    });
+    printing->printPreview();
     activeSubWindow(frame)->close();
 
     editor->menuAction("filemerge")->trigger();

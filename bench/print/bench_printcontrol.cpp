@@ -1,6 +1,7 @@
 // Benchmark: the same 10,000-record job printed into a PDF from the Print Control window
 // (offscreen, with its progress and event handling) and by "vellumix --print"; prints both
-// times and their ratio.
+// times and their ratio. Then how the window keeps up during a 9,999-sheet job: the
+// longest pause of its events while the job runs, and how soon STOP ends the job.
 #include "benchforms.h"
 #include "formfile/formfilereader.h"
 #include "print/batchprint.h"
@@ -9,6 +10,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
+#include <QTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -69,6 +72,58 @@ double windowSeconds(const QString &form, const QString &import, const QString &
     return outcome == PrintOutcome::Printed ? seconds : -1;
 }
 
+struct Responsiveness
+{
+    double longestPauseMs = 0;
+    double stopMs = 0;
+    int ticks = 0;
+};
+
+Responsiveness windowDuringALongJob(const QString &form, const QString &import, const QString &pdf)
+{
+    Responsiveness r;
+    FormDocument document;
+    if (!ReadFormFile(document, form))
+        return r;
+    QString messages;
+    QTextStream stream(&messages);
+    ChoosingPrompts prompts(stream, import);
+    Printing window(&document, AppSettings{}, &prompts);
+    window.setTargetFactory([&pdf] {
+        return std::unique_ptr<PageTarget>(
+            std::make_unique<PdfPageTarget>(pdf, QPageSize(QPageSize::Letter)));
+    });
+    window.show();
+    QApplication::processEvents();
+    window.chooseImportFile();
+    // A tick every 10 ms on the window's thread: a late tick is the window kept waiting.
+    QElapsedTimer sinceTick;
+    QElapsedTimer running;
+    QElapsedTimer stopping;
+    QTimer ticks;
+    QObject::connect(&ticks, &QTimer::timeout, [&] {
+        if (sinceTick.isValid() && window.isPrinting())
+            r.longestPauseMs = std::max(r.longestPauseMs, sinceTick.nsecsElapsed() / 1e6);
+        sinceTick.start();
+        ++r.ticks;
+        if (!stopping.isValid() && running.isValid() && running.elapsed() > 3000) {
+            stopping.start();
+            window.requestStop();
+        }
+    });
+    QObject::connect(&window, &Printing::jobFinished, [&] {
+        if (stopping.isValid())
+            r.stopMs = stopping.nsecsElapsed() / 1e6;
+    });
+    QTimer::singleShot(0, [&] {
+        running.start();
+        ticks.start(10);
+    });
+    window.findChild<QLineEdit *>(QStringLiteral("Field(11)"))->setText(QStringLiteral("9999"));
+    window.printSheets();
+    return r;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -92,5 +147,13 @@ int main(int argc, char **argv)
     }
     std::printf("%-8s %14s %14s %8s\n", "records", "--print (s)", "window (s)", "ratio");
     std::printf("%-8d %14.2f %14.2f %8.2f\n", records, batch, window, window / batch);
+
+    const QString many = dir.filePath(QStringLiteral("many.txt"));
+    if (!writeImportFile(many, 9999 * 30))
+        return 1;
+    const Responsiveness r = windowDuringALongJob(form, many, dir.filePath("long.pdf"));
+    std::printf("\n9,999-sheet job from the window, stopped after 3 s: longest pause of the "
+                "window's events %.1f ms (%d ticks of 10 ms); STOP ended the job in %.1f ms\n",
+                r.longestPauseMs, r.ticks, r.stopMs);
     return 0;
 }

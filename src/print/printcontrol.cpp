@@ -283,8 +283,10 @@ void Printing::chooseBackSide()
         request.title = QStringLiteral("Back Side");
         request.filter = QStringLiteral("Forms (*.frm)|*.frm");
         const DialogFolders folders(m_settings);
-        request.folder = m_backForm.isEmpty() ? folders.start(FileKind::Form)
-                                              : QFileInfo(m_backForm).absolutePath();
+        // The back usually lies beside the front.
+        const QString beside = !m_backForm.isEmpty() ? m_backForm : m_document->fileName();
+        request.folder = beside.isEmpty() ? folders.start(FileKind::Form)
+                                          : QFileInfo(beside).absolutePath();
         return m_prompts->openFile(request);
     }, this);
     if (dialog.exec() == QDialog::Accepted)
