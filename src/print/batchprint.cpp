@@ -492,6 +492,7 @@ int runBatchPrint(const BatchOptions &options, const AppSettings &settings, QTex
         if (options.allSheets || (!options.sheets && !options.importPath.isEmpty()))
             controls.Sheets = QStringLiteral("...");
         controls.Startlabel = QString::number(options.startLabel);
+        controls.BackForm = options.backForm;
         const MergeReport report = checkMergeData(document, controls);
         out << report.text << Qt::flush;
         return report.clean() ? BatchWritten : BatchRefused;

@@ -2,6 +2,7 @@
 #include "print/mergecheck.h"
 
 #include "common/numbers.h"
+#include "formfile/formfilereader.h"
 #include "merge/captionforms.h"
 #include "objects/formdocument.h"
 #include "print/recordcheck.h"
@@ -89,14 +90,27 @@ QString kindName(ImportFileKind kind, const DelimitedFormat &format, const QStri
 
 } // namespace
 
-MergeCheckForm mergeCheckForm(const FormDocument &document)
+MergeCheckForm mergeCheckForm(const FormDocument &document, const QString &backForm)
 {
-    return {formImports(document), document.CurrentFormat()};
+    MergeCheckForm form{formImports(document), document.CurrentFormat()};
+    FormDocument back;
+    // A back that cannot be read is the job's to say.
+    if (!backForm.isEmpty() && ReadFormFile(back, backForm)) {
+        const FormImports imports = formImports(back);
+        form.imports.objects += imports.objects;
+        for (const FieldReference &r : imports.used)
+            if (std::none_of(form.imports.used.cbegin(), form.imports.used.cend(),
+                             [&r](const FieldReference &u) {
+                                 return u.number == r.number && u.name == r.name;
+                             }))
+                form.imports.used.append(r);
+    }
+    return form;
 }
 
 MergeReport checkMergeData(const FormDocument &document, const PrintControls &controls)
 {
-    return checkMergeData(mergeCheckForm(document), controls);
+    return checkMergeData(mergeCheckForm(document, controls.BackForm), controls);
 }
 
 MergeReport checkMergeData(const MergeCheckForm &form, const PrintControls &controls,

@@ -26,7 +26,7 @@ struct MergeReport
 // Reads the whole import file named in the controls, as the job would, and checks it
 // against the form: the fields each record has, the data of every bar code, texts wider
 // than the label, and a file that is one single record. Each finding lists its first
-// records with their line numbers.
+// records with their line numbers. The controls' back form is checked with the form.
 MergeReport checkMergeData(const FormDocument &document, const PrintControls &controls);
 
 // What the check needs of the form, taken where the form lives, so that the check itself
@@ -36,7 +36,8 @@ struct MergeCheckForm
     FormImports imports;
     SheetFormat format;
 };
-MergeCheckForm mergeCheckForm(const FormDocument &document);
+// With a back form (a path; empty for none), the back's import objects are checked too.
+MergeCheckForm mergeCheckForm(const FormDocument &document, const QString &backForm = {});
 // The check from such a copy. going, when given, is told every thousandth record read and
 // stops the check where it returns false: the report then says so.
 MergeReport checkMergeData(const MergeCheckForm &form, const PrintControls &controls,

@@ -325,7 +325,7 @@ void Printing::checkData()
         return;
     // The file is read on a thread of its own: the window stays alive, shows how far the
     // check got and can stop it.
-    const MergeCheckForm form = mergeCheckForm(*m_document);
+    const MergeCheckForm form = mergeCheckForm(*m_document, m_backForm);
     const PrintControls c = controls();
     auto stop = std::make_shared<std::atomic_bool>(false);
     auto read = std::make_shared<std::atomic<qint64>>(0);

@@ -1,6 +1,7 @@
 // Cards with a back: each back lands behind its front once the sheet is turned, with the
 // front's record and number, and a back form whose labels are not the front's is refused.
 #include "formfile/formfilewriter.h"
+#include "print/mergecheck.h"
 #include "print/printjob.h"
 #include "recordingtarget.h"
 #include "support/formbuilder.h"
@@ -130,6 +131,29 @@ private slots:
         // Every card once, in the order of a one-sided job.
         QCOMPARE(seen.size(), positions * 2 - start + 1);
         QVERIFY(seen.contains(merged ? QStringLiteral("Person 1") : QStringLiteral("1001")));
+    }
+
+    // Check Data reads the back's import fields with the front's.
+    void checkDataSeesTheBack()
+    {
+        QTemporaryDir dir;
+        FormDocument back;
+        addCard(back, test::smallLabels(), QStringLiteral("*Import*[2]"));
+        const QString backPath = dir.filePath(QStringLiteral("back.frm"));
+        QVERIFY(WriteFormFile(back, backPath));
+        FormDocument front;
+        addCard(front, test::smallLabels(), QStringLiteral("*Import*[1]"));
+        PrintControls controls;
+        controls.Filepanel = dir.filePath(QStringLiteral("names.txt"));
+        QFile file(controls.Filepanel);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("\"Ann\"\r\n\"Bob\"\r\n");
+        file.close();
+        QVERIFY(checkMergeData(front, controls).clean());
+        controls.BackForm = backPath;
+        const MergeReport report = checkMergeData(front, controls);
+        QVERIFY(!report.clean());
+        QVERIFY2(report.text.contains(QStringLiteral("[2]")), qPrintable(report.text));
     }
 
     void aBackWithOtherLabelsIsRefused()
