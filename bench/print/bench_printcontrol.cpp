@@ -47,22 +47,37 @@ double commandLineSeconds(const QString &form, const QString &import, const QStr
     return clock.elapsed() / 1000.0;
 }
 
-double windowSeconds(const QString &form, const QString &import, const QString &pdf)
+// Print Control shown on the form with the import file chosen; its jobs go into the PDF.
+struct WindowJob
 {
     FormDocument document;
-    if (!ReadFormFile(document, form))
-        return -1;
     QString messages;
-    QTextStream stream(&messages);
-    ChoosingPrompts prompts(stream, import);
-    Printing window(&document, AppSettings{}, &prompts);
-    window.setTargetFactory([&pdf] {
-        return std::unique_ptr<PageTarget>(
-            std::make_unique<PdfPageTarget>(pdf, QPageSize(QPageSize::Letter)));
-    });
-    window.show();
-    QApplication::processEvents();
-    window.chooseImportFile();
+    QTextStream stream{&messages};
+    ChoosingPrompts prompts;
+    std::unique_ptr<Printing> window;
+
+    WindowJob(const QString &form, const QString &import, const QString &pdf)
+        : prompts(stream, import)
+    {
+        if (!ReadFormFile(document, form))
+            return;
+        window = std::make_unique<Printing>(&document, AppSettings{}, &prompts);
+        window->setTargetFactory([pdf] {
+            return std::unique_ptr<PageTarget>(
+                std::make_unique<PdfPageTarget>(pdf, QPageSize(QPageSize::Letter)));
+        });
+        window->show();
+        QApplication::processEvents();
+        window->chooseImportFile();
+    }
+};
+
+double windowSeconds(const QString &form, const QString &import, const QString &pdf)
+{
+    WindowJob job(form, import, pdf);
+    if (!job.window)
+        return -1;
+    Printing &window = *job.window;
     QElapsedTimer clock;
     clock.start();
     PrintOutcome outcome = PrintOutcome::Refused;
@@ -82,20 +97,10 @@ struct Responsiveness
 Responsiveness windowDuringALongJob(const QString &form, const QString &import, const QString &pdf)
 {
     Responsiveness r;
-    FormDocument document;
-    if (!ReadFormFile(document, form))
+    WindowJob job(form, import, pdf);
+    if (!job.window)
         return r;
-    QString messages;
-    QTextStream stream(&messages);
-    ChoosingPrompts prompts(stream, import);
-    Printing window(&document, AppSettings{}, &prompts);
-    window.setTargetFactory([&pdf] {
-        return std::unique_ptr<PageTarget>(
-            std::make_unique<PdfPageTarget>(pdf, QPageSize(QPageSize::Letter)));
-    });
-    window.show();
-    QApplication::processEvents();
-    window.chooseImportFile();
+    Printing &window = *job.window;
     // A tick every 10 ms on the window's thread: a late tick is the window kept waiting.
     QElapsedTimer sinceTick;
     QElapsedTimer running;

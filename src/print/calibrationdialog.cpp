@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <tuple>
+#include <utility>
 
 namespace vx {
 
@@ -42,14 +44,25 @@ CalibrationDialog::CalibrationDialog(const QString &printer, const QPointF &shif
         box->setSuffix(millimetres ? QStringLiteral(" mm") : QStringLiteral(" in"));
         return box;
     };
+    // An across and a down field under their captions.
+    struct Names
+    {
+        const char *object;
+        QString caption;
+    };
+    auto pair = [&field, layout](Names across, Names down, double step, double low, double high) {
+        auto *form = new QFormLayout;
+        auto fields = std::pair(field(across.object, step, low, high),
+                                field(down.object, step, low, high));
+        form->addRow(across.caption, fields.first);
+        form->addRow(down.caption, fields.second);
+        layout->addLayout(form);
+        return fields;
+    };
     const double most = millimetres ? 100 : 4;
     const double shiftStep = millimetres ? 0.5 : 0.01;
-    m_across = field("Across", shiftStep, -most, most);
-    m_down = field("Down", shiftStep, -most, most);
-    auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("&Across:"), m_across);
-    form->addRow(QStringLiteral("&Down:"), m_down);
-    layout->addLayout(form);
+    std::tie(m_across, m_down) = pair({"Across", QStringLiteral("&Across:")},
+                                      {"Down", QStringLiteral("&Down:")}, shiftStep, -most, most);
 
     // The rulers' lengths as measured: a printer that prints them short or long is scaled.
     const double ruler = calibrationRulerLength(millimetres) / m_twipsPerUnit;
@@ -60,14 +73,12 @@ CalibrationDialog::CalibrationDialog(const QString &printer, const QPointF &shif
     rulers->setWordWrap(true);
     layout->addWidget(rulers);
     const double rulerStep = millimetres ? 0.1 : 0.005;
-    m_rulerAcross = field("RulerAcross", rulerStep, ruler * 0.9, ruler * 1.1);
-    m_rulerDown = field("RulerDown", rulerStep, ruler * 0.9, ruler * 1.1);
+    std::tie(m_rulerAcross, m_rulerDown) =
+        pair({"RulerAcross", QStringLiteral("Ruler a&cross measures:")},
+             {"RulerDown", QStringLiteral("Ruler d&own measures:")}, rulerStep, ruler * 0.9,
+             ruler * 1.1);
     m_rulerAcross->setValue(ruler);
     m_rulerDown->setValue(ruler);
-    auto *measured = new QFormLayout;
-    measured->addRow(QStringLiteral("Ruler a&cross measures:"), m_rulerAcross);
-    measured->addRow(QStringLiteral("Ruler d&own measures:"), m_rulerDown);
-    layout->addLayout(measured);
 
     auto *sheet = new QPushButton(QStringLiteral("Print Calibration &Sheet"), this);
     sheet->setObjectName(QStringLiteral("PrintSheet"));
@@ -84,12 +95,9 @@ CalibrationDialog::CalibrationDialog(const QString &printer, const QPointF &shif
                             this);
     back->setWordWrap(true);
     layout->addWidget(back);
-    m_backAcross = field("BackAcross", shiftStep, -most, most);
-    m_backDown = field("BackDown", shiftStep, -most, most);
-    auto *backForm = new QFormLayout;
-    backForm->addRow(QStringLiteral("&Back across:"), m_backAcross);
-    backForm->addRow(QStringLiteral("Back do&wn:"), m_backDown);
-    layout->addLayout(backForm);
+    std::tie(m_backAcross, m_backDown) =
+        pair({"BackAcross", QStringLiteral("&Back across:")},
+             {"BackDown", QStringLiteral("Back do&wn:")}, shiftStep, -most, most);
     auto *twoSided = new QPushButton(QStringLiteral("Print &Two-Sided Sheet"), this);
     twoSided->setObjectName(QStringLiteral("PrintTwoSided"));
     connect(twoSided, &QPushButton::clicked, this, [this] {
