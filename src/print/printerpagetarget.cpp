@@ -26,7 +26,7 @@ PrinterPageTarget::~PrinterPageTarget()
 bool PrinterPageTarget::setTwoSided(bool shortEdge)
 {
     if (queue().isEmpty())
-        return true; // a preview or a file: the pages alternate
+        return true; // a file: the pages alternate
     const QPrinter::DuplexMode wanted =
         shortEdge ? QPrinter::DuplexShortSide : QPrinter::DuplexLongSide;
     const QList<QPrinter::DuplexMode> modes = QPrinterInfo(*m_printer).supportedDuplexModes();
@@ -83,7 +83,7 @@ double PrinterPageTarget::dotsPerInch() const { return std::max(1, m_printer->re
 
 QString PrinterPageTarget::queue() const
 {
-    return !m_preview && m_printer->outputFormat() == QPrinter::NativeFormat
+    return m_printer->outputFormat() == QPrinter::NativeFormat
                    && m_printer->outputFileName().isEmpty()
                ? m_printer->printerName()
                : QString();

@@ -1,4 +1,4 @@
-// Pages sent to a QPrinter: the system's printer, or Qt's print preview.
+// Pages sent to a QPrinter: the system's printer, or a file.
 #pragma once
 
 #include "print/pagetarget.h"
@@ -27,8 +27,6 @@ public:
                                                        const QPageSize &paper, QString *error);
 
     QString printerName() const;
-    // A preview draws the pages on the screen and sends no job: no queue is asked.
-    void setPreview(bool preview) { m_preview = preview; }
     // The paper as the printer's page layout gives it, turned as it is set.
     QSizeF pageSize() const override;
     // The printer's hardware margins: the least margins its page layout allows.
@@ -47,12 +45,11 @@ public:
 
 private:
     // The queue the print system takes the job on; empty for a printer that is no queue
-    // (a preview, a file).
+    // (a file).
     QString queue() const;
 
     std::unique_ptr<QPrinter> m_owned;
     QPrinter *m_printer;
-    bool m_preview = false;
     std::optional<int> m_duplexBefore; // the printer's duplex before setTwoSided changed it
     int m_jobBefore = 0; // the queue's newest job of this user when the document began
     QPainter m_painter;
