@@ -38,13 +38,18 @@ QString oneSidedPrinterNote(BackFlip flip)
         .arg(flip == BackFlip::LongEdge ? QStringLiteral("long") : QStringLiteral("short"));
 }
 
+bool backMirrorsColumns(BackFlip flip, const QSizeF &paper)
+{
+    return (flip == BackFlip::LongEdge) == (paper.height() >= paper.width());
+}
+
 SheetFormat backFormat(const SheetFormat &front, const QSizeF &paper, BackFlip flip)
 {
     SheetFormat back = front;
     const int columns = std::max<int>(front.Columns, 1);
     const int rows = std::max<int>(front.Rows, 1);
     // The margin on the far side becomes the near one.
-    if (flip == BackFlip::LongEdge)
+    if (backMirrorsColumns(flip, paper))
         back.LeftMargin = float(paper.width() - front.LeftMargin -
                                 (columns - 1) * double(front.ColumnPitch()) - front.LabelWidth);
     else
@@ -53,13 +58,13 @@ SheetFormat backFormat(const SheetFormat &front, const QSizeF &paper, BackFlip f
     return back;
 }
 
-int backPosition(int p, const SheetFormat &format, BackFlip flip)
+int backPosition(int p, const SheetFormat &format, bool mirrorsColumns)
 {
     const int columns = std::max<int>(format.Columns, 1);
     const int rows = std::max<int>(format.Rows, 1);
     const int row = (p - 1) / columns;
     const int column = (p - 1) % columns;
-    if (flip == BackFlip::LongEdge)
+    if (mirrorsColumns)
         return row * columns + (columns - 1 - column) + 1;
     return (rows - 1 - row) * columns + column + 1;
 }

@@ -20,10 +20,13 @@ QString differentLabelsMessage(const SheetFormat &front, const SheetFormat &back
 // Said when the printer prints one side only.
 QString oneSidedPrinterNote(BackFlip flip);
 
+// Whether turning the paper over swaps left and right (else top and bottom): over the long
+// edge of upright paper, or the short edge of paper lying on its side.
+bool backMirrorsColumns(BackFlip flip, const QSizeF &paper);
 // The format the back prints with: the front's labels, with the margins that put each
 // label behind its front on paper of this size (twips).
 SheetFormat backFormat(const SheetFormat &front, const QSizeF &paper, BackFlip flip);
 // The position (from 1, row by row) on the back sheet behind front position p.
-int backPosition(int p, const SheetFormat &format, BackFlip flip);
+int backPosition(int p, const SheetFormat &format, bool mirrorsColumns);
 
 } // namespace vx

@@ -49,11 +49,11 @@ BackSideDialog::BackSideDialog(const QString &form, BackFlip flip,
     });
     connect(none, &QPushButton::clicked, m_form, &QLineEdit::clear);
 
-    m_longEdge = new QRadioButton(QStringLiteral("Flip on the &long edge (left and right swap)"),
+    m_longEdge = new QRadioButton(QStringLiteral("Flip on the &long edge (upright paper: left and right swap)"),
                                   this);
     m_longEdge->setObjectName(QStringLiteral("Flip0"));
     m_shortEdge = new QRadioButton(
-        QStringLiteral("Flip on the &short edge (top and bottom swap)"), this);
+        QStringLiteral("Flip on the &short edge (upright paper: top and bottom swap)"), this);
     m_shortEdge->setObjectName(QStringLiteral("Flip1"));
     (flip == BackFlip::LongEdge ? m_longEdge : m_shortEdge)->setChecked(true);
     layout->addWidget(m_longEdge);

@@ -260,6 +260,7 @@ bool PrintJob::check(PrintControls &controls, PageTarget &target, Checked &check
     m_state.Format = jobFormat(format, target.printableOffset());
     if (m_back) {
         m_backFormat = jobFormat(backFormat(format, paper, m_flip), target.printableOffset());
+        m_backMirrorsColumns = backMirrorsColumns(m_flip, paper);
         if (!target.setTwoSided(m_flip == BackFlip::ShortEdge))
             notice(oneSidedPrinterNote(m_flip), Prompts::Icon::Information);
     }
@@ -549,11 +550,11 @@ bool PrintJob::printBack(PageTarget &target, int start, const std::vector<Printe
     for (size_t i = 0; i < labels.size(); ++i) {
         m_state.LabelCounter = labels[i].counter;
         m_state.ImportFields = labels[i].fields;
-        renderLabel(painter, *m_back, backPosition(start + int(i), front, m_flip));
+        renderLabel(painter, *m_back, backPosition(start + int(i), front, m_backMirrorsColumns));
     }
     for (size_t i = 0; i < labels.size(); ++i) {
         m_state.LabelCounter = labels[i].counter;
-        renderImages(painter, *m_back, backPosition(start + int(i), front, m_flip),
+        renderImages(painter, *m_back, backPosition(start + int(i), front, m_backMirrorsColumns),
                      labels[i].fields);
     }
     m_state.Format = front;

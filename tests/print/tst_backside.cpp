@@ -18,6 +18,7 @@ using vx::test::DrawnOp;
 namespace {
 
 const QSizeF Letter(12240, 15840);
+const QSizeF LetterOnItsSide(15840, 12240);
 const QPointF Printable(360, 360);
 
 // A form with a square filling the label and one text naming the card.
@@ -55,15 +56,25 @@ private slots:
         QTest::addColumn<BackFlip>("flip");
         QTest::addColumn<int>("start");
         QTest::addColumn<bool>("merged");
+        QTest::addColumn<QSizeF>("paper");
         const QString cards = QStringLiteral("&Business Cards (2'' x 3\u00bd'')");
         const QString labels = QStringLiteral("&Small Labels");
-        QTest::newRow("cards, long edge") << cards << BackFlip::LongEdge << 1 << true;
-        QTest::newRow("cards, short edge") << cards << BackFlip::ShortEdge << 1 << true;
-        QTest::newRow("cards, long edge, from 4") << cards << BackFlip::LongEdge << 4 << false;
-        QTest::newRow("cards, short edge, from 3") << cards << BackFlip::ShortEdge << 3 << true;
-        QTest::newRow("labels, long edge") << labels << BackFlip::LongEdge << 1 << false;
-        QTest::newRow("labels, short edge, from 5") << labels << BackFlip::ShortEdge << 5 << true;
-        QTest::newRow("labels, long edge, from 29") << labels << BackFlip::LongEdge << 29 << true;
+        const auto row = [](const char *name, const QString &format, BackFlip flip, int start,
+                            bool merged, const QSizeF &paper = Letter) {
+            QTest::newRow(name) << format << flip << start << merged << paper;
+        };
+        row("cards, long edge", cards, BackFlip::LongEdge, 1, true);
+        row("cards, short edge", cards, BackFlip::ShortEdge, 1, true);
+        row("cards, long edge, from 4", cards, BackFlip::LongEdge, 4, false);
+        row("cards, short edge, from 3", cards, BackFlip::ShortEdge, 3, true);
+        row("labels, long edge", labels, BackFlip::LongEdge, 1, false);
+        row("labels, short edge, from 5", labels, BackFlip::ShortEdge, 5, true);
+        row("labels, long edge, from 29", labels, BackFlip::LongEdge, 29, true);
+        // Paper on its side turns over its long edge top to bottom.
+        row("cards on their side, long edge", cards, BackFlip::LongEdge, 2, true,
+            LetterOnItsSide);
+        row("cards on their side, short edge", cards, BackFlip::ShortEdge, 1, false,
+            LetterOnItsSide);
     }
     void backsLieBehindTheirFronts()
     {
@@ -71,8 +82,11 @@ private slots:
         QFETCH(BackFlip, flip);
         QFETCH(int, start);
         QFETCH(bool, merged);
+        QFETCH(QSizeF, paper);
         SheetFormat sheet;
         standardFormatNamed(format)->applyTo(sheet);
+        if (paper.width() > paper.height())
+            sheet.Rows = 3; // what fits on paper lying on its side
         QTemporaryDir dir;
         const QString caption =
             merged ? QStringLiteral("*Import*[1]") : QStringLiteral("*NUMBERING* 1001");
@@ -98,10 +112,12 @@ private slots:
                 file.write(QStringLiteral("\"Person %1\"\r\n").arg(i).toLatin1());
         }
         test::ScriptedPrompts prompts;
-        test::RecordingTarget target(Letter, Printable);
+        test::RecordingTarget target(paper, Printable);
         PrintJob job(front, prompts);
         QCOMPARE(job.run(controls, target), PrintOutcome::Printed);
         QCOMPARE(prompts.asked.size(), 0);
+        // Over the long edge of upright paper left and right swap, else top and bottom.
+        const bool acrossSwaps = (flip == BackFlip::LongEdge) == (paper.height() > paper.width());
 
         const int positions = sheet.Rows * sheet.Columns;
         QCOMPARE(target.pages.size(), 4); // front, back, front, back
@@ -114,9 +130,9 @@ private slots:
             for (auto f = fronts.begin(); f != fronts.end(); ++f) {
                 QVERIFY2(backs.contains(f.key()), qPrintable(f.key()));
                 const QRectF &b = backs[f.key()];
-                const QRectF mirrored = flip == BackFlip::LongEdge
-                    ? QRectF(Letter.width() - f->right(), f->top(), f->width(), f->height())
-                    : QRectF(f->left(), Letter.height() - f->bottom(), f->width(), f->height());
+                const QRectF mirrored = acrossSwaps
+                    ? QRectF(paper.width() - f->right(), f->top(), f->width(), f->height())
+                    : QRectF(f->left(), paper.height() - f->bottom(), f->width(), f->height());
                 QVERIFY2(std::abs(b.left() - mirrored.left()) <= 1 &&
                              std::abs(b.top() - mirrored.top()) <= 1 &&
                              std::abs(b.width() - mirrored.width()) <= 1 &&
