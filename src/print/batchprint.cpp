@@ -498,8 +498,9 @@ int runBatchPrint(const BatchOptions &options, const AppSettings &settings, QTex
         return report.clean() ? BatchWritten : BatchRefused;
     }
 
-    // A product's sheet replaces the form's format, on the product's paper.
+    // A product's sheet replaces the form's format (the back's too), on the product's paper.
     QPageSize productPage;
+    std::optional<SheetFormat> productFormat;
     if (!options.product.isEmpty()) {
         const ProductCatalogue catalogue = catalogueFor(settings, productSources);
         const qsizetype index = catalogue.indexOf(options.product);
@@ -511,6 +512,7 @@ int runBatchPrint(const BatchOptions &options, const AppSettings &settings, QTex
         const LabelProduct &product = catalogue.products()[index];
         const ProductSheet sheet = productSheet(product, document.CurrentFormat());
         document.setCurrentFormat(sheet.format);
+        productFormat = sheet.format;
         productPage = productPaper(product);
         for (const QString &note : sheet.notes)
             err << note << Qt::endl;
@@ -574,6 +576,7 @@ int runBatchPrint(const BatchOptions &options, const AppSettings &settings, QTex
     controls.Header = options.header;
     controls.BackForm = options.backForm;
     controls.Flip = options.flip.value_or(BackFlip::LongEdge);
+    controls.BackSheet = productFormat;
 
     StreamPrompts prompts(err);
     PrintJob job(document, prompts);

@@ -164,6 +164,8 @@ bool PrintJob::check(PrintControls &controls, PageTarget &target, Checked &check
             m_prompts.message(read.error().message);
             return false;
         }
+        if (controls.BackSheet)
+            back.setCurrentFormat(*controls.BackSheet);
         if (!sameLabels(format, back.CurrentFormat())) {
             m_prompts.message(differentLabelsMessage(format, back.CurrentFormat()), {},
                               Prompts::Buttons::Ok, Prompts::Icon::Warning);

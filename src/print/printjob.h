@@ -46,6 +46,9 @@ struct PrintControls
     // empty for none.
     QString BackForm;
     BackFlip Flip = BackFlip::LongEdge;
+    // The sheet both sides print on in place of the back form's own (a label product's that
+    // replaced the front's); nothing: the back form's own, which must match the front's.
+    std::optional<SheetFormat> BackSheet;
 };
 
 enum class PrintOutcome {

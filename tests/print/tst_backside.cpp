@@ -194,6 +194,12 @@ private slots:
         QVERIFY(prompts.asked[0].text.startsWith(
             QStringLiteral("Cannot print: the back form's sheet is not the front's.")));
 
+        // A label product's sheet given for both sides replaces the back's own.
+        controls.BackSheet = test::smallLabels();
+        QCOMPARE(job.run(controls, target), PrintOutcome::Printed);
+        QCOMPARE(target.pages.size(), 2);
+        controls.BackSheet.reset();
+
         // Margins alone may differ: the back's are the front's, turned.
         SheetFormat moved = test::smallLabels();
         moved.LeftMargin += 200;
