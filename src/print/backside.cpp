@@ -1,7 +1,6 @@
 // Turning a sheet over: the back's margins and positions.
 #include "print/backside.h"
 
-
 #include <algorithm>
 
 namespace vx {

@@ -95,16 +95,8 @@ MergeCheckForm mergeCheckForm(const FormDocument &document, const QString &backF
     MergeCheckForm form{formImports(document), document.CurrentFormat()};
     FormDocument back;
     // A back that cannot be read is the job's to say.
-    if (!backForm.isEmpty() && ReadFormFile(back, backForm)) {
-        const FormImports imports = formImports(back);
-        form.imports.objects += imports.objects;
-        for (const FieldReference &r : imports.used)
-            if (std::none_of(form.imports.used.cbegin(), form.imports.used.cend(),
-                             [&r](const FieldReference &u) {
-                                 return u.number == r.number && u.name == r.name;
-                             }))
-                form.imports.used.append(r);
-    }
+    if (!backForm.isEmpty() && ReadFormFile(back, backForm))
+        appendImports(form.imports, formImports(back));
     return form;
 }
 

@@ -67,7 +67,6 @@ public:
     const QPointF &backShift() const { return m_backShift; }
     // The pages begun from now on are backs (or fronts again).
     void setBackSide(bool back) { m_back = back; }
-    bool isBackSide() const { return m_back; }
     // Where the painter's origin lies on the paper: the printable offset, shifted.
     QPointF origin() const { return printableOffset() + (m_back ? m_backShift : m_shift); }
     // A calibration scale across and down, for a printer that prints lengths short or

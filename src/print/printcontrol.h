@@ -129,7 +129,7 @@ private:
     // What the window does while a planned job renders, beside its own events.
     using Alongside = std::function<void(PrintJob &job)>;
     PrintOutcome runJob(PageTarget &target, PrintControls &controls, bool interactive,
-                        int *pages = nullptr, const Alongside &alongside = nullptr);
+                        const Alongside &alongside = nullptr);
 
     FormDocument *m_document;
     AppSettings m_settings;

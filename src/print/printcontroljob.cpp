@@ -17,7 +17,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QPointer>
 #include <QThread>
 #include <QDir>
 #include <QFileInfo>
@@ -155,7 +154,7 @@ void Printing::runBeside(const std::function<void()> &work, const std::function<
 }
 
 PrintOutcome Printing::runJob(PageTarget &target, PrintControls &controls, bool interactive,
-                              int *pages, const Alongside &alongside)
+                              const Alongside &alongside)
 {
     if (controls.LastRecord > 0 && controls.LastRecord < controls.FirstRecord) {
         m_prompts->message(QStringLiteral("The range of records ends before it begins."));
@@ -173,10 +172,9 @@ PrintOutcome Printing::runJob(PageTarget &target, PrintControls &controls, bool 
     job.setTwipsPerPixel(int(std::lround(twipsPerPixelX())));
     if (interactive) {
         // The job renders on a thread of its own; its progress comes here by the queue.
-        QPointer<Printing> self(this);
-        job.status = [self](const QString &text) {
-            QMetaObject::invokeMethod(
-                self, [self, text] { if (self) self->setStatus(text); }, Qt::QueuedConnection);
+        job.status = [this](const QString &text) {
+            QMetaObject::invokeMethod(this, [this, text] { setStatus(text); },
+                                      Qt::QueuedConnection);
         };
     }
     m_job = &job;
@@ -191,8 +189,6 @@ PrintOutcome Printing::runJob(PageTarget &target, PrintControls &controls, bool 
         job.report();
     }
     m_job = nullptr;
-    if (pages)
-        *pages = job.pagesPrinted();
 
     if (frame != this)
         frame->removeEventFilter(this);
@@ -245,7 +241,7 @@ void Printing::printPreview()
     bool print = false;
     connect(&dialog, &PreviewDialog::printRequested, &dialog, [&print] { print = true; });
     PrintControls c = controls(); // the preview leaves the window's fields as they are
-    runJob(target, c, false, nullptr, [&](PrintJob &job) {
+    runJob(target, c, false, [&](PrintJob &job) {
         connect(&dialog, &PreviewDialog::stopRequested, &dialog, [&job, &target] {
             job.requestStop();
             target.release();

@@ -2,6 +2,7 @@
 #include "print/printercalibration.h"
 
 #include "common/numbers.h"
+#include "print/backside.h"
 #include "print/labelpositions.h"
 #include "print/pagetarget.h"
 
@@ -65,45 +66,45 @@ void drawRuler(QPainter &painter, const QPointF &paperCorner, double length, boo
 
 } // namespace
 
-QPointF PrinterCalibrations::shift(const QString &printer) const
+std::optional<QPointF> PrinterCalibrations::pair(const QString &group,
+                                                 const QString &printer) const
 {
     if (m_path.isEmpty())
-        return {};
+        return std::nullopt;
     QSettings settings(m_path, QSettings::IniFormat);
-    settings.beginGroup(Group);
-    const QStringList parts = settings.value(keyOf(printer)).toString().split(u',');
-    if (parts.size() != 2)
-        return {};
-    bool okX = false;
-    bool okY = false;
-    const double x = parts[0].toDouble(&okX);
-    const double y = parts[1].toDouble(&okY);
-    return okX && okY && std::isfinite(x) && std::isfinite(y) ? QPointF(x, y) : QPointF();
+    settings.beginGroup(group);
+    return readPair(settings.value(keyOf(printer)).toString());
 }
 
-bool PrinterCalibrations::setShift(const QString &printer, const QPointF &twips)
+bool PrinterCalibrations::setPair(const QString &group, const QString &printer,
+                                  const QPointF &value, const QPointF &uncalibrated)
 {
     if (m_path.isEmpty())
         return false;
     QSettings settings(m_path, QSettings::IniFormat);
-    settings.beginGroup(Group);
-    if (twips.isNull())
+    settings.beginGroup(group);
+    if (value == uncalibrated)
         settings.remove(keyOf(printer));
     else
-        settings.setValue(keyOf(printer),
-                          formatDouble(twips.x()) + u',' + formatDouble(twips.y()));
+        settings.setValue(keyOf(printer), formatDouble(value.x()) + u',' + formatDouble(value.y()));
     settings.endGroup();
     settings.sync();
     return settings.status() == QSettings::NoError;
 }
 
+QPointF PrinterCalibrations::shift(const QString &printer) const
+{
+    return pair(Group, printer).value_or(QPointF());
+}
+
+bool PrinterCalibrations::setShift(const QString &printer, const QPointF &twips)
+{
+    return setPair(Group, printer, twips, {});
+}
+
 QPointF PrinterCalibrations::scale(const QString &printer) const
 {
-    if (m_path.isEmpty())
-        return {1, 1};
-    QSettings settings(m_path, QSettings::IniFormat);
-    settings.beginGroup(ScaleGroup);
-    const auto factors = readPair(settings.value(keyOf(printer)).toString());
+    const std::optional<QPointF> factors = pair(ScaleGroup, printer);
     // A factor far from 1 is no printer's error but a broken file.
     const auto sane = [](double f) { return f >= 0.8 && f <= 1.25; };
     return factors && sane(factors->x()) && sane(factors->y()) ? *factors : QPointF(1, 1);
@@ -111,42 +112,17 @@ QPointF PrinterCalibrations::scale(const QString &printer) const
 
 bool PrinterCalibrations::setScale(const QString &printer, const QPointF &factors)
 {
-    if (m_path.isEmpty())
-        return false;
-    QSettings settings(m_path, QSettings::IniFormat);
-    settings.beginGroup(ScaleGroup);
-    if (factors == QPointF(1, 1))
-        settings.remove(keyOf(printer));
-    else
-        settings.setValue(keyOf(printer),
-                          formatDouble(factors.x()) + u',' + formatDouble(factors.y()));
-    settings.endGroup();
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+    return setPair(ScaleGroup, printer, factors, {1, 1});
 }
 
 QPointF PrinterCalibrations::backShift(const QString &printer) const
 {
-    if (m_path.isEmpty())
-        return {};
-    QSettings settings(m_path, QSettings::IniFormat);
-    settings.beginGroup(BackGroup);
-    return readPair(settings.value(keyOf(printer)).toString()).value_or(QPointF());
+    return pair(BackGroup, printer).value_or(QPointF());
 }
 
 bool PrinterCalibrations::setBackShift(const QString &printer, const QPointF &twips)
 {
-    if (m_path.isEmpty())
-        return false;
-    QSettings settings(m_path, QSettings::IniFormat);
-    settings.beginGroup(BackGroup);
-    if (twips.isNull())
-        settings.remove(keyOf(printer));
-    else
-        settings.setValue(keyOf(printer), formatDouble(twips.x()) + u',' + formatDouble(twips.y()));
-    settings.endGroup();
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+    return setPair(BackGroup, printer, twips, {});
 }
 
 double calibrationRulerLength(bool millimetres)
@@ -255,12 +231,9 @@ void drawCalibrationSheet(QPainter &painter, const SheetFormat &format, const QS
 QPointF backCalibrationCross(bool millimetres, const QSizeF &paper, bool shortEdge)
 {
     const QPointF front = calibrationCross(millimetres);
-    // Turned over an edge, the sheet is mirrored across the axis along that edge: across
-    // for the long edges of an upright sheet, down for its short ones.
-    const bool upright = paper.height() >= paper.width();
-    const bool mirrorAcross = upright != shortEdge;
-    return mirrorAcross ? QPointF(paper.width() - front.x(), front.y())
-                        : QPointF(front.x(), paper.height() - front.y());
+    return backMirrorsColumns(shortEdge ? BackFlip::ShortEdge : BackFlip::LongEdge, paper)
+               ? QPointF(paper.width() - front.x(), front.y())
+               : QPointF(front.x(), paper.height() - front.y());
 }
 
 void drawBackCalibrationSheet(QPainter &painter, const SheetFormat &format, const QSizeF &paper,

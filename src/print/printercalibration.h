@@ -8,6 +8,7 @@
 #include <QPointF>
 #include <QSizeF>
 #include <QString>
+#include <optional>
 
 class QPainter;
 
@@ -33,6 +34,12 @@ public:
     bool setBackShift(const QString &printer, const QPointF &twips);
 
 private:
+    // A printer's "x,y" in a group; nothing when there is none, or no file.
+    std::optional<QPointF> pair(const QString &group, const QString &printer) const;
+    // Writes it; a value equal to an uncalibrated printer's is removed.
+    bool setPair(const QString &group, const QString &printer, const QPointF &value,
+                 const QPointF &uncalibrated);
+
     QString m_path;
 };
 

@@ -148,16 +148,19 @@ bool PrintJob::check(PrintControls &controls, PageTarget &target, Checked &check
         checked.importSwitch = true;
         missingFile = isBlank(controls.Filepanel);
     };
-    for (const TextLabel &o : std::as_const(m_form.texts))
-        scan(o.Caption);
-    for (const RotatedTextObject &o : std::as_const(m_form.rotatedTexts))
-        scan(o.Control.Caption);
-    for (const ImageObject &o : std::as_const(m_form.images)) {
-        scan(o.Control.fileName());
-        checked.importedImages = checked.importedImages || isImportReference(o.Control.fileName());
-    }
+    auto scanForm = [&](const FormSnapshot &form) {
+        for (const TextLabel &o : form.texts)
+            scan(o.Caption);
+        for (const RotatedTextObject &o : form.rotatedTexts)
+            scan(o.Control.Caption);
+        for (const ImageObject &o : form.images) {
+            scan(o.Control.fileName());
+            checked.importedImages =
+                checked.importedImages || isImportReference(o.Control.fileName());
+        }
+    };
+    scanForm(m_form);
     m_back.reset();
-    m_flip = controls.Flip;
     if (!isBlank(controls.BackForm)) {
         FormDocument back;
         if (const Result<void> read = ReadFormFile(back, controls.BackForm); !read) {
@@ -172,15 +175,7 @@ bool PrintJob::check(PrintControls &controls, PageTarget &target, Checked &check
             return false;
         }
         m_back = FormSnapshot(back);
-        for (const TextLabel &o : std::as_const(m_back->texts))
-            scan(o.Caption);
-        for (const RotatedTextObject &o : std::as_const(m_back->rotatedTexts))
-            scan(o.Control.Caption);
-        for (const ImageObject &o : std::as_const(m_back->images)) {
-            scan(o.Control.fileName());
-            checked.importedImages =
-                checked.importedImages || isImportReference(o.Control.fileName());
-        }
+        scanForm(*m_back);
     }
     if (missingFile) {
         m_prompts.message(noImportFileMessage());
@@ -261,10 +256,11 @@ bool PrintJob::check(PrintControls &controls, PageTarget &target, Checked &check
 
     m_state.Format = jobFormat(format, target.printableOffset());
     if (m_back) {
-        m_backFormat = jobFormat(backFormat(format, paper, m_flip), target.printableOffset());
-        m_backMirrorsColumns = backMirrorsColumns(m_flip, paper);
-        if (!target.setTwoSided(m_flip == BackFlip::ShortEdge))
-            notice(oneSidedPrinterNote(m_flip), Prompts::Icon::Information);
+        const BackFlip flip = controls.Flip;
+        m_backFormat = jobFormat(backFormat(format, paper, flip), target.printableOffset());
+        m_backMirrorsColumns = backMirrorsColumns(flip, paper);
+        if (!target.setTwoSided(flip == BackFlip::ShortEdge))
+            notice(oneSidedPrinterNote(flip), Prompts::Icon::Information);
     }
     const QList<BorderCut> cuts =
         borderCuts(m_state.Format, target.origin(), paper, target.unprintableBorder());

@@ -197,7 +197,6 @@ private:
     FormSnapshot m_form;
     std::optional<FormSnapshot> m_back; // the back form, when there is one
     SheetFormat m_backFormat;           // the format the back prints with
-    BackFlip m_flip = BackFlip::LongEdge;
     bool m_backMirrorsColumns = true;
     ImportedPictures m_pictures;        // the pictures import fields name
     std::unique_ptr<Checked> m_checked;

@@ -33,6 +33,15 @@ QString referenceText(const FieldReference &r)
     return QStringLiteral("[%1]").arg(r.number > 0 ? QString::number(r.number) : r.name);
 }
 
+void appendImports(FormImports &imports, const FormImports &more)
+{
+    imports.objects += more.objects;
+    for (const FieldReference &r : more.used)
+        if (std::none_of(imports.used.cbegin(), imports.used.cend(),
+                         [&r](const FieldReference &u) { return sameReference(u, r); }))
+            imports.used.append(r);
+}
+
 FormImports formImports(const FormDocument &document)
 {
     FormImports imports;

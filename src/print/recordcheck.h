@@ -38,6 +38,8 @@ struct FormImports
 
 // The objects of the form that take import fields, and the references they use.
 FormImports formImports(const FormDocument &document);
+// Adds another form's (a back's) objects and the references not used yet.
+void appendImports(FormImports &imports, const FormImports &more);
 
 struct RecordFinding
 {
