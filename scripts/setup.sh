@@ -4,19 +4,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/common.sh
 
-packages=(
-  g++ cmake ninja-build ccache pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev zlib1g-dev libcups2-dev
-  # Bar codes beyond Code 39 and PostNET; dmtx-utils reads Data Matrix back in the tests.
-  libzint-dev dmtx-utils
-  fonts-liberation fonts-dejavu-core
-  xvfb xauth poppler-utils zbar-tools
-  # Splitting large runs into slices (the recipe and its test).
-  parallel qpdf
-  desktop-file-utils appstream shared-mime-info man-db
-  # The peer label designers' templates: the label products beyond the shipped ones.
-  glabels-data
-)
+# One list a line; '#' starts a comment.
+packageList() { sed -e 's/#.*//' -e '/^[[:space:]]*$/d' "$@"; }
+mapfile -t packages < <(packageList scripts/packages-build.txt scripts/packages-test.txt)
 install_missing "${packages[@]}"
 
 if [ ! -f build/build.ninja ]; then

@@ -10,6 +10,7 @@
 #include "format/productchooser.h"
 #include "format/scrollrange.h"
 #include "format/standardformats.h"
+#include "formfile/filecommands.h"
 #include "objects/edithistory.h"
 #include "objects/formdocument.h"
 #include "objects/viewstate.h"
@@ -138,6 +139,9 @@ void FormEditor::showCurrentFormat(bool returnToOrigin)
 {
     const SheetFormat &format = m_document->CurrentFormat();
     m_surface->setCardSize(format.LabelWidth, format.LabelHeight);
+    m_surface->setRulerMeasure(format.UnitInches        ? RulerKind::Inches
+                               : format.UnitMillimetres ? RulerKind::Centimetres
+                                                        : RulerKind::None);
     if (returnToOrigin) {
         m_vscroll->setValue(0);
         m_hscroll->setValue(0);
@@ -234,15 +238,8 @@ void FormEditor::refresh()
 
 bool FormEditor::confirmLeave()
 {
-    if (m_document->Dirty() == 1) {
-        const auto answer = m_prompts->message(
-            QStringLiteral("The changes have not been saved.  OK to discard?"),
-            QStringLiteral("Exit"), Prompts::Buttons::OkCancel, Prompts::Icon::Question);
-        if (answer != Prompts::Answer::Ok)
-            return false;
-    }
-    m_document->setDirty(0);
-    return true;
+    // The form stays as it is: its work counts as saved only when it was saved.
+    return m_files->settleUnsavedChanges(QStringLiteral("Exit"));
 }
 
 } // namespace vx

@@ -136,7 +136,8 @@ public:
     void refresh();
     void setUpScrollBars();
 
-    // Asks before unsaved changes are thrown away; true when the program may leave.
+    // Asks what becomes of unsaved changes (Save, Discard, Cancel); true when the program
+    // may leave. The form's saved state changes only by a save.
     bool confirmLeave();
 
     // What the file and format commands ask of this window.

@@ -50,8 +50,7 @@ void FormEditor::buildEditing()
     const QRect panelPlace(left, px(636), px(2835), px(5295));
     m_dialogs = std::make_unique<DialogMemory>(m_settings);
     m_dataFile = new FormDataFile(m_settings.DataFilesFile, this);
-    m_dataFile->setFormPath(m_document->fileName());
-    connect(m_document, &FormDocument::fileNameChanged, m_dataFile, &FormDataFile::setFormPath);
+    m_dataFile->openForm(m_document->fileName());
     const PanelContext panelContext{m_document,      m_selection, m_prompts, m_utility,
                                     m_dialogs.get(), m_view,      m_history, m_dataFile};
     m_panels = new PropertyPanels(panelContext, this, panelPlace, m_basePanel);
@@ -66,7 +65,15 @@ void FormEditor::buildEditing()
     m_removing = new RemovingCommand(editing, this);
     m_keys = new KeyboardCommands(m_document, m_history, m_selection, m_removing, m_view, this);
     connect(m_history, &EditHistory::replayed, this, &FormEditor::followReplay);
-    m_files = new FileCommands(m_document, m_selection, m_prompts, m_settings, this, this);
+    m_files = new FileCommands(m_document, m_history, m_selection, m_prompts, m_settings, this,
+                               this);
+    // The data file follows the form; Print Control starts each form with its own choices.
+    connect(m_files, &FileCommands::formOpened, this, [this](const QString &path) {
+        m_dataFile->openForm(path);
+        if (m_printing)
+            m_printing->startAnotherForm();
+    });
+    connect(m_files, &FileCommands::formSaved, m_dataFile, &FormDataFile::nameForm);
     m_formats = new FormatCommands(m_document, m_prompts, m_settings, this, tpp, this);
     connect(m_formats, &FormatCommands::windowRequested, this, &FormEditor::childWindowRequested);
 
@@ -120,7 +127,8 @@ void FormEditor::buildEditing()
 
 EditorContext FormEditor::context() const
 {
-    return {m_document, m_history, m_selection, m_prompts, m_view, m_panels};
+    return {m_document, m_history, m_selection, m_prompts, m_view, m_panels,
+            [this] { return QRectF(m_view->origin(), m_surface->visibleSize()); }};
 }
 
 void FormEditor::followReplay()

@@ -169,10 +169,9 @@ void FormEditor::connectMenus()
                 }
                 emit childWindowRequested(merge);
             });
-    connect(a.fileExit, &QAction::triggered, this, [this] {
-        if (confirmLeave())
-            emit exitRequested();
-    });
+    // The frame asks what becomes of unsaved work once every other window agreed to close,
+    // so nothing counts as settled while the program may still stay open.
+    connect(a.fileExit, &QAction::triggered, this, &FormEditor::exitRequested);
     connect(a.support, &QAction::triggered, this, &FormEditor::openSupport);
     connect(a.techInfo, &QAction::triggered, this, [this] {
         m_prompts->message(QStringLiteral("Application: ") + m_settings.ProductCaption +

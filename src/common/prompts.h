@@ -23,8 +23,9 @@ class Prompts
 {
 public:
     enum class Icon { None, Information, Warning, Critical, Question };
-    enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
-    enum class Answer { Ok, Cancel, Yes, No, Retry };
+    // SaveDiscardCancel guards unsaved work: Save is the default, so Return keeps it.
+    enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, SaveDiscardCancel };
+    enum class Answer { Ok, Cancel, Yes, No, Retry, Save, Discard };
 
     struct FileRequest
     {

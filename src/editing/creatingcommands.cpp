@@ -40,6 +40,13 @@ void CreatingCommands::create(ObjectKind kind, const QString &codeTag)
         }
         selection->AspectRatio = aspectOf(document, *ref);
     }
+    const SheetFormat &format = document.CurrentFormat();
+    const QRectF visible = m_context.visibleCard
+                               ? m_context.visibleCard()
+                               : QRectF(0, 0, format.LabelWidth, format.LabelHeight);
+    const QPointF place = newObjectPlace(document, *ref, visible);
+    if (place != objectBox(document, *ref).topLeft())
+        dropObject(document, *ref, float(place.x()), float(place.y()));
     m_context.panels->prepareForNew(kind);
     selection->hideHandles();
     selection->hideMarkers();

@@ -4,6 +4,9 @@
 
 #include "objects/objectkinds.h"
 
+#include <QRectF>
+#include <functional>
+
 namespace vx {
 
 class EditHistory;
@@ -36,6 +39,8 @@ struct EditorContext
     Prompts *prompts = nullptr;
     ViewState *view = nullptr;
     ObjectPanels *panels = nullptr;
+    // The part of the card the view shows, twips; unset: the whole card.
+    std::function<QRectF()> visibleCard;
 };
 
 } // namespace vx

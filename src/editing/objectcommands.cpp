@@ -64,7 +64,6 @@ void ObjectCommands::cut()
     {
         EditStep step(m_context.history, stepName(QStringLiteral("Cut"), document, ref));
         removeObject(document, ref);
-        document.setDirty(1);
     }
     m_context.selection->clear();
     m_context.panels->hideAll();
@@ -124,7 +123,6 @@ void ObjectCommands::selectAdded(ObjectRef ref)
     if (ref.set != ObjectSet::Rotextbox)
         selection->AspectRatio = aspectOf(document, ref);
     m_context.panels->ShowObjectPanel(ref);
-    document.setDirty(1);
     selection->follow();
 }
 

@@ -36,7 +36,15 @@ PlacementDialog::PlacementDialog(const Placement &placement, bool inches, QWidge
                                    this);
         edit->setObjectName(QStringLiteral("Placement%1").arg(i));
         // A text's or code's size follows what it shows: it is seen, not typed.
-        edit->setReadOnly(!placement.isLine && i >= 2 && !placement.sizable);
+        if (!placement.isLine && i >= 2 && !placement.sizable) {
+            edit->setReadOnly(true);
+            // Greyed like a field that cannot be typed in, with the reason at hand.
+            QPalette greyed = edit->palette();
+            greyed.setColor(QPalette::Base, greyed.color(QPalette::Window));
+            edit->setPalette(greyed);
+            edit->setFocusPolicy(Qt::NoFocus);
+            edit->setToolTip(QStringLiteral("The size follows what the object shows."));
+        }
         auto *row = new QHBoxLayout;
         row->addWidget(edit);
         row->addWidget(new QLabel(unit, this));

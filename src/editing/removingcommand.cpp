@@ -31,8 +31,6 @@ void RemovingCommand::RemoveObject()
         if (sure) {
             EditStep step(m_context.history, stepName(QStringLiteral("Remove"), document, *current));
             removeObject(document, *current);
-            // A removal is a change like any other: leaving asks before it is lost.
-            document.setDirty(1);
         }
     }
     m_context.selection->clear();

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
+#include <cmath>
 
 namespace vx {
 
@@ -14,16 +15,20 @@ namespace {
 const QColor GridColour(0x00, 0x80, 0x00);
 // A label's own outline, apart from the grid: the card is only the rectangle around it.
 const QColor GuideColour(0xC0, 0x00, 0xC0);
-// Ruler numbers: "MS Sans Serif" 9.75 point bold, sized in twips because the painter works
-// in scene units (20 twips to the point).
-QFont rulerFont()
+// Ruler numbers: "MS Sans Serif" 9.75 point bold at real size, sized in scene units
+// (twipsPerPixel twips to the screen pixel) so that they keep their size at every zoom.
+QFont rulerFont(double twipsPerPixel)
 {
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(195);
+    font.setPixelSize(qMax(1, int(std::lround(13 * twipsPerPixel))));
     font.setBold(true);
     return font;
 }
+// The strips the numbers stand in: light and see-through, so what lies under them shows.
+const QColor RulerStrip(0xE8, 0xE8, 0xE8, 0xC8);
+constexpr double RulerPixels = 15;
+constexpr double RulerLeftPixels = 24;
 } // namespace
 
 DesignSurface::DesignSurface(const ViewState *view, QWidget *parent)
@@ -65,6 +70,11 @@ bool DesignSurface::labelGuideShown() const
     return !m_guide.isEmpty() && m_guideCard == m_card;
 }
 
+void DesignSurface::setRulerMeasure(RulerKind measure)
+{
+    m_measure = measure;
+}
+
 qint16 DesignSurface::gridSize() const
 {
     return m_view->gridSize();
@@ -84,7 +94,7 @@ QSizeF DesignSurface::visibleSize() const
 
 void DesignSurface::redrawGrid()
 {
-    m_grid = computeGrid(m_card.width(), m_card.height(), m_view->gridSize());
+    m_grid = computeGrid(m_card.width(), m_card.height(), m_view->gridSize(), m_measure);
     resetCachedContent();
     viewport()->update();
 }
@@ -97,12 +107,6 @@ void DesignSurface::drawBackground(QPainter *painter, const QRectF &rect)
     pen.setWidth(1);
     painter->setPen(pen);
     painter->drawLines(m_grid.lines);
-    if (!m_grid.numbers.isEmpty()) {
-        painter->setFont(rulerFont());
-        for (const RulerNumber &n : m_grid.numbers)
-            painter->drawText(QRectF(n.topLeft, QSizeF(2000, 400)), Qt::AlignLeft | Qt::AlignTop,
-                              n.text);
-    }
     if (labelGuideShown()) {
         QPen guide(GuideColour, 0, Qt::DashLine);
         guide.setCosmetic(true);
@@ -110,6 +114,34 @@ void DesignSurface::drawBackground(QPainter *painter, const QRectF &rect)
         painter->setBrush(Qt::NoBrush);
         painter->drawPath(m_guide);
     }
+}
+
+void DesignSurface::drawForeground(QPainter *painter, const QRectF &)
+{
+    if (m_grid.numbers.isEmpty())
+        return;
+    const double tpp = m_view->screenTwipsPerPixelX();
+    const QRectF shown(m_view->origin(), visibleSize());
+    const double thick = RulerPixels * tpp;
+    const double wide = RulerLeftPixels * tpp; // room for two digits down the left
+    painter->save();
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(RulerStrip);
+    painter->drawRect(QRectF(shown.left(), shown.top(), shown.width(), thick));
+    painter->drawRect(QRectF(shown.left(), shown.top() + thick, wide, shown.height() - thick));
+    painter->setPen(Qt::black);
+    painter->setFont(rulerFont(tpp));
+    for (const RulerNumber &n : m_grid.numbers) {
+        // Numbers along the top count across, those along the left count down; each stands
+        // beside the line of its unit.
+        const bool across = n.topLeft.y() == 0;
+        const double at = (across ? n.topLeft.x() : n.topLeft.y()) + 180;
+        const QRectF box = across ? QRectF(at - 40 * tpp, shown.top(), 38 * tpp, thick)
+                                  : QRectF(shown.left(), at - thick, wide - 3 * tpp, thick);
+        if (across ? at - 40 * tpp >= shown.left() + wide : at - thick >= shown.top() + thick)
+            painter->drawText(box, Qt::AlignRight | Qt::AlignVCenter, n.text.trimmed());
+    }
+    painter->restore();
 }
 
 void DesignSurface::resizeEvent(QResizeEvent *event)
@@ -126,6 +158,7 @@ void DesignSurface::updateView()
     const QSizeF visible = visibleSize();
     setSceneRect(QRectF(m_view->origin(), visible));
     resetCachedContent();
+    viewport()->update(); // the ruler strips stay where the view's edges are
 }
 
 void DesignSurface::wheelEvent(QWheelEvent *event)

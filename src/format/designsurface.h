@@ -28,6 +28,8 @@ public:
     const QPainterPath &labelGuide() const { return m_guide; }
     bool labelGuideShown() const;
 
+    // The form's measure the ruler numbers count in (None: the grid's own unit).
+    void setRulerMeasure(RulerKind measure);
     qint16 gridSize() const;
     // The card point shown at the surface's top-left corner (the scroll bars' values).
     QPointF origin() const;
@@ -49,6 +51,9 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void drawBackground(QPainter *painter, const QRectF &rect) override;
+    // The ruler numbers stand in strips along the view's top and left edges, beside the
+    // card's content rather than on it, and stay in sight while the card scrolls.
+    void drawForeground(QPainter *painter, const QRectF &rect) override;
     void resizeEvent(QResizeEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
 
@@ -59,6 +64,7 @@ private:
     QGraphicsScene m_scene;
     QSizeF m_card;
     GridDrawing m_grid;
+    RulerKind m_measure = RulerKind::None;
     QPainterPath m_guide;
     QSizeF m_guideCard;
 };

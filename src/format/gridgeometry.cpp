@@ -42,7 +42,7 @@ RulerKind rulerKindFor(int gridSize)
     }
 }
 
-GridDrawing computeGrid(double width, double height, int gridSize)
+GridDrawing computeGrid(double width, double height, int gridSize, RulerKind measure)
 {
     GridDrawing grid;
     if (gridSize < 72) {
@@ -50,21 +50,27 @@ GridDrawing computeGrid(double width, double height, int gridSize)
         grid.lines.append(QLineF(width, 0, width, height));
         return grid;
     }
-    const RulerKind kind = rulerKindFor(gridSize);
+    RulerKind kind = rulerKindFor(gridSize);
+    if (kind != RulerKind::None && measure != RulerKind::None)
+        kind = measure;
     const qint64 columns = timesFitting(width, gridSize);
     for (qint64 i = 1; i <= columns; ++i) {
         const qint64 x = gridSize * i;
-        if (auto text = rulerText(kind, x))
-            grid.numbers.append({QPointF(double(x - 180), 0), *text});
         grid.lines.append(QLineF(double(x), 0, double(x), height));
     }
     const qint64 rows = timesFitting(height, gridSize);
     for (qint64 i = 1; i <= rows; ++i) {
         const qint64 y = gridSize * i;
         grid.lines.append(QLineF(0, double(y), width, double(y)));
-        if (auto text = rulerText(kind, y))
-            grid.numbers.append({QPointF(0, double(y - 180)), *text});
     }
+    const qint64 unit = kind == RulerKind::Inches ? 1440 : kind == RulerKind::Centimetres ? 576 : 0;
+    if (unit == 0)
+        return grid;
+    // Numbers stand at whole units as far as the grid reaches.
+    for (qint64 x = unit; x <= columns * gridSize; x += unit)
+        grid.numbers.append({QPointF(double(x - 180), 0), *rulerText(kind, x)});
+    for (qint64 y = unit; y <= rows * gridSize; y += unit)
+        grid.numbers.append({QPointF(0, double(y - 180)), *rulerText(kind, y)});
     return grid;
 }
 

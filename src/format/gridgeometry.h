@@ -28,8 +28,11 @@ struct GridDrawing
 RulerKind rulerKindFor(int gridSize);
 
 // The grid over a card of width x height twips at gridSize twips. Below 72 only the
-// card's bottom and right edges are drawn.
-GridDrawing computeGrid(double width, double height, int gridSize);
+// card's bottom and right edges are drawn. Where the grid has ruler numbers they count in
+// measure when one is given (the form's own inches or centimetres), at every whole unit;
+// else in the grid's own unit.
+GridDrawing computeGrid(double width, double height, int gridSize,
+                        RulerKind measure = RulerKind::None);
 
 } // namespace vx
 

@@ -8,6 +8,7 @@
 #include "common/prompts.h"
 #include "formfile/formfilereader.h"
 #include "formfile/formfilewriter.h"
+#include "objects/edithistory.h"
 #include "objects/formdocument.h"
 #include "objects/selection.h"
 
@@ -39,10 +40,11 @@ bool usableName(const QString &name)
 
 } // namespace
 
-FileCommands::FileCommands(FormDocument *document, Selection *selection, Prompts *prompts,
-                           const AppSettings &settings, FormView *view, QObject *parent)
-    : QObject(parent), m_document(document), m_selection(selection), m_prompts(prompts),
-      m_settings(settings), m_view(view)
+FileCommands::FileCommands(FormDocument *document, EditHistory *history, Selection *selection,
+                           Prompts *prompts, const AppSettings &settings, FormView *view,
+                           QObject *parent)
+    : QObject(parent), m_document(document), m_history(history), m_selection(selection),
+      m_prompts(prompts), m_settings(settings), m_view(view)
 {
     setObjectName(QStringLiteral("FileCommands"));
 }
@@ -52,29 +54,38 @@ const QString &FileCommands::FormFileName() const
     return m_document->fileName();
 }
 
-bool FileCommands::discardAllowed()
+bool FileCommands::settleUnsavedChanges(const QString &title)
 {
     if (m_document->Dirty() != 1)
         return true;
-    return m_prompts->message(QStringLiteral("The changes have not been saved.  OK to discard?"),
-                              QStringLiteral("New Form"), Prompts::Buttons::OkCancel,
-                              Prompts::Icon::Question) == Prompts::Answer::Ok;
+    switch (m_prompts->message(QStringLiteral("The changes have not been saved.  OK to discard?"),
+                               title, Prompts::Buttons::SaveDiscardCancel,
+                               Prompts::Icon::Question)) {
+    case Prompts::Answer::Save:
+        return Save();
+    case Prompts::Answer::Discard:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void FileCommands::NewClear()
 {
-    if (!discardAllowed())
+    if (!settleUnsavedChanges(QStringLiteral("New Form")))
         return;
-    // The format and FormFileName stay: a Save now writes the new form to the last file.
-    m_document->setDirty(0);
+    // A new form has no file yet: its first Save asks for a name instead of replacing the
+    // file the last form came from. The format stays.
+    m_document->setFileName({});
     m_view->clearForm();
     m_view->setCaption(QStringLiteral("Form Editor"));
     m_view->scrollToTop();
+    emit formOpened({});
 }
 
 void FileCommands::Open()
 {
-    if (!discardAllowed())
+    if (!settleUnsavedChanges(QStringLiteral("New Form")))
         return;
     m_view->hideInstructions();
     const DialogFolders folders(m_settings);
@@ -100,10 +111,10 @@ bool FileCommands::openForm(const QString &path)
         m_prompts->message(read.error().message, {}, Prompts::Buttons::Ok, Prompts::Icon::Warning);
     } else {
         m_document->setFileName(path);
-        m_document->setDirty(0);
         m_selection->clear();
-        m_view->formReplaced();
+        m_view->formReplaced(); // no history: the form is as saved
         m_view->setCaption(openedCaption(path));
+        emit formOpened(path);
     }
     afterOpen();
     return read.ok();
@@ -117,28 +128,26 @@ void FileCommands::afterOpen()
     m_view->scrollToTop();
 }
 
-void FileCommands::Save()
+bool FileCommands::Save()
 {
-    if (!usableName(FormFileName())) {
-        SaveAs();
-        return;
-    }
-    saveUnder(FormFileName().trimmed(), false);
+    if (!usableName(FormFileName()))
+        return SaveAs();
+    return saveUnder(FormFileName().trimmed(), false);
 }
 
-void FileCommands::SaveAs()
+bool FileCommands::SaveAs()
 {
     const QString start = FormFileName().isEmpty() ? QStringLiteral("*.frm") : FormFileName();
     const DialogFolders folders(m_settings);
     const auto chosen = m_prompts->saveFile(
         {QStringLiteral("Save As"), formFilter(), folders.start(FileKind::Form), start});
     if (!chosen)
-        return;
+        return false;
     folders.remember(FileKind::Form, *chosen);
-    saveUnder(*chosen, true);
+    return saveUnder(*chosen, true);
 }
 
-void FileCommands::saveUnder(const QString &chosen, bool askOverwrite)
+bool FileCommands::saveUnder(const QString &chosen, bool askOverwrite)
 {
     const QString name = withFormExtension(chosen);
     Prompts *prompts = m_prompts;
@@ -146,23 +155,25 @@ void FileCommands::saveUnder(const QString &chosen, bool askOverwrite)
     if (const QString why = outputRefusalMessage(name, m_document->pictureFiles());
         !why.isEmpty()) {
         prompts->message(why, {}, Prompts::Buttons::Ok, Prompts::Icon::Warning);
-        return;
+        return false;
     }
     if (askOverwrite && QFile(name).open(QIODevice::ReadOnly) &&
         prompts->message(QStringLiteral("File already exists.  OK to overwrite?"), {},
                          Prompts::Buttons::OkCancel,
                          Prompts::Icon::Question) != Prompts::Answer::Ok)
-        return;
-    m_document->setFileName(name);
-    m_view->setCaption(savedCaption(name));
-    // Dirty is cleared only once the file is safely written, so a failed write still
-    // guards the changes.
+        return false;
+    // The name, the caption and the saved state change only once the file is safely
+    // written: a failed write leaves them pointing where they did and still guards the work.
     if (const Result<void> written = WriteFormFile(*m_document, name); !written) {
         prompts->message(QStringLiteral("%1\n%2").arg(name, written.error().message), {},
                          Prompts::Buttons::Ok, Prompts::Icon::None);
-        return;
+        return false;
     }
-    m_document->setDirty(0);
+    m_document->setFileName(name);
+    m_view->setCaption(savedCaption(name));
+    m_history->markSaved();
+    emit formSaved(name);
+    return true;
 }
 
 } // namespace vx

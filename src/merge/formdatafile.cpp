@@ -79,20 +79,21 @@ FormDataFile::~FormDataFile()
     }
 }
 
-void FormDataFile::setFormPath(const QString &formPath)
+void FormDataFile::openForm(const QString &formPath)
 {
-    const QString form = absolute(formPath);
-    if (form == m_formPath)
+    m_formPath = absolute(formPath);
+    const QString remembered = m_memory.dataFileFor(m_formPath);
+    if (remembered == m_dataPath && (ready() || indexing()))
         return;
-    const bool unnamed = m_formPath.isEmpty();
-    m_formPath = form;
-    const QString remembered = m_memory.dataFileFor(form);
-    if (remembered.isEmpty() && unnamed && !m_dataPath.isEmpty()) {
-        m_memory.remember(form, m_dataPath); // saved for the first time
-        return;
-    }
     m_dataPath = remembered;
     load();
+}
+
+void FormDataFile::nameForm(const QString &formPath)
+{
+    m_formPath = absolute(formPath);
+    if (!m_dataPath.isEmpty())
+        m_memory.remember(m_formPath, m_dataPath);
 }
 
 void FormDataFile::choose(const QString &dataPath)

@@ -34,9 +34,12 @@ public:
     explicit FormDataFile(const QString &memoryStore, QObject *parent = nullptr);
     ~FormDataFile() override;
 
-    // The form's file changed (opened, saved under a new name, cleared): its own data file
-    // is taken up. A choice made for a form without a name goes with it to its first name.
-    void setFormPath(const QString &formPath);
+    // Another form is edited now (opened from formPath, or new without a name): its own
+    // data file is taken up and whatever the last form had chosen is dropped.
+    void openForm(const QString &formPath);
+    // The form being edited was saved under formPath: its data file, chosen before it had a
+    // name or under its old one, is remembered for it from now on.
+    void nameForm(const QString &formPath);
     // A data file was chosen for the form (empty: none).
     void choose(const QString &dataPath);
 

@@ -61,10 +61,16 @@ EditHistory::EditHistory(FormDocument *document, QObject *parent)
     m_stack->setUndoLimit(MaxSteps);
     connect(m_stack, &QUndoStack::indexChanged, this, &EditHistory::changed);
     connect(m_stack, &QUndoStack::cleanChanged, this, &EditHistory::changed);
+    // The form holds unsaved work exactly when the history is away from where it was saved.
+    connect(m_stack, &QUndoStack::cleanChanged, this, [this](bool clean) {
+        if (!m_rebuilding)
+            m_document->setDirty(clean ? 0 : 1);
+    });
     // A change no gesture announced still becomes a step of its own, closed once the
     // events of the moment are done.
     m_document->setUnrecordedChangeHook([this] { openImplicit(); });
-    // Saved (or opened) as it is now: undoing back to here leaves nothing to save.
+    // A form declared saved from outside the history (a test's or a tool's setDirty(0)) is
+    // saved here: undoing back to here leaves nothing to save.
     connect(m_document, &FormDocument::changed, this, [this](const DocumentChange &change) {
         if (change.kind == DocumentChange::Kind::Dirty && m_document->Dirty() == 0)
             m_stack->setClean();
@@ -141,10 +147,6 @@ QString EditHistory::implicitName(const FormDelta &delta) const
 
 void EditHistory::push(FormDelta delta, const QString &name, const QString &mergeKey)
 {
-    // Objects changed are work to guard; where the format was chosen the form is as
-    // changed as its objects say.
-    if (delta.changesObjects())
-        m_document->setDirty(1);
     m_bytes += delta.approximateBytes();
     m_stack->push(new FormStep(this, std::move(delta), name, mergeKey, m_generation));
     if (m_bytes > MaxBytes)
@@ -171,6 +173,8 @@ void EditHistory::trim()
     }
     const int clean = m_stack->cleanIndex();
     const int first = top - int(kept.size());
+    // Rebuilding passes through clean states the form is not in.
+    m_rebuilding = true;
     m_stack->clear();
     if (clean == first)
         m_stack->setClean();
@@ -180,6 +184,8 @@ void EditHistory::trim()
         if (m_stack->index() + first == clean)
             m_stack->setClean();
     }
+    m_rebuilding = false;
+    m_document->setDirty(m_stack->isClean() ? 0 : 1);
 }
 
 bool EditHistory::canUndo() const
@@ -252,12 +258,14 @@ void EditHistory::reset()
     m_stack->clear();
     m_stack->setClean();
     m_bytes = 0;
+    m_document->setDirty(0);
     emit changed();
 }
 
 void EditHistory::markSaved()
 {
     m_stack->setClean();
+    m_document->setDirty(0);
 }
 
 int EditHistory::count() const

@@ -76,6 +76,7 @@ private:
     quint64 m_implicit = 0; // the implicit step now open, 0 for none
     quint64 m_implicitCount = 0;
     qsizetype m_bytes = 0;
+    bool m_rebuilding = false; // trimming: the stack's clean state is not the form's
 };
 
 // One step as a scope: opened by the constructor, closed by the destructor. A null history

@@ -261,10 +261,7 @@ void FormDocument::clear()
 
 void FormDocument::setFileName(const QString &fileName)
 {
-    if (fileName == m_fileName)
-        return;
     m_fileName = fileName;
-    emit fileNameChanged(fileName);
 }
 
 void FormDocument::aboutToChange(std::optional<ObjectRef> element, bool format)

@@ -66,15 +66,6 @@ struct FormDelta
         // An index used up and left a hole is no change anyone sees.
         return elements.empty() && !formatAfter;
     }
-    // Whether an object was added, removed or changed; the stacking order alone is not
-    // saved, and a new format is no change to the objects.
-    bool changesObjects() const
-    {
-        for (const Element &e : elements)
-            if (e.before != e.after)
-                return true;
-        return false;
-    }
     // This edit followed by next, as one.
     void append(const FormDelta &next);
     // A rough count of the bytes it keeps, for bounding a history.
@@ -184,7 +175,6 @@ public:
 
 signals:
     void changed(const vx::DocumentChange &change);
-    void fileNameChanged(const QString &fileName);
 
 private:
     template <typename Self, typename F>

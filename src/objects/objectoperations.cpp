@@ -6,6 +6,8 @@
 #include "objects/formdocument.h"
 #include "objects/recordedit.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace vx {
@@ -291,6 +293,40 @@ QRectF objectBox(const FormDocument &d, ObjectRef ref)
         else
             return QRectF(QPointF(r.X1, r.Y1), QPointF(r.X2, r.Y2)).normalized();
     });
+}
+
+QPointF newObjectPlace(const FormDocument &d, ObjectRef added, const QRectF &visible)
+{
+    constexpr float Step = 240; // a sixth of an inch: the one before still shows
+    const SheetFormat &f = d.CurrentFormat();
+    const QRectF card(0, 0, f.LabelWidth, f.LabelHeight);
+    QRectF area = visible.intersected(card);
+    if (area.isEmpty())
+        area = card;
+    const QRectF box = objectBox(d, added);
+    const QPointF start(std::floor(area.left()) + box.left(), std::floor(area.top()) + box.top());
+    const std::optional<ObjectRef> drawn =
+        added.set == ObjectSet::Textbox ? d.drawnElement(added.index) : std::nullopt;
+    QList<QPointF> taken;
+    for (const ObjectRef ref : d.StackingOrder())
+        if (ref != added && ref != drawn)
+            taken.append(objectBox(d, ref).topLeft());
+    const auto free = [&taken](QPointF p) {
+        return std::none_of(taken.begin(), taken.end(), [p](QPointF t) {
+            return std::abs(t.x() - p.x()) < 1 && std::abs(t.y() - p.y()) < 1;
+        });
+    };
+    // Down the diagonal as far as the view reaches, then the next diagonal a little right.
+    const int steps = std::max(1, int(std::min(area.right() - start.x() - box.width(),
+                                               area.bottom() - start.y() - box.height()) /
+                                      Step) + 1);
+    for (int k = 0; k < 64 * steps; ++k) {
+        const int along = k % steps;
+        const QPointF p = start + QPointF(along * Step + (k / steps) * Step / 4, along * Step);
+        if (free(p))
+            return p;
+    }
+    return start;
 }
 
 float aspectOf(const FormDocument &d, ObjectRef ref)

@@ -26,6 +26,11 @@ inline constexpr float StartTop = 100;
 // one), with its start box and data. Fails with "Overflow" when the counter is exhausted.
 Result<ObjectRef> createObject(FormDocument &document, ObjectKind kind,
                                const QString &codeTag = QString());
+// Where the object just added goes: its start place counted from the corner of the card
+// the view shows (visible, in card twips), stepped down and right past every other object
+// whose corner sits there already, so that each new object is in sight and none lands on
+// the one before. At the view's first place that is the start place itself.
+QPointF newObjectPlace(const FormDocument &document, ObjectRef added, const QRectF &visible);
 // The aspect ratio the selection takes when such an object is created: text has no size yet
 // (0), the others that of their start box; nothing for rotated text, which keeps the last.
 std::optional<float> startAspectRatio(ObjectKind kind, const QString &codeTag = QString());

@@ -48,6 +48,15 @@ protected:
     QRectF box() const override
     {
         const TextLabel &r = rec();
+        // A record previewed in a text takes the room its own text takes, laid out as the
+        // printout lays it out, rather than the room the design's caption took.
+        if (const QString *shown = layer().previewText(ref());
+            shown && !drawnSetForTag(r.Tag) && document().kindOf(ref()) == ObjectKind::Text) {
+            const QSizeF size = document().captionMeasure()(
+                shown->left(MaxLabelText),
+                objectFont(r.FontName, r.FontSize, r.FontBold, r.FontItalic, r.FontUnderline));
+            return QRectF(r.Left, r.Top, size.width(), size.height());
+        }
         return QRectF(r.Left, r.Top, r.Width, r.Height);
     }
     QPainterPath shape() const override
@@ -103,7 +112,8 @@ protected:
         const QString *shown = layer().previewText(ref());
         QString text = (shown ? *shown : r.Caption).left(MaxLabelText);
         text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
-        p.drawText(b, int(h | Qt::AlignTop) | (r.AutoSize ? 0 : Qt::TextWordWrap), text);
+        const bool wraps = !r.AutoSize && !shown; // a record prints its lines as they are
+        p.drawText(b, int(h | Qt::AlignTop) | (wraps ? Qt::TextWordWrap : 0), text);
     }
 };
 

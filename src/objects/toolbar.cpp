@@ -197,15 +197,15 @@ void ToolBarRow::onHovered(ToolButton *button)
 
 void ToolBarRow::placeTip(const ToolButton *button)
 {
-    // The box keeps its usual size unless the text, in this system's font, needs more: then
-    // it grows, stays centred on the button and is kept inside the window.
+    // The box stands at the button's left edge and keeps its usual size unless the text, in
+    // this system's font, needs more: then it grows to the right, kept inside the window.
     const QFontMetrics metrics = Yellowbox->fontMetrics();
     const int border = 2 * Yellowbox->frameWidth();
     const int padding = metrics.horizontalAdvance(u' ');
     const int width = std::max(m_tipSize.width(),
                                metrics.horizontalAdvance(Yellowbox->text()) + border + 2 * padding);
     const int height = std::max(m_tipSize.height(), metrics.height() + border);
-    int x = button->x() + (button->width() - width) / 2;
+    int x = button->x();
     if (const QWidget *window = Yellowbox->parentWidget())
         x = std::clamp(x, 0, std::max(0, window->width() - width));
     Yellowbox->setGeometry(x, Yellowbox->y(), width, height);

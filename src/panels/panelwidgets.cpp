@@ -2,9 +2,43 @@
 #include "panels/panelwidgets.h"
 
 #include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QVariant>
 
 namespace vx {
+
+namespace {
+
+class CtrlEnterNewLine : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
+            return false;
+        auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) ||
+            key->modifiers().testFlag(Qt::AltModifier) ||
+            !key->modifiers().testFlag(Qt::ControlModifier))
+            return false;
+        if (event->type() == QEvent::ShortcutOverride) {
+            key->accept(); // the field keeps the key from any shortcut of the window
+            return true;
+        }
+        static_cast<QPlainTextEdit *>(watched)->textCursor().insertBlock();
+        return true;
+    }
+};
+
+} // namespace
+
+void newLineOnCtrlEnter(QPlainTextEdit *field)
+{
+    field->installEventFilter(new CtrlEnterNewLine(field));
+}
 
 QPushButton *namedButton(const QString &caption, const QString &name, QWidget *parent)
 {

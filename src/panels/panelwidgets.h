@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QStringList>
 
+class QPlainTextEdit;
+
 namespace vx {
 
 QPushButton *namedButton(const QString &caption, const QString &name, QWidget *parent);
@@ -16,6 +18,10 @@ QLabel *namedLabel(const QString &caption, const QString &name, QWidget *parent)
 QListWidget *namedList(const QStringList &entries, const QString &name, QWidget *parent);
 // An import field list: an empty entry, then "1" to "15"; hidden until asked for.
 QListWidget *importList(const QString &name, bool multiple, QWidget *parent);
+
+// Ctrl+Enter in a multi-line text field starts a new line, as Enter does (the editor's
+// own widget would take it for nothing).
+void newLineOnCtrlEnter(QPlainTextEdit *field);
 
 // The hint the hint line shows for a control.
 void setHint(QWidget *control, const QString &hint);

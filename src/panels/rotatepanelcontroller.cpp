@@ -192,7 +192,6 @@ void RotatePanelController::onFontButton()
         }
     }
     m_context.selection->hideHandles();
-    m_context.document->setDirty(1);
     m_context.focusObject();
 }
 
@@ -208,7 +207,10 @@ void RotatePanelController::onImport()
         importfields::chosenReferences(rp->Importlist3, m_context.fieldNames(), rp->window());
     if (!references)
         return; // still choosing
-    setField(QStringLiteral("*Import*") + *references);
+    // No field chosen: the list closes and the text stays, rather than a bare marker that
+    // would print as it stands.
+    if (!references->isEmpty())
+        setField(QStringLiteral("*Import*") + *references);
     importfields::finish(rp->Importbutton3, rp->Importlist3);
     m_context.placeCurrentHandles();
     m_context.focusObject();

@@ -27,6 +27,7 @@ TextPanel::TextPanel(QWidget *parent) : QGroupBox(QStringLiteral("Text Panel"), 
     Field->setProperty("Tag", QStringLiteral("input"));
     Field->setLineWrapMode(QPlainTextEdit::NoWrap);
     Field->setTabChangesFocus(true);
+    newLineOnCtrlEnter(Field);
     setHint(Field, QStringLiteral("Type the text for the text object. "));
     grid->addWidget(Field, 1, 0, 1, 2);
 

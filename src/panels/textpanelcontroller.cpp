@@ -297,7 +297,10 @@ void TextPanelController::onImport()
         importfields::chosenReferences(tp->Importlist, m_context.fieldNames(), tp->window());
     if (!references)
         return; // still choosing
-    setField(QStringLiteral("*Import*") + *references);
+    // No field chosen: the list closes and the text stays, rather than a bare marker that
+    // would print as it stands.
+    if (!references->isEmpty())
+        setField(QStringLiteral("*Import*") + *references);
     importfields::finish(tp->Importbutton, tp->Importlist);
     m_context.placeCurrentHandles();
     m_context.focusObject();

@@ -27,17 +27,24 @@ LabelPosition labelPosition(int p, const PrintJobState &state)
 }
 
 // Both tests add 180 on each side, which cancels: the last edge against the paper's.
+double sheetBottom(const SheetFormat &f)
+{
+    return double(f.TopMargin) + f.Rows * double(f.RowPitch()) - f.RowGap;
+}
+
+double sheetRight(const SheetFormat &f)
+{
+    return double(f.LeftMargin) + f.Columns * double(f.ColumnPitch()) - f.ColumnGap;
+}
+
 bool labelsFitVertically(const SheetFormat &f, double paperHeight)
 {
-    const double bottom = double(f.TopMargin) + f.Rows * double(f.RowPitch()) - f.RowGap + 180;
-    return !(bottom > paperHeight + 180);
+    return !(sheetBottom(f) + 180 > paperHeight + 180);
 }
 
 bool labelsFitHorizontally(const SheetFormat &f, double paperWidth)
 {
-    const double right =
-        double(f.LeftMargin) + f.Columns * double(f.ColumnPitch()) - f.ColumnGap + 180;
-    return !(right > paperWidth + 180);
+    return !(sheetRight(f) + 180 > paperWidth + 180);
 }
 
 QList<BorderCut> borderCuts(const SheetFormat &f, const QPointF &origin, const QSizeF &paper,

@@ -26,6 +26,10 @@ LabelPosition labelPosition(int p, const SheetFormat &format, float columnPitch,
                             float rowPitch);
 LabelPosition labelPosition(int p, const PrintJobState &state);
 
+// The lower edge of the last row and the right edge of the last column from the paper's
+// top-left corner, twips; the format's own margins.
+double sheetBottom(const SheetFormat &format);
+double sheetRight(const SheetFormat &format);
 // Whether the lower edge of the last row, and the right edge of the last column, stay on
 // the paper (twips); the format's own margins.
 bool labelsFitVertically(const SheetFormat &format, double paperHeight);

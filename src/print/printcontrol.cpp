@@ -1,9 +1,6 @@
 // Print Control: its controls, menus and the reactions that do not print.
 #include "print/printcontrol.h"
 
-
-#include "merge/formdatafile.h"
-
 #include "common/dialogfolders.h"
 #include "common/prompts.h"
 #include "merge/formdatafile.h"
@@ -38,6 +35,12 @@ namespace vx {
 namespace {
 
 const QColor Grey(0xC0, 0xC0, 0xC0);
+
+// Said when closing is refused under a running job, so the click is not lost in silence.
+QString runningJobMessage()
+{
+    return QStringLiteral("A print job is running.  Press STOP to end it, then close.");
+}
 
 int pixels(double twips)
 {
@@ -319,6 +322,21 @@ void Printing::setDataFile(FormDataFile *data)
     m_sheets->setText(QStringLiteral("..."));
 }
 
+void Printing::startAnotherForm()
+{
+    if (m_running)
+        return;
+    m_filepanel->clear();
+    m_sheets->setText(QStringLiteral("1"));
+    m_startLabel->setText(QStringLiteral("1"));
+    m_firstRecord->clear();
+    m_lastRecord->clear();
+    m_importKind->setCurrentIndex(int(ImportFileKind::Automatic));
+    m_headerLine->setCurrentIndex(int(HeaderLine::Detect));
+    setBackSide({}, BackFlip::LongEdge);
+    setDataFile(m_data);
+}
+
 void Printing::checkData()
 {
     if (m_running)
@@ -426,9 +444,11 @@ bool Printing::eventFilter(QObject *watched, QEvent *event)
             QTimer::singleShot(0, m_sheets, &QLineEdit::selectAll);
         }
     }
-    // Nothing may close the window, or the frame around it, under a running job.
+    // Nothing may close the window, or the frame around it, under a running job: it says so.
     if (event->type() == QEvent::Close && m_running && watched == window()) {
         event->ignore();
+        m_prompts->message(runningJobMessage(), {}, Prompts::Buttons::Ok,
+                           Prompts::Icon::Information);
         return true;
     }
     return QWidget::eventFilter(watched, event);
@@ -436,8 +456,11 @@ bool Printing::eventFilter(QObject *watched, QEvent *event)
 
 void Printing::closeEvent(QCloseEvent *event)
 {
-    if (m_running)
+    if (m_running) {
         event->ignore();
+        m_prompts->message(runningJobMessage(), {}, Prompts::Buttons::Ok,
+                           Prompts::Icon::Information);
+    }
     else
         QWidget::closeEvent(event);
 }

@@ -92,6 +92,8 @@ public:
     // The form's data file: Print Control starts with it where it is still there, and a
     // file chosen here becomes it.
     void setDataFile(FormDataFile *data);
+    // Another form is edited: the job's choices start again from that form's data file.
+    void startAnotherForm();
     // The status box's text as the job wrote it (lines end in CR LF).
     const QString &statusText() const { return m_statusText; }
 

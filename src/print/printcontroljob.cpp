@@ -209,9 +209,9 @@ void Printing::runIntoTarget(bool toPrinter)
     std::unique_ptr<PageTarget> target = makeTarget(toPrinter, &pdfPath);
     PrintControls c = controls();
     const PrintOutcome outcome = runJob(*target, c, true);
-    m_filepanel->setText(c.Filepanel);
-    m_sheets->setText(c.Sheets);
-    m_importKind->setCurrentIndex(int(c.ImportKind)); // as the job's question settled it
+    // The file and the number of sheets stay as chosen, ready for a reprint of a range; the
+    // job settles only how the file is read.
+    m_importKind->setCurrentIndex(int(c.ImportKind));
     if (outcome == PrintOutcome::Printed && !pdfPath.isEmpty())
         setStatus(QStringLiteral("PDF written to\r\n") + QDir::toNativeSeparators(pdfPath));
     else if (m_statusText.startsWith(QLatin1String("PDF written to")))

@@ -243,14 +243,15 @@ bool PrintJob::check(PrintControls &controls, PageTarget &target, Checked &check
     }
 
     const QSizeF paper = target.pageSize();
+    const bool mm = format.UnitMillimetres;
     if (!labelsFitVertically(format, paper.height()) &&
-        m_prompts.message(verticalFitWarning(), QStringLiteral("Warning"),
-                          Prompts::Buttons::OkCancel,
+        m_prompts.message(verticalFitWarning(sheetBottom(format) - paper.height(), mm),
+                          QStringLiteral("Warning"), Prompts::Buttons::OkCancel,
                           Prompts::Icon::Warning) != Prompts::Answer::Ok)
         return false;
     if (!labelsFitHorizontally(format, paper.width()) &&
-        m_prompts.message(horizontalFitWarning(), QStringLiteral("Warning"),
-                          Prompts::Buttons::OkCancel,
+        m_prompts.message(horizontalFitWarning(sheetRight(format) - paper.width(), mm),
+                          QStringLiteral("Warning"), Prompts::Buttons::OkCancel,
                           Prompts::Icon::Warning) != Prompts::Answer::Ok)
         return false;
 

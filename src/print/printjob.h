@@ -74,14 +74,10 @@ public:
     // The import file cannot be read: the message above when it does not exist, else the
     // reason given.
     static QString importUnreadableMessage(const QString &path, const QString &reason);
-    static QString verticalFitWarning()
-    {
-        return QStringLiteral("Warning! Labels may not fit on page (vertical).  OK to proceed?");
-    }
-    static QString horizontalFitWarning()
-    {
-        return QStringLiteral("Warning! Labels may not fit on page (horizontal).  OK to proceed?");
-    }
+    // The sheet's labels run past the paper's bottom or right edge by overhang twips: the
+    // side and the amount are said, in the format's units and in twips.
+    static QString verticalFitWarning(double overhang, bool millimetres);
+    static QString horizontalFitWarning(double overhang, bool millimetres);
 
     // The printer cannot reach part of the labels: each side with the amount cut off, in
     // the format's units and in twips.

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <cmath>
 
 namespace vx {
 
@@ -38,6 +39,30 @@ QString PrintJob::borderWarning(const QList<BorderCut> &cuts, bool millimetres)
     return QStringLiteral("Warning! The printer cannot print near the paper's edge: %1 of the "
                           "labels will be missing.  OK to proceed?")
         .arg(list);
+}
+
+namespace {
+
+QString fitWarning(const char *direction, const char *edge, double overhang, bool millimetres)
+{
+    const auto twips = qint64(std::ceil(overhang));
+    return QStringLiteral("Warning! Labels may not fit on page (%1).  The labels run %2 (%3 "
+                          "twips) past the paper's %4 edge.  OK to proceed?")
+        .arg(QLatin1String(direction), lengthText(float(twips), millimetres))
+        .arg(twips)
+        .arg(QLatin1String(edge));
+}
+
+} // namespace
+
+QString PrintJob::verticalFitWarning(double overhang, bool millimetres)
+{
+    return fitWarning("vertical", "bottom", overhang, millimetres);
+}
+
+QString PrintJob::horizontalFitWarning(double overhang, bool millimetres)
+{
+    return fitWarning("horizontal", "right", overhang, millimetres);
 }
 
 QString PrintJob::impossibleSheetMessage(const SheetFormat &f)

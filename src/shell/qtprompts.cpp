@@ -74,13 +74,22 @@ Prompts::Answer QtPrompts::message(const QString &text, const QString &title, Bu
     case Buttons::YesNo: set = QMessageBox::Yes | QMessageBox::No; break;
     case Buttons::YesNoCancel: set = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
     case Buttons::RetryCancel: set = QMessageBox::Retry | QMessageBox::Cancel; break;
+    case Buttons::SaveDiscardCancel:
+        set = QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
+        break;
     }
     box.setStandardButtons(set);
+    if (buttons == Buttons::SaveDiscardCancel) {
+        box.setDefaultButton(QMessageBox::Save);
+        box.setEscapeButton(QMessageBox::Cancel);
+    }
     switch (box.exec()) {
     case QMessageBox::Ok: return Answer::Ok;
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;
     case QMessageBox::Retry: return Answer::Retry;
+    case QMessageBox::Save: return Answer::Save;
+    case QMessageBox::Discard: return Answer::Discard;
     default: return Answer::Cancel;
     }
 }

@@ -6,6 +6,8 @@
 #include "objects/formdocument.h"
 #include "objects/objectlayer.h"
 #include "objects/recordedit.h"
+#include "objects/surfaceitems.h"
+#include "objects/textmeasure.h"
 #include "support/editorfixture.h"
 #include "support/filebytes.h"
 #include "support/formbuilder.h"
@@ -105,6 +107,28 @@ private slots:
         e.toggle();
         QVERIFY(!e.shown(e.name));
         QVERIFY(!e.preview().bar()->isVisible());
+    }
+
+    // A record's text takes the room it takes in print, not the room of the design's
+    // caption: "Springfield, IL 62701" is not cut at the width of "*Import*[City]".
+    void aRecordIsLaidOutAsItPrints()
+    {
+        Previewing e;
+        e.toggle();
+        QTRY_VERIFY(e.shown(e.name));
+        ObjectItem *item = e.editor->objectLayer()->item({ObjectSet::Textbox, e.name});
+        const TextLabel &label = *e.document.Textbox().at(e.name);
+        const QFont font = objectFont(label.FontName, label.FontSize, label.FontBold,
+                                      label.FontItalic, label.FontUnderline);
+        e.preview().showRecord(37);
+        const QSizeF wide = measureCaption(*e.shown(e.name), font);
+        QVERIFY(wide.width() > label.Width);
+        QCOMPARE(item->boundingRect(), QRectF(QPointF(label.Left, label.Top), wide));
+        e.preview().showRecord(2);
+        QCOMPARE(item->boundingRect().size(), measureCaption(QStringLiteral("Person 2"), font));
+        // Without the preview the design's own box is back.
+        e.toggle();
+        QCOMPARE(item->boundingRect(), QRectF(label.Left, label.Top, label.Width, label.Height));
     }
 
     void aFileThatWentAwayIsSaid()

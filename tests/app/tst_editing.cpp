@@ -5,6 +5,9 @@
 #include "format/designsurface.h"
 #include "editing/creatingcommands.h"
 #include "objects/formdocument.h"
+#include "objects/edithistory.h"
+#include "objects/objectoperations.h"
+#include "format/standardformats.h"
 #include "objects/recordedit.h"
 #include "objects/selection.h"
 #include "panels/rotatepanel.h"
@@ -24,6 +27,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -80,14 +84,16 @@ private slots:
         QCOMPARE(QSizeF(e.text(3).Width, e.text(3).Height), QSizeF(2880, 480));
         QCOMPARE(e.text(3).BackColor, 0x00FFFFu);
         QCOMPARE(e.text(3).LinkItem, QStringLiteral("1"));
+        // The first at the start place, each further one stepped off the last.
         for (qint16 i = 1; i <= 3; ++i) {
-            QCOMPARE(QPointF(e.text(i).Left, e.text(i).Top), QPointF(300, 100));
+            QCOMPARE(QPointF(e.text(i).Left, e.text(i).Top),
+                     QPointF(300 + 240 * (i - 1), 100 + 240 * (i - 1)));
             QCOMPARE(e.text(i).DragMode, DragAutomatic);
         }
         QCOMPARE(e.sel().CurrentObject(), (ObjectRef{ObjectSet::Textbox, 3}));
         QCOMPARE(e.doc().Dirty(), qint16(1));
 
-        // A second text lies in front of the first, at the same place.
+        // A second text lies in front of the first.
         Editor two;
         two.cmd().TextObject();
         two.cmd().TextObject();
@@ -162,7 +168,7 @@ private slots:
         // The bar code lies in front of the text; press on it and release in place.
         e.drag(QPointF(2000, 400), QPointF(2000, 400));
         QCOMPARE(e.sel().CurrentObject(), (ObjectRef{ObjectSet::Textbox, 2}));
-        QCOMPARE(QPointF(e.text(2).Left, e.text(2).Top), QPointF(300, 100));
+        QCOMPARE(QPointF(e.text(2).Left, e.text(2).Top), QPointF(540, 340)); // stepped off the text
         QVERIFY(e.sel().handlesVisible());
         QCOMPARE(e.doc().Dirty(), qint16(0)); // nothing moved, nothing to save
         QCOMPARE(e.editor->dragDrop()->GrabOffsetX, qint16(0));
@@ -245,6 +251,42 @@ private slots:
         QCOMPARE(e.text(1).Caption, QStringLiteral("12345"));
         e.tp().Field->setPlainText("   ");
         QCOMPARE(e.text(1).Caption, placeholder);
+    }
+
+    // A new object lands where the view looks, never on the one before.
+    void newObjectsLandInSightAndApart()
+    {
+        Editor e;
+        e.editor->applyStandardFormat(*standardFormatNamed(u"Le&tter"));
+        e.cmd().SquareOrRectangle();
+        const QRectF first = objectBox(e.doc(), *e.sel().CurrentObject());
+        QCOMPARE(first.topLeft(), QPointF(300, 100));
+        // Scrolled down the page, the next one comes where the user looks.
+        e.editor->verticalBar()->setValue(3000);
+        const QPointF origin = e.editor->surface()->origin();
+        QVERIFY(origin.y() > 0);
+        e.cmd().TextObject();
+        e.cmd().TextObject();
+        QCOMPARE(QPointF(e.text(2).Left, e.text(2).Top), origin + QPointF(300, 100));
+        QCOMPARE(QPointF(e.text(3).Left, e.text(3).Top), origin + QPointF(540, 340));
+        const QRectF shown(origin, e.editor->surface()->visibleSize());
+        QVERIFY(shown.contains(QPointF(e.text(3).Left, e.text(3).Top)));
+        // One step back undoes the object and its place together.
+        e.editor->history()->undo();
+        QVERIFY(!e.doc().contains({ObjectSet::Textbox, 3}));
+    }
+
+    void ctrlEnterStartsANewLine()
+    {
+        Editor e;
+        e.cmd().TextObject();
+        e.tp().Field->setFocus();
+        QTest::keyClicks(e.tp().Field, "ab");
+        QTest::keyClick(e.tp().Field, Qt::Key_Return, Qt::ControlModifier);
+        QTest::keyClicks(e.tp().Field, "cd");
+        QTest::keyClick(e.tp().Field, Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier);
+        QTest::keyClicks(e.tp().Field, "ef");
+        QCOMPARE(e.text(1).Caption, QStringLiteral("ab\r\ncd\r\nef"));
     }
 
     void typedLinesBecomeCaptionLines()

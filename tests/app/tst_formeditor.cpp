@@ -1,15 +1,20 @@
 // The Form Editor window: start-up format, standard formats, grid menu, scroll bars, exit.
 #include "app/formeditor.h"
+#include "app/mainframe.h"
 #include "common/textfile.h"
 #include "format/designsurface.h"
 #include "format/formatcommands.h"
 #include "format/gridmenu.h"
 #include "format/standardformats.h"
+#include "merge/mergefileeditor.h"
 #include "objects/formdocument.h"
+#include "editing/creatingcommands.h"
 #include "support/editorfixture.h"
 #include "support/testrunner.h"
 
 #include <QDir>
+#include <QPlainTextEdit>
+#include <QFile>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -109,7 +114,8 @@ private slots:
                  QStringLiteral("Form Editor (Large Labels 2'' x 4'',  2 c, 5 r) ") +
                      QString(31, ' '));
         QVERIFY(!e.editor->formatCommands()->formatControl());
-        QCOMPARE(e.document.Dirty(), qint16(0));
+        // The format is part of the form file: a new one is work that leaving asks about.
+        QCOMPARE(e.document.Dirty(), qint16(1));
         QCOMPARE(e.editor->surface()->cardSize(), QSizeF(5760, 2880));
     }
 
@@ -168,12 +174,56 @@ private slots:
         const auto &q = e.prompts.asked.last();
         QCOMPARE(q.text, QStringLiteral("The changes have not been saved.  OK to discard?"));
         QCOMPARE(q.title, QStringLiteral("Exit"));
-        QCOMPARE(q.buttons, Prompts::Buttons::OkCancel);
+        QCOMPARE(q.buttons, Prompts::Buttons::SaveDiscardCancel);
         QCOMPARE(q.icon, Prompts::Icon::Question);
 
-        e.prompts.answer(Prompts::Answer::Ok);
+        // Discarding lets the program go; the work is not taken for saved meanwhile.
+        e.prompts.answer(Prompts::Answer::Discard);
+        QVERIFY(e.editor->confirmLeave());
+        QCOMPARE(e.document.Dirty(), qint16(1));
+
+        // Save keeps the work first; a cancelled save keeps the program open.
+        e.prompts.answer(Prompts::Answer::Save);
+        e.prompts.answerFile(std::nullopt);
+        QVERIFY(!e.editor->confirmLeave());
+        e.prompts.answer(Prompts::Answer::Save);
+        e.prompts.answerFile(e.path(QStringLiteral("kept.frm")));
         QVERIFY(e.editor->confirmLeave());
         QCOMPARE(e.document.Dirty(), qint16(0));
+        QVERIFY(QFile::exists(e.path(QStringLiteral("kept.frm"))));
+    }
+
+    // Exit asks about the form only once every other window agreed to close; a window that
+    // stays open keeps the program open with the form's work still unsaved.
+    void exitRefusedByAnotherWindowKeepsTheWorkUnsaved()
+    {
+        QTemporaryDir folder;
+        test::ScriptedPrompts prompts;
+        AppSettings settings;
+        settings.AppFolder = folder.path() + u'/';
+        MainFrame frame(settings, &prompts, ScreenEnvironment{QSize(1280, 1024), 96, true});
+        frame.show();
+        FormEditor *editor = frame.formEditor();
+        editor->commands()->TextObject();
+        FormDocument *document = editor->document();
+        QCOMPARE(document->Dirty(), qint16(1));
+        editor->menuAction("filemerge")->trigger();
+        auto *merge = frame.findChild<MergeFileEditor *>();
+        QTest::keyClicks(merge->entry(), "Jane");
+        prompts.answer(Prompts::Answer::No); // the merge data stays
+        editor->menuAction("fileexit")->trigger();
+        QVERIFY(frame.isVisible());
+        QCOMPARE(prompts.asked.size(), 1); // the form was not asked about
+        QCOMPARE(document->Dirty(), qint16(1));
+
+        prompts.answer(Prompts::Answer::Yes);    // the merge data goes
+        prompts.answer(Prompts::Answer::Cancel); // the form stays
+        editor->menuAction("fileexit")->trigger();
+        QVERIFY(frame.isVisible());
+        QCOMPARE(prompts.asked.last().title, QStringLiteral("Exit"));
+        QCOMPARE(document->Dirty(), qint16(1));
+        prompts.answer(Prompts::Answer::Discard);
+        QVERIFY(frame.close());
     }
 };
 VX_TEST(FormEditorWindow)

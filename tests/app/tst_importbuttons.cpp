@@ -1,5 +1,6 @@
 // The Import and Numbering buttons of the Text, Rotated Text and Graphics panels.
 #include "app/formeditor.h"
+#include "formfile/filecommands.h"
 #include "editing/creatingcommands.h"
 #include "merge/formdatafile.h"
 #include "panels/insertfieldsdialog.h"
@@ -15,10 +16,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -79,6 +82,31 @@ private slots:
         QVERIFY(!tp.Importlist->isVisible());
     }
 
+    // "OK Import" with no field chosen closes the list and leaves the text as it was, on
+    // both panels: a bare "*Import*" would print as it stands.
+    void confirmingNoFieldKeepsTheText()
+    {
+        vx::test::EditorFixture e;
+        e.editor->commands()->TextObject();
+        auto &tp = *e.child<TextPanel>("Textpanel");
+        tp.Field->setPlainText(QStringLiteral("Jane"));
+        tp.Importbutton->click();
+        tp.Importbutton->click();
+        QCOMPARE(e.document.Textbox().at(1)->Caption, QStringLiteral("Jane"));
+        QCOMPARE(tp.Importbutton->text(), QStringLiteral("&Import"));
+        QVERIFY(!tp.Importlist->isVisible());
+
+        e.editor->commands()->RotatedText();
+        auto &rp = *e.child<RotatePanel>("Rotatepanel");
+        rp.Field->setText(QStringLiteral("Up"));
+        const QString caption = e.document.Rotextbox().at(1)->Control.Caption;
+        rp.Importbutton3->click();
+        rp.Importbutton3->click();
+        QCOMPARE(e.document.Rotextbox().at(1)->Control.Caption, caption);
+        QCOMPARE(rp.Importbutton3->text(), QStringLiteral("&Import"));
+        QVERIFY(!rp.Importlist3->isVisible());
+    }
+
     void fieldsByTheirNames()
     {
         QTemporaryDir dir;
@@ -86,7 +114,6 @@ private slots:
         const QString form = dir.filePath("card.frm");
         {
             vx::test::EditorFixture e;
-            e.document.setFileName(form);
             auto &tp = *e.child<TextPanel>("Textpanel");
             QCOMPARE(tp.Importlist->item(3)->text(), QStringLiteral("3"));
             e.editor->dataFile()->choose(data);
@@ -119,13 +146,16 @@ private slots:
             tp.Importbutton->click();
             QCOMPARE(tp.Importbutton->text(), QStringLiteral("&OK Import"));
             QCOMPARE(e.document.Textbox().at(1)->Caption, QStringLiteral("*Import*[Street]"));
+            // Saved, the form keeps the data file chosen while it had no name.
+            e.prompts.answerFile(form);
+            QVERIFY(e.editor->fileCommands()->SaveAs());
         }
         // The form opened again finds its data file, and so does Print Control.
         vx::test::EditorFixture again;
         QWidget *printControl = nullptr;
         QObject::connect(again.editor.get(), &FormEditor::childWindowRequested,
                          [&printControl](QWidget *w) { printControl = w; });
-        again.document.setFileName(form);
+        QVERIFY(again.editor->fileCommands()->openForm(form));
         QCOMPARE(again.editor->dataFile()->dataPath(), data);
         QTRY_VERIFY(again.editor->dataFile()->ready());
         QCOMPARE(again.child<TextPanel>("Textpanel")->Importlist->item(1)->text(),
@@ -136,10 +166,44 @@ private slots:
         QCOMPARE(printControl->findChild<QLineEdit *>("Field(11)")->text(), QStringLiteral("..."));
         delete printControl;
         // Another form has none.
-        again.document.setFileName(dir.filePath("other.frm"));
+        QVERIFY(QFile::copy(form, dir.filePath("other.frm")));
+        QVERIFY(again.editor->fileCommands()->openForm(dir.filePath("other.frm")));
         QCOMPARE(again.editor->dataFile()->dataPath(), QString());
         QCOMPARE(again.child<TextPanel>("Textpanel")->Importlist->item(1)->text(),
                  QStringLiteral("1"));
+    }
+
+    // A new form's data file is its own: chosen before the form has a name, it is not
+    // remembered against the form opened before, which keeps its own in Print Control.
+    void aNewFormsDataFileStaysWithIt()
+    {
+        QTemporaryDir dir;
+        const QString addresses = test::writeRaw(dir, "addresses.csv", Addresses);
+        const QString tickets = test::writeRaw(dir, "tickets.csv", "Number\r\n1\r\n2\r\n");
+        const QString job = dir.filePath("job1.frm");
+        vx::test::EditorFixture e;
+        QWidget *printControl = nullptr;
+        QObject::connect(e.editor.get(), &FormEditor::childWindowRequested,
+                         [&printControl](QWidget *w) { printControl = w; });
+        e.editor->commands()->TextObject();
+        e.editor->dataFile()->choose(addresses);
+        e.prompts.answerFile(job);
+        QVERIFY(e.editor->fileCommands()->SaveAs());
+        e.editor->openPrintControl();
+        QVERIFY(printControl);
+        const auto filepanel = [&] { return printControl->findChild<QLabel *>("Filepanel")->text(); };
+        QCOMPARE(filepanel(), addresses);
+
+        e.editor->fileCommands()->NewClear();
+        QCOMPARE(filepanel(), QString());
+        e.prompts.answerFile(tickets);
+        printControl->findChild<QPushButton *>("Browsebutton")->click();
+        QCOMPARE(filepanel(), tickets);
+
+        QVERIFY(e.editor->fileCommands()->openForm(job));
+        QCOMPARE(e.editor->dataFile()->dataPath(), addresses);
+        QCOMPARE(filepanel(), addresses);
+        delete printControl;
     }
 
     void codesTakeOneField()

@@ -12,6 +12,7 @@
 #include "formfile/filecommands.h"
 #include "editing/creatingcommands.h"
 #include "objects/formdocument.h"
+#include "objects/edithistory.h"
 #include "support/filebytes.h"
 #include "support/scriptedprompts.h"
 #include "support/testrunner.h"
@@ -61,6 +62,8 @@ struct Frame
         if (!QTest::qWaitForWindowActive(frame.get()))
             qWarning("the frame did not become active");
         choose(format);
+        // The window starts on that format, as with a start-up template: nothing to save.
+        editor()->history()->markSaved();
     }
     FormEditor *editor() const { return frame->formEditor(); }
     FormDocument &doc() const { return *editor()->document(); }

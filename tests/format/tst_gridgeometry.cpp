@@ -77,6 +77,38 @@ private slots:
             QCOMPARE(g.numbers.first().text, QStringLiteral(" 1"));
     }
 
+    // The numbers count in the form's own measure: an inch product on a centimetre grid
+    // shows inches, and a grid without numbers stays without them.
+    void rulersFollowTheFormsMeasure_data()
+    {
+        QTest::addColumn<int>("grid");
+        QTest::addColumn<int>("measure");
+        QTest::addColumn<int>("rulerStep"); // 0: no numbers
+        QTest::newRow("inch form, 1/2 cm grid") << 288 << int(RulerKind::Inches) << 1440;
+        QTest::newRow("inch form, 1 cm grid") << 576 << int(RulerKind::Inches) << 1440;
+        QTest::newRow("mm form, 1/4 inch grid") << 360 << int(RulerKind::Centimetres) << 576;
+        QTest::newRow("inch form, 1/16 inch grid") << 90 << int(RulerKind::Inches) << 0;
+        QTest::newRow("no measure: the grid's") << 288 << int(RulerKind::None) << 576;
+    }
+    void rulersFollowTheFormsMeasure()
+    {
+        QFETCH(int, grid);
+        QFETCH(int, measure);
+        QFETCH(int, rulerStep);
+        const GridDrawing g = computeGrid(5760, 2880, grid, RulerKind(measure));
+        QList<double> tops;
+        QList<double> lefts;
+        for (const RulerNumber &n : g.numbers)
+            (n.topLeft.y() == 0 ? tops : lefts).append((n.topLeft.y() == 0 ? n.topLeft.x()
+                                                                           : n.topLeft.y()) +
+                                                       180);
+        // As far as the grid's lines reach.
+        const double right = double(5760 / grid * grid);
+        const double bottom = double(2880 / grid * grid);
+        QCOMPARE(tops, rulerStep ? steps(rulerStep, right, rulerStep) : QList<double>{});
+        QCOMPARE(lefts, rulerStep ? steps(rulerStep, bottom, rulerStep) : QList<double>{});
+    }
+
     void disabledDrawsOnlyTheEdges()
     {
         for (int grid : {12, 71, 0, -5}) {

@@ -97,36 +97,49 @@ private slots:
         QCOMPARE(e.prompts.asked.isEmpty() ? QString() : e.prompts.asked.first().kind, dialog);
     }
 
+    // The question offers Save (the default), Discard and Cancel; a save that is cancelled
+    // or fails keeps the form as it was.
     void discardQuestion_data()
     {
         QTest::addColumn<QString>("entry");
         QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("saveAs"); // the name given to Save's dialog; empty: cancel
         QTest::addColumn<bool>("cleared");
-        QTest::newRow("New, OK") << "filenew" << int(Prompts::Answer::Ok) << true;
-        QTest::newRow("New, Cancel") << "filenew" << int(Prompts::Answer::Cancel) << false;
-        QTest::newRow("Open, Cancel") << "fileopen" << int(Prompts::Answer::Cancel) << false;
+        QTest::newRow("New, Discard") << "filenew" << int(Prompts::Answer::Discard) << "" << true;
+        QTest::newRow("New, Cancel") << "filenew" << int(Prompts::Answer::Cancel) << "" << false;
+        QTest::newRow("New, Save") << "filenew" << int(Prompts::Answer::Save) << "kept.frm" << true;
+        QTest::newRow("New, Save cancelled")
+            << "filenew" << int(Prompts::Answer::Save) << "" << false;
+        QTest::newRow("New, Save fails")
+            << "filenew" << int(Prompts::Answer::Save) << "no/such/folder/kept.frm" << false;
+        QTest::newRow("Open, Cancel") << "fileopen" << int(Prompts::Answer::Cancel) << "" << false;
     }
     void discardQuestion()
     {
         QFETCH(QString, entry);
         QFETCH(int, answer);
+        QFETCH(QString, saveAs);
         QFETCH(bool, cleared);
         Editor e;
         e.addObjects();
+        const QStringList lines = formFileLines(e.document);
         e.editor->setWindowTitle(QStringLiteral("Form Editor (Business Cards)"));
         QCOMPARE(e.document.Dirty(), qint16(1));
         e.prompts.answer(Prompts::Answer(answer));
+        if (Prompts::Answer(answer) == Prompts::Answer::Save)
+            e.prompts.answerFile(saveAs.isEmpty() ? std::optional<QString>() : e.path(saveAs));
         e.menu(entry.toLatin1().constData());
-        QCOMPARE(e.prompts.asked.size(), 1);
         const auto &asked = e.prompts.asked.first();
         QCOMPARE(asked.text, Discard);
         QCOMPARE(asked.title, QStringLiteral("New Form"));
-        QCOMPARE(asked.buttons, Prompts::Buttons::OkCancel);
+        QCOMPARE(asked.buttons, Prompts::Buttons::SaveDiscardCancel);
         QCOMPARE(asked.icon, Prompts::Icon::Question);
         QCOMPARE(e.document.TextCount(), qint16(cleared ? 0 : 2));
         QCOMPARE(e.document.Dirty(), qint16(cleared ? 0 : 1));
         QCOMPARE(e.editor->caption(), cleared ? QStringLiteral("Form Editor")
                                               : QStringLiteral("Form Editor (Business Cards)"));
+        if (Prompts::Answer(answer) == Prompts::Answer::Save && cleared)
+            QCOMPARE(readRaw(e.path(saveAs)), fileBytes(lines));
         QVERIFY(e.editor->basePanel()->isHidden()); // hidden by the first object, never shown again
     }
 
@@ -327,7 +340,7 @@ private slots:
         e.editor->formatCommands()->Customize(); // a cancelled open closes it too
         e.editor->setWindowTitle(QStringLiteral("Form Editor (mine)"));
         QVERIFY(e.editor->selection()->handlesVisible());
-        e.prompts.answer(Prompts::Answer::Ok);
+        e.prompts.answer(Prompts::Answer::Discard);
         e.prompts.answerFile(std::nullopt);
         e.menu("fileopen");
         QCOMPARE(e.document.TextCount(), qint16(2));
@@ -356,7 +369,7 @@ private slots:
 
         const QString other = e.path(QStringLiteral("notes.txt"));
         QVERIFY(writeFileBytes(other, "Dear Jane,\r\n"));
-        e.prompts.answer(Prompts::Answer::Ok);
+        e.prompts.answer(Prompts::Answer::Discard);
         e.prompts.answerFile(other);
         e.menu("fileopen");
         const auto &refused = e.prompts.asked.last();
@@ -398,23 +411,52 @@ private slots:
         QVERIFY(!e.editor->confirmLeave()); // Exit still asks
     }
 
-    void newClearKeepsFormatAndFileName()
+    // A new form is no longer the file the last one came from: its first Save asks for a
+    // name, and the old file stays as it was.
+    void newClearKeepsTheFormatAndForgetsTheFile()
     {
         Editor e;
         e.addObjects();
         const QString path = e.path(QStringLiteral("card.frm"));
         e.prompts.answerFile(path);
         e.menu("filesaveas");
+        const QByteArray saved = readRaw(path);
         const SheetFormat format = e.document.CurrentFormat();
         e.menu("filenew");
         QCOMPARE(e.document.TextCount(), qint16(0));
         QCOMPARE(e.document.CurrentFormat(), format);
-        QCOMPARE(e.files().FormFileName(), path);
+        QCOMPARE(e.files().FormFileName(), QString());
         QCOMPARE(e.editor->caption(), QStringLiteral("Form Editor"));
-        // Save after New writes the empty form to the last file, without a dialog.
+        e.editor->commands()->TextObject();
+        e.prompts.answerFile(std::nullopt);
         e.menu("filesave");
-        QCOMPARE(e.askedCount(QStringLiteral("save")), 1); // only the first Save As
-        QCOMPARE(readRaw(path), fileBytes(formFileLines(e.document)));
+        QCOMPARE(e.askedCount(QStringLiteral("save")), 2);
+        QCOMPARE(e.prompts.asked.last().file.fileName, QStringLiteral("*.frm"));
+        QCOMPARE(readRaw(path), saved);
+        QCOMPARE(e.document.Dirty(), qint16(1));
+    }
+
+    // A Save As that cannot write leaves the name, the caption and the unsaved state where
+    // they were, so a later Save does not go to the file that was never written.
+    void failedSaveAsKeepsTheNameAndCaption()
+    {
+        Editor e;
+        e.addObjects();
+        const QString first = e.path(QStringLiteral("first.frm"));
+        e.prompts.answerFile(first);
+        e.menu("filesaveas");
+        e.editor->commands()->TextObject();
+        const QString caption = e.editor->caption();
+        const QString nowhere = e.path(QStringLiteral("no/such/folder/card.frm"));
+        e.prompts.answerFile(nowhere);
+        e.menu("filesaveas");
+        QVERIFY2(e.prompts.asked.last().text.startsWith(nowhere + u'\n'),
+                 qPrintable(e.prompts.asked.last().text));
+        QCOMPARE(e.files().FormFileName(), first);
+        QCOMPARE(e.editor->caption(), caption);
+        QCOMPARE(e.document.Dirty(), qint16(1));
+        e.menu("filesave");
+        QCOMPARE(readRaw(first), fileBytes(formFileLines(e.document)));
     }
 
     void openFormWithoutDialog()

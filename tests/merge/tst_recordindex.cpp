@@ -112,11 +112,11 @@ private slots:
             QTRY_VERIFY(file.ready());
             QCOMPARE(file.fieldNames().first(), QStringLiteral("Name"));
             QCOMPARE(file.record(3)->fields[1], QStringLiteral("Cy Dunn"));
-            file.setFormPath(dir.filePath("card.frm"));
+            file.nameForm(dir.filePath("card.frm"));
             QCOMPARE(file.dataPath(), data);
         }
         FormDataFile reopened(store);
-        reopened.setFormPath(dir.filePath("card.frm"));
+        reopened.openForm(dir.filePath("card.frm"));
         QCOMPARE(reopened.dataPath(), data);
         QTRY_VERIFY(reopened.ready());
         QCOMPARE(reopened.count(), qint64(4));
@@ -126,8 +126,27 @@ private slots:
         QVERIFY(!reopened.record(1));
         QTRY_VERIFY(!reopened.indexing());
         QVERIFY(reopened.problem().contains(QStringLiteral("addresses.csv")));
-        reopened.setFormPath(dir.filePath("other.frm"));
+        reopened.openForm(dir.filePath("other.frm"));
         QCOMPARE(reopened.dataPath(), QString());
+
+        // A new form starts without one; what it chooses before its first name is not
+        // remembered against the form opened next, which keeps its own.
+        const QString tickets = test::writeRaw(dir, "tickets.csv", Addresses);
+        FormDataFile editing(store);
+        editing.openForm(dir.filePath("card.frm"));
+        QCOMPARE(editing.dataPath(), data);
+        editing.openForm({});
+        QCOMPARE(editing.dataPath(), QString());
+        editing.choose(tickets);
+        editing.openForm(dir.filePath("card.frm"));
+        QCOMPARE(editing.dataPath(), data);
+        editing.openForm(dir.filePath("other.frm"));
+        QCOMPARE(editing.dataPath(), QString());
+        QCOMPARE(DataFileMemory(store).dataFileFor(dir.filePath("other.frm")), QString());
+        // Saved under another name, a form takes its data file along.
+        editing.openForm(dir.filePath("card.frm"));
+        editing.nameForm(dir.filePath("copy.frm"));
+        QCOMPARE(DataFileMemory(store).dataFileFor(dir.filePath("copy.frm")), data);
 
         // A choice given up while its file is read leaves no reading behind.
         FormDataFile given(store);

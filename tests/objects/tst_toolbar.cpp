@@ -59,10 +59,9 @@ private slots:
             QVERIFY(tip->contentsRect().height() >= metrics.height());
             QVERIFY(box.width() >= usual.width() && box.height() >= usual.height());
             QVERIFY2(window.rect().contains(box), qPrintable(tip->text()));
-            // Centred on its button unless that would leave the window.
-            const int centred = button->x() + (button->width() - box.width()) / 2;
-            if (centred >= 0 && centred + box.width() <= window.width())
-                QCOMPARE(box.x(), centred);
+            // At its button's left edge unless that would leave the window.
+            if (button->x() + box.width() <= window.width())
+                QCOMPARE(box.x(), button->x());
             QCOMPARE(box.y(), 28); // top 420 twips
         }
     }

@@ -341,9 +341,14 @@ private slots:
                           "--paper", "a5", "-o", dir.filePath("a5.pdf")});
         QCOMPARE(run.status, 0);
         QCOMPARE(run.err,
-                 QStringLiteral("Warning! Labels may not fit on page (vertical).  OK to proceed?\n"
+                 // Ten inch rows from 0.5 in end 2.23 in below A5's 8.27 in; three 2.79 in
+                 // columns end 2.63 in past its 5.83 in.
+                 QStringLiteral("Warning! Labels may not fit on page (vertical).  The labels run "
+                                "2.23 in (3215 twips) past the paper's bottom edge.  OK to "
+                                "proceed?\n"
                                 "Answered OK: printing anyway.\n"
-                                "Warning! Labels may not fit on page (horizontal).  OK to "
+                                "Warning! Labels may not fit on page (horizontal).  The labels "
+                                "run 2.63 in (3790 twips) past the paper's right edge.  OK to "
                                 "proceed?\n"
                                 "Answered OK: printing anyway.\n"));
         QVERIFY(readRaw(dir.filePath("a5.pdf")).startsWith("%PDF"));

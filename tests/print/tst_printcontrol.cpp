@@ -30,6 +30,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QScopeGuard>
 #include <QSemaphore>
 
 using namespace vx;
@@ -312,10 +313,35 @@ private slots:
         QCOMPARE(finished[0][0].value<PrintOutcome>(), PrintOutcome::Printed);
         QCOMPARE(w.target->pages.size(), 2);
         QCOMPARE(w.target->texts(0), (QStringList{"1", "2"}));
-        QCOMPARE(w.sheets()->text(), QStringLiteral("1"));
+        QCOMPARE(w.sheets()->text(), QStringLiteral("2")); // kept for the next job
         QCOMPARE(w.window->statusText(), QString()); // no import file: the box is emptied
         QVERIFY(!w.window->isPrinting());
         QVERIFY(w.child<QPushButton>("Printbutton")->isEnabled());
+    }
+
+    // After a job the file and the sheets stay chosen, so a range can be printed again at
+    // once; another form starts again from its own data file.
+    void choicesStayAfterAJobUntilAnotherForm()
+    {
+        Window w;
+        w.window->show();
+        test::addText(w.document, QStringLiteral("*Import*[Name]"), 0, 0);
+        const QString path = QStringLiteral(VX_TEST_DATA "/merge/spreadsheet.txt");
+        w.prompts.answerFile(path);
+        w.child<QPushButton>("Browsebutton")->click();
+        w.prompts.answer(Prompts::Answer::Yes); // read as a spreadsheet
+        w.child<QPushButton>("Printbutton")->click();
+        QCOMPARE(w.filepanel()->text(), path);
+        QCOMPARE(w.sheets()->text(), QStringLiteral("..."));
+        w.child<QLineEdit>("Firstrecord")->setText(QStringLiteral("2"));
+        w.child<QPushButton>("Printbutton")->click();
+        QCOMPARE(w.targets, 2);
+        QCOMPARE(w.target->texts(0), (QStringList{"John Roe"}));
+
+        w.window->startAnotherForm();
+        QCOMPARE(w.filepanel()->text(), QString());
+        QCOMPARE(w.sheets()->text(), QStringLiteral("1"));
+        QCOMPARE(w.child<QLineEdit>("Firstrecord")->text(), QString());
     }
 
     void aRangeOfRecordsOrLabels()
@@ -350,21 +376,27 @@ private slots:
         w.sheets()->setText(QStringLiteral("3"));
         bool closeRefused = false;
         bool printRefused = false;
+        QString closeSaid;
         // The job waits to begin until the window has been tried.
         QSemaphore tried;
         w.beforeBegin = [&] { tried.acquire(); };
         QTimer::singleShot(0, w.window.get(), [&] {
+            // A failed check must not leave the job waiting for ever.
+            const auto release = qScopeGuard([&] { tried.release(); });
             QVERIFY(w.window->isPrinting());
             QVERIFY(!w.window->close());
             closeRefused = w.window->isVisible();
+            closeSaid = w.prompts.asked.isEmpty() ? QString() : w.prompts.asked.last().text;
             w.child<QPushButton>("Printbutton")->click();
             printRefused = w.targets == 1;
             QVERIFY(w.child<QPushButton>("Stopbutton")->isEnabled());
             w.child<QPushButton>("Stopbutton")->click();
-            tried.release();
         });
         w.child<QPushButton>("Printbutton")->click();
         QVERIFY(closeRefused);
+        // Closing under a job is not ignored in silence.
+        QCOMPARE(closeSaid,
+                 QStringLiteral("A print job is running.  Press STOP to end it, then close."));
         QVERIFY(printRefused);
         QCOMPARE(w.targets, 1);
         QCOMPARE(w.target->pages.size(), 1); // stopped on the first sheet

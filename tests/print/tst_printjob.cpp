@@ -138,9 +138,15 @@ private slots:
         QTest::addColumn<float>("leftMargin");
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("proceed");
-        const QString vertical("Warning! Labels may not fit on page (vertical).  OK to proceed?");
-        const QString horizontal(
-            "Warning! Labels may not fit on page (horizontal).  OK to proceed?");
+        // Each says the side and by how much, in the form's unit and in twips: eleven rows
+        // of an inch from 0.5 in end 0.5 in below Letter's 11 in; three columns from 480
+        // twips end 60 twips past its 8.5 in.
+        const QString vertical("Warning! Labels may not fit on page (vertical).  The labels "
+                               "run 0.5 in (720 twips) past the paper's bottom edge.  OK to "
+                               "proceed?");
+        const QString horizontal("Warning! Labels may not fit on page (horizontal).  The labels "
+                                 "run 0.04 in (60 twips) past the paper's right edge.  OK to "
+                                 "proceed?");
         QTest::newRow("vertical, cancel") << qint16(11) << 360.f << vertical << false;
         QTest::newRow("vertical, OK") << qint16(11) << 360.f << vertical << true;
         QTest::newRow("horizontal, cancel") << qint16(10) << 480.f << horizontal << false;
