@@ -20,3 +20,5 @@ export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
 # Paths are kept relative, so a fresh clone elsewhere finds what an earlier build compiled.
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+# Debug information names the build folder; without this a clone elsewhere never hits.
+export CCACHE_NOHASHDIR=1

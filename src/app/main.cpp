@@ -56,9 +56,8 @@ int runBatch(int argc, char **argv)
         auto target = vx::PrinterPageTarget::forQueue(queue, paper, error);
         if (target) {
             const vx::PrinterCalibrations calibrations(settings.CalibrationFile);
-            target->setShift(calibrations.shift(target->printerName()));
-            target->setScale(calibrations.scale(target->printerName()));
-            target->setBackShift(calibrations.backShift(target->printerName()));
+            for (const QString &ignored : calibrations.applyTo(*target, target->printerName()))
+                fprintf(stderr, "vellumix: %s\n", qPrintable(ignored));
         }
         return target;
     };

@@ -1,5 +1,7 @@
 #include "common/dialogfolders.h"
 
+#include "common/inputfile.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -37,9 +39,10 @@ DialogFolders::DialogFolders(const AppSettings &settings)
 
 QString DialogFolders::lastFile(FileKind kind) const
 {
-    const QString file = m_store.isEmpty()
-                             ? runMemory().value(keyOf(kind))
-                             : QSettings(m_store, QSettings::IniFormat).value(keyOf(kind)).toString();
+    const QString file = m_store.isEmpty() ? runMemory().value(keyOf(kind))
+                         : settingsFileUsable(m_store)
+                             ? QSettings(m_store, QSettings::IniFormat).value(keyOf(kind)).toString()
+                             : QString();
     if (file.isEmpty() || !QFileInfo(file).absoluteDir().exists())
         return {};
     return file;
@@ -58,7 +61,7 @@ void DialogFolders::remember(FileKind kind, const QString &chosenFile) const
     const QString file = QFileInfo(chosenFile).absoluteFilePath();
     if (m_store.isEmpty())
         runMemory().insert(keyOf(kind), file);
-    else
+    else if (settingsFileUsable(m_store))
         QSettings(m_store, QSettings::IniFormat).setValue(keyOf(kind), file);
 }
 

@@ -1,14 +1,23 @@
 // Reading one value from a Windows-style INI file.
 #include "common/inifile.h"
 
+#include "common/inputfile.h"
 #include "common/textfile.h"
+
+#include <QDebug>
 
 namespace vx {
 
 QString readProfileString(const QString &path, const QString &section, const QString &key,
                           const QString &defaultValue, int bufferSize)
 {
-    const Result<QStringList> lines = readTextLines(path, LineEnds::Any);
+    // A settings file is small: one far larger is read only as far as a settings file goes.
+    bool cut = false;
+    const Result<QStringList> lines = readTextLines(path, LineEnds::Any, MaxSettingsBytes, &cut);
+    if (cut)
+        qWarning().noquote() << QStringLiteral("vellumix: the settings file %1 is larger than "
+                                               "1 MB; only its first 1 MB is read.")
+                                    .arg(path);
     return profileString(lines ? *lines : QStringList(), section, key, defaultValue, bufferSize);
 }
 

@@ -4,6 +4,7 @@
 #include "common/textcodec.h"
 
 #include <QSaveFile>
+#include <algorithm>
 
 namespace vx {
 
@@ -31,6 +32,8 @@ void LineReader::setDevice(QIODevice *device)
     m_first = true;
     m_utf8 = false;
     m_lineNumber = 0;
+    m_bytesRead = 0;
+    m_cut = false;
 }
 
 qint64 LineReader::position() const
@@ -56,7 +59,16 @@ bool LineReader::fill()
 {
     if (m_eof || !m_device)
         return false;
-    const QByteArray chunk = m_device->read(ChunkSize);
+    if (m_byteLimit > 0 && m_bytesRead >= m_byteLimit) {
+        // What lies past the limit is never read: a file that never ends ends here.
+        m_cut = !m_device->read(1).isEmpty();
+        m_eof = true;
+        return false;
+    }
+    const qint64 want = m_byteLimit > 0 ? std::min<qint64>(ChunkSize, m_byteLimit - m_bytesRead)
+                                        : ChunkSize;
+    const QByteArray chunk = m_device->read(want);
+    m_bytesRead += chunk.size();
     if (chunk.isEmpty()) {
         // Leave the buffer as it is: the caller still scans it.
         m_eof = true;
@@ -132,14 +144,17 @@ std::optional<QString> LineReader::readLine()
     }
 }
 
-Result<QStringList> readTextLines(const QString &path, LineEnds ends)
+Result<QStringList> readTextLines(const QString &path, LineEnds ends, qint64 maxBytes, bool *cut)
 {
     LineReader reader(ends);
+    reader.setByteLimit(maxBytes);
     if (const Result<void> opened = reader.open(path); !opened)
         return opened.error();
     QStringList lines;
     while (auto line = reader.readLine())
         lines.append(*line);
+    if (cut)
+        *cut = reader.cut();
     return lines;
 }
 

@@ -43,6 +43,10 @@ public:
     bool seek(qint64 offset, int linesBefore);
     // A line keeps at most about this many bytes (the rest of it is read over); 0 keeps all.
     void setMaxLineLength(qsizetype bytes) { m_maxLine = bytes; }
+    // Reading ends after about this many bytes, as if the file ended there; 0 reads all.
+    void setByteLimit(qint64 bytes) { m_byteLimit = bytes; }
+    // Whether the file went on past the byte limit.
+    bool cut() const { return m_cut; }
 
 private:
     bool fill();
@@ -57,10 +61,15 @@ private:
     bool m_utf8 = false;
     int m_lineNumber = 0;
     qsizetype m_maxLine = 0;
+    qint64 m_byteLimit = 0;
+    qint64 m_bytesRead = 0;
+    bool m_cut = false;
 };
 
-// Every line of a file; an error when it cannot be opened or read.
-Result<QStringList> readTextLines(const QString &path, LineEnds ends = LineEnds::CrOrCrLf);
+// Every line of a file; an error when it cannot be opened or read. With maxBytes above 0,
+// only the lines within that many bytes, and *cut says whether the file held more.
+Result<QStringList> readTextLines(const QString &path, LineEnds ends = LineEnds::CrOrCrLf,
+                                  qint64 maxBytes = 0, bool *cut = nullptr);
 
 // The bytes a file holds for these lines: each line with CR LF, then one more CR LF.
 QByteArray fileBytes(const QStringList &lines);

@@ -9,6 +9,7 @@ namespace vx {
 bool readStartupFormat(const QString &path, SheetFormat &format)
 {
     LineReader reader;
+    reader.setByteLimit(MaxTemplateBytes);
     if (!reader.open(path))
         return false;
     // Eight values are read one after another into the same buffer, which keeps the last
@@ -47,6 +48,7 @@ void applyFallbackFormat(SheetFormat &format, double surfaceWidth, double surfac
 Result<QStringList> readTemplateLines(const QString &path)
 {
     LineReader reader;
+    reader.setByteLimit(MaxTemplateBytes);
     if (const Result<void> opened = reader.open(path); !opened)
         return Error{opened.error().kind,
                      QStringLiteral("The form template %1 cannot be opened.\n%2")
@@ -55,6 +57,12 @@ Result<QStringList> readTemplateLines(const QString &path)
     QStringList lines;
     while (auto line = reader.readLine())
         lines.append(*line);
+    if (reader.cut())
+        return Error{Error::Kind::Read,
+                     QStringLiteral("The form template %1 cannot be opened.\nit is larger "
+                                    "than 64 KB")
+                         .arg(path),
+                     0};
     if (lines.size() < TemplateLineCount)
         return Error{Error::Kind::Format,
                      QStringLiteral("%1 is not a form template: it holds %2 of the eleven lines "

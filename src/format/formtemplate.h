@@ -20,6 +20,8 @@ void applyFallbackFormat(SheetFormat &format, double surfaceWidth, double surfac
 
 // A template holds eleven values, one a line; lengths in twips.
 inline constexpr int TemplateLineCount = 11;
+// A template holds eleven short lines: reading stops well past them.
+inline constexpr qint64 MaxTemplateBytes = 64 * 1024;
 
 // The file type offered by the template dialogs.
 inline QString templateFilter()

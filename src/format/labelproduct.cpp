@@ -145,7 +145,6 @@ ProductSheet productSheet(const LabelProduct &product, const SheetFormat &start)
     f.UnitInches = !product.metric;
     f.UnitMillimetres = product.metric;
 
-    const bool metric = product.metric;
     if (product.layouts.size() > 1)
         sheet.notes << QStringLiteral("%1 has %2 layouts on its sheet; the format prints the "
                                       "first (%3 x %4), the others stay blank.")
@@ -255,6 +254,18 @@ QString productProblem(const LabelProduct &p)
         return QStringLiteral("its sheet has %1 labels, more than %2")
             .arg(labels)
             .arg(MaxProductLabels);
+    if (!p.paper.isEmpty()) {
+        // Every label lies on the paper, give or take a makers' rounding.
+        constexpr double Slack = 180; // an eighth of an inch
+        const QRectF paper =
+            QRectF(QPointF(0, 0), p.paper).adjusted(-Slack, -Slack, Slack, Slack);
+        for (const ProductLayout &l : p.layouts) {
+            const QRectF first(l.x0, l.y0, p.label.width(), p.label.height());
+            const QRectF last = first.translated((l.columns - 1) * l.dx, (l.rows - 1) * l.dy);
+            if (!paper.contains(first) || !paper.contains(last))
+                return QStringLiteral("its labels do not lie on its paper");
+        }
+    }
     return {};
 }
 

@@ -106,6 +106,14 @@ ProductCatalogue ProductCatalogue::load(const ProductFolders &folders)
 
 void ProductCatalogue::add(ProductReading reading)
 {
+    const qsizetype room = MaxCatalogueProducts - m_products.size();
+    if (reading.products.size() > room) {
+        reading.problems << QStringLiteral("%1: the catalogue holds at most %2 products; the "
+                                           "rest of the file is skipped")
+                                .arg(QFileInfo(reading.products.first().origin).fileName())
+                                .arg(MaxCatalogueProducts);
+        reading.products.resize(std::max<qsizetype>(room, 0));
+    }
     m_products << std::move(reading.products);
     m_log << std::move(reading.problems);
 }

@@ -120,9 +120,18 @@ ProductReading readProductText(const QByteArray &bytes, const QString &origin)
     QString brand;
     QString unit = QStringLiteral("mm");
     qsizetype lastIndex = -1;
+    int aliases = 0; // of the product at lastIndex
     int lineNumber = 0;
     for (QStringView line : QStringView(text).split(u'\n')) {
         ++lineNumber;
+        if (reading.products.size() >= MaxProductsPerFile) {
+            reading.problems << QStringLiteral("%1: line %2: more than %3 products; the rest of "
+                                               "the file is skipped")
+                                    .arg(file)
+                                    .arg(lineNumber)
+                                    .arg(MaxProductsPerFile);
+            break;
+        }
         line = line.trimmed();
         if (line.isEmpty() || line.startsWith(u'#'))
             continue;
@@ -150,6 +159,13 @@ ProductReading readProductText(const QByteArray &bytes, const QString &origin)
             }
             const LabelProduct original = reading.products[lastIndex];
             for (QStringView part : line.mid(5).split(u' ', Qt::SkipEmptyParts)) {
+                if (++aliases > MaxAliasesPerProduct) {
+                    if (aliases == MaxAliasesPerProduct + 1) // said once for the product
+                        problem(QStringLiteral("%1 has more than %2 other part numbers")
+                                    .arg(original.name())
+                                    .arg(MaxAliasesPerProduct));
+                    break;
+                }
                 LabelProduct same = original;
                 same.part = part.toString();
                 same.equivalentOf = original.part;
@@ -184,6 +200,7 @@ ProductReading readProductText(const QByteArray &bytes, const QString &origin)
             }
             reading.products << p;
             lastIndex = reading.products.size() - 1;
+            aliases = 0;
         } catch (const LineError &e) {
             problem(e.why);
         }
@@ -201,7 +218,14 @@ ProductReading readProductFile(const QString &path, PaperSizes &papers)
                                 .arg(QFileInfo(path).fileName(), opened.error().message);
         return reading;
     }
-    const QByteArray bytes = file.readAll();
+    const Result<QByteArray> read = readBounded(file, MaxProductFileBytes);
+    if (!read) {
+        ProductReading reading;
+        reading.problems << QStringLiteral("%1: %2; skipped")
+                                .arg(QFileInfo(path).fileName(), read.error().message);
+        return reading;
+    }
+    const QByteArray &bytes = *read;
     if (path.endsWith(QStringLiteral(".xml"), Qt::CaseInsensitive))
         return readTemplateXml(bytes, path, papers);
     return readProductText(bytes, path);

@@ -21,6 +21,10 @@ struct ProductReading
 
 // Larger files are not product files: they are skipped unread.
 inline constexpr qint64 MaxProductFileBytes = 16 * 1024 * 1024;
+// Far beyond any real catalogue: a file that names more is cut there, with one problem line.
+inline constexpr int MaxAliasesPerProduct = 100;
+inline constexpr qsizetype MaxProductsPerFile = 20000;
+inline constexpr qsizetype MaxCatalogueProducts = 100000;
 
 // The catalogue file format, one product a line:
 //   brand Avery                 the brand of the lines that follow

@@ -74,6 +74,14 @@ public:
             }
             if (!m_xml.isStartElement())
                 continue;
+            if (m_reading.products.size() >= MaxProductsPerFile) {
+                m_reading.problems << QStringLiteral("%1: line %2: more than %3 products; the "
+                                                     "rest of the file is skipped")
+                                          .arg(m_file)
+                                          .arg(m_xml.lineNumber())
+                                          .arg(MaxProductsPerFile);
+                return m_reading;
+            }
             if (m_xml.name() == u"Template")
                 readTemplate();
             else if (m_xml.name() == u"Paper-size")

@@ -56,12 +56,10 @@ Result<void> ReadFormFile(FormDocument &document, const QString &path)
     QFile file(path);
     if (const Result<void> opened = openInput(file); !opened)
         return Error{Error::Kind::Open, formUnreadableMessage(path, opened.error().message), 0};
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return Error{
-            Error::Kind::Read,
-            formUnreadableMessage(path, QStringLiteral("it cannot be read: ") + file.errorString()),
-            0};
+    Result<QByteArray> read = readBounded(file, MaxFormFileBytes);
+    if (!read)
+        return Error{Error::Kind::Read, formUnreadableMessage(path, read.error().message), 0};
+    QByteArray bytes = std::move(*read);
     file.close();
     return readFormBytes(document, std::move(bytes));
 }

@@ -16,6 +16,9 @@ inline QString incompatibleFormatMessage()
     return QStringLiteral("Incompatible format.");
 }
 
+// The most a form file may hold: far beyond a card of 32767 objects.
+inline constexpr qint64 MaxFormFileBytes = 64 * 1024 * 1024;
+
 // The message of a form file that cannot be opened or read: the file and the system's
 // reason.
 QString formUnreadableMessage(const QString &path, const QString &reason);

@@ -1,6 +1,8 @@
 // The data file of the form being edited.
 #include "merge/formdatafile.h"
 
+#include "common/inputfile.h"
+
 #include <QCryptographicHash>
 #include <QFileInfo>
 #include <QHash>
@@ -40,6 +42,8 @@ QString DataFileMemory::dataFileFor(const QString &formPath) const
         return {};
     if (m_store.isEmpty())
         return runMemory().value(form);
+    if (!settingsFileUsable(m_store))
+        return {};
     const QStringList pair =
         QSettings(m_store, QSettings::IniFormat).value(keyOf(form)).toStringList();
     return pair.size() == 2 && pair[0] == form ? pair[1] : QString();
@@ -58,6 +62,8 @@ void DataFileMemory::remember(const QString &formPath, const QString &dataPath) 
             runMemory().insert(form, data);
         return;
     }
+    if (!settingsFileUsable(m_store))
+        return;
     QSettings settings(m_store, QSettings::IniFormat);
     if (data.isEmpty())
         settings.remove(keyOf(form));

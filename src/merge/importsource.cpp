@@ -48,6 +48,9 @@ QString utf16Message()
 Result<void> ImportSource::open(const QString &path, ImportFileKind kind, HeaderLine header)
 {
     m_kind = kind == ImportFileKind::Automatic ? kindForName(path) : kind;
+    // What cannot be read as a file is said as such before its bytes are looked at.
+    if (const std::optional<QString> problem = inputProblem(path, InputKind::RegularFileOrPipe))
+        return Error{Error::Kind::Open, *problem, 0};
     if (looksLikeUtf16(path))
         return Error{Error::Kind::Format, utf16Message(), 0};
     if (m_kind == ImportFileKind::TextImport) {

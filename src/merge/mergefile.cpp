@@ -109,10 +109,10 @@ Result<MergeFileContents> readMergeFile(const QString &path)
     QFile file(path);
     if (Result<void> opened = openInput(file); !opened)
         return opened.error();
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return Error{Error::Kind::Read, file.errorString(), 0};
-    return parseMergeText(decodeFileText(bytes));
+    const Result<QByteArray> bytes = readBounded(file, MaxMergeFileBytes);
+    if (!bytes)
+        return bytes.error();
+    return parseMergeText(decodeFileText(*bytes));
 }
 
 QStringList mergeFileLines(const QList<MergeRow> &rows)

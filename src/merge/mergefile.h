@@ -32,7 +32,11 @@ struct MergeFileContents
 // other text there is read as the print job reads records.
 MergeFileContents parseMergeText(const QString &text);
 
-// Reads and parses the whole file; the error holds the system's reason.
+// The most an import file may hold to be edited in the grid.
+inline constexpr qint64 MaxMergeFileBytes = 64 * 1024 * 1024;
+
+// Reads and parses the whole file; the error holds the system's reason (or that it is larger
+// than MaxMergeFileBytes).
 Result<MergeFileContents> readMergeFile(const QString &path);
 
 // The file's lines for the rows: every field in double quotes, commas between them, rows

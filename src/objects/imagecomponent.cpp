@@ -150,8 +150,14 @@ bool ImageComponent::load(const QString &fileName)
         m_reason = opened.error().message;
         return false;
     }
-    QByteArray bytes = file.readAll();
+    Result<QByteArray> read = readBounded(file, MaxPictureBytes);
     file.close();
+    if (!read) {
+        m_error = FileNotFound;
+        m_reason = read.error().message;
+        return false;
+    }
+    QByteArray bytes = std::move(*read);
 
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);

@@ -119,9 +119,10 @@ std::unique_ptr<PageTarget> Printing::makeTarget(bool toPrinter, QString *pdfPat
         applyJobPaper();
         auto target = std::make_unique<PrinterPageTarget>(&m_printer);
         const PrinterCalibrations calibrations(m_settings.CalibrationFile);
-        target->setShift(calibrations.shift(m_printer.printerName()));
-        target->setScale(calibrations.scale(m_printer.printerName()));
-        target->setBackShift(calibrations.backShift(m_printer.printerName()));
+        const QStringList ignored = calibrations.applyTo(*target, m_printer.printerName());
+        if (!ignored.isEmpty())
+            m_prompts->message(ignored.join(u'\n'), QStringLiteral("Printer Calibration"),
+                               Prompts::Buttons::Ok, Prompts::Icon::Warning);
         return target;
     }
     auto pdf = std::make_unique<PdfPageTarget>(QString(), jobPaper(false));

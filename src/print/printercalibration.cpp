@@ -1,11 +1,13 @@
 // Printer calibration shifts in a settings file, and the calibration sheet.
 #include "print/printercalibration.h"
 
+#include "common/inputfile.h"
 #include "common/numbers.h"
 #include "print/backside.h"
 #include "print/labelpositions.h"
 #include "print/pagetarget.h"
 
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -66,20 +68,50 @@ void drawRuler(QPainter &painter, const QPointF &paperCorner, double length, boo
 
 } // namespace
 
-std::optional<QPointF> PrinterCalibrations::pair(const QString &group,
-                                                 const QString &printer) const
+std::optional<QPointF> PrinterCalibrations::pair(const QString &group, const QString &printer,
+                                                 QStringList *ignored) const
 {
-    if (m_path.isEmpty())
+    if (m_path.isEmpty() || !settingsFileUsable(m_path))
         return std::nullopt;
     QSettings settings(m_path, QSettings::IniFormat);
     settings.beginGroup(group);
-    return readPair(settings.value(keyOf(printer)).toString());
+    const QString stored = settings.value(keyOf(printer)).toString();
+    const std::optional<QPointF> value = readPair(stored);
+    if (!value)
+        return std::nullopt;
+    // A calibration far beyond any printer's error is a broken file, not a printer.
+    const bool scale = group == ScaleGroup;
+    const auto inBounds = [scale](double v) {
+        return scale ? v >= MinCalibrationScale && v <= MaxCalibrationScale
+                     : std::abs(v) <= MaxCalibrationShift;
+    };
+    if (inBounds(value->x()) && inBounds(value->y()))
+        return value;
+    if (ignored)
+        *ignored << QStringLiteral("The %1 \"%2\" stored for the printer %3 in %4 is ignored: "
+                                   "%5.")
+                        .arg(group == Group ? QStringLiteral("offset")
+                             : scale        ? QStringLiteral("scale")
+                                            : QStringLiteral("back offset"),
+                             stored.left(40), printer, QFileInfo(m_path).fileName(),
+                             scale ? QStringLiteral("a scale lies between 80 and 125 percent")
+                                   : QStringLiteral("an offset is at most 10 inches"));
+    return std::nullopt;
+}
+
+QStringList PrinterCalibrations::applyTo(PageTarget &target, const QString &printer) const
+{
+    QStringList ignored;
+    target.setShift(pair(Group, printer, &ignored).value_or(QPointF()));
+    target.setScale(pair(ScaleGroup, printer, &ignored).value_or(QPointF(1, 1)));
+    target.setBackShift(pair(BackGroup, printer, &ignored).value_or(QPointF()));
+    return ignored;
 }
 
 bool PrinterCalibrations::setPair(const QString &group, const QString &printer,
                                   const QPointF &value, const QPointF &uncalibrated)
 {
-    if (m_path.isEmpty())
+    if (m_path.isEmpty() || !settingsFileUsable(m_path))
         return false;
     QSettings settings(m_path, QSettings::IniFormat);
     settings.beginGroup(group);
@@ -104,10 +136,7 @@ bool PrinterCalibrations::setShift(const QString &printer, const QPointF &twips)
 
 QPointF PrinterCalibrations::scale(const QString &printer) const
 {
-    const std::optional<QPointF> factors = pair(ScaleGroup, printer);
-    // A factor far from 1 is no printer's error but a broken file.
-    const auto sane = [](double f) { return f >= 0.8 && f <= 1.25; };
-    return factors && sane(factors->x()) && sane(factors->y()) ? *factors : QPointF(1, 1);
+    return pair(ScaleGroup, printer).value_or(QPointF(1, 1));
 }
 
 bool PrinterCalibrations::setScale(const QString &printer, const QPointF &factors)

@@ -14,6 +14,14 @@ class QPainter;
 
 namespace vx {
 
+class PageTarget;
+
+// The furthest a calibration may move the sheet, twips (ten inches), as --offset allows;
+// and the range of its scale factors.
+inline constexpr double MaxCalibrationShift = 14400;
+inline constexpr double MinCalibrationScale = 0.8;
+inline constexpr double MaxCalibrationScale = 1.25;
+
 class PrinterCalibrations
 {
 public:
@@ -33,9 +41,14 @@ public:
     QPointF backShift(const QString &printer) const;
     bool setBackShift(const QString &printer, const QPointF &twips);
 
+    // Moves and scales the target's sheet as the printer is calibrated. A stored value out
+    // of bounds (a broken or hostile file) is ignored: the messages name each one.
+    QStringList applyTo(PageTarget &target, const QString &printer) const;
+
 private:
     // A printer's "x,y" in a group; nothing when there is none, or no file.
-    std::optional<QPointF> pair(const QString &group, const QString &printer) const;
+    std::optional<QPointF> pair(const QString &group, const QString &printer,
+                                QStringList *ignored = nullptr) const;
     // Writes it; a value equal to an uncalibrated printer's is removed.
     bool setPair(const QString &group, const QString &printer, const QPointF &value,
                  const QPointF &uncalibrated);

@@ -62,6 +62,11 @@ private slots:
             << "pipe" << file << qint64(0) << "it is not a regular file";
         QTest::newRow("nothing there")
             << "missing" << file << qint64(0) << "No such file or directory";
+        // The kernel's files claim to be regular and empty; some never end.
+        QTest::newRow("a kernel file")
+            << "/proc/self/pagemap" << file << qint64(1000) << "it is not a regular file";
+        QTest::newRow("a kernel file read once")
+            << "/proc/self/status" << stream << qint64(0) << "it is not a regular file";
     }
     void inputPaths()
     {
@@ -154,6 +159,51 @@ private slots:
         QVERIFY(first.size() >= 1000 && first.size() <= 1000 + 64 * 1024);
         QCOMPARE(*reader.readLine(), QStringLiteral("next"));
         QCOMPARE(reader.lineNumber(), 2);
+    }
+
+    // Reading stops at its limit whatever the file claims its size is.
+    void readingStopsAtTheLimit()
+    {
+        QFile endless(QStringLiteral("/proc/self/pagemap"));
+        QVERIFY(endless.open(QIODevice::ReadOnly));
+        const Result<QByteArray> read = readBounded(endless, 1 << 20);
+        QVERIFY(!read);
+        QCOMPARE(read.error().message, QStringLiteral("it is larger than 1 MB"));
+
+        QTemporaryDir dir;
+        QFile small(writeRaw(dir, "small", "12345"));
+        QVERIFY(small.open(QIODevice::ReadOnly));
+        QCOMPARE(*readBounded(small, 5), QByteArray("12345"));
+
+        // Lines end where the limit is; the reader says the file went on.
+        QByteArray bytes = "[Settings]\r\nBarcodeSize=75\r\n" + QByteArray(4 << 20, 'x');
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        LineReader reader(LineEnds::Any);
+        reader.setDevice(&buffer);
+        reader.setByteLimit(1 << 20);
+        QStringList lines;
+        while (auto line = reader.readLine())
+            lines << *line;
+        QCOMPARE(lines.size(), 3);
+        QVERIFY(lines.last().size() <= 1 << 20);
+        QVERIFY(reader.cut());
+    }
+
+    // A settings file larger than any the program writes, or one that is no file, is left
+    // alone: start-up takes the defaults at once.
+    void settingsFilesAreReadWithinTheirLimit()
+    {
+        QTemporaryDir dir;
+        const QByteArray big =
+            "[Settings]\r\n;" + QByteArray(3 << 20, 'x') + "\r\nBarcodeSize=50\r\n";
+        const QString path = writeRaw(dir, "vellumix.ini", big);
+        QCOMPARE(int(readBarcodeSize(path)), 100); // only its first megabyte is read
+        QCOMPARE(int(readBarcodeSize(QStringLiteral("/proc/self/pagemap"))), 100);
+        QVERIFY(!settingsFileUsable(path));
+        QVERIFY(!settingsFileUsable(QStringLiteral("/proc/self/pagemap")));
+        QVERIFY(settingsFileUsable(dir.filePath("not yet.ini")));
+        QVERIFY(settingsFileUsable(writeRaw(dir, "small.ini", "[Folders]\r\n")));
     }
 
     void writingAddsTheClosingLineAndReplacesAtomically()

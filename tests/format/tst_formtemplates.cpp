@@ -100,6 +100,10 @@ private slots:
             << fixture("short.fmt")
             << QStringLiteral("%1 is not a form template: it holds 4 of the eleven lines a "
                               "template needs.");
+        // A kernel file claims no size and may never end: refused unread.
+        QTest::newRow("a kernel file")
+            << QStringLiteral("/proc/self/pagemap")
+            << QStringLiteral("The form template %1 cannot be opened.\nit is not a regular file");
     }
     void refusedTemplates()
     {
@@ -109,6 +113,21 @@ private slots:
         QVERIFY(!read.ok());
         QVERIFY2(read.error().message.startsWith(message.arg(path)),
                  qPrintable(read.error().message));
+    }
+
+    // A file far larger than any template is read only as far as a template goes.
+    void aLargeFileIsNoTemplate()
+    {
+        QTemporaryDir dir;
+        QFile big(dir.filePath(QStringLiteral("big.fmt")));
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        QVERIFY(big.write(QByteArray(MaxTemplateBytes + 100, 'x')) > MaxTemplateBytes);
+        big.close();
+        const Result<QStringList> read = readTemplateLines(big.fileName());
+        QVERIFY(!read.ok());
+        QCOMPARE(read.error().message,
+                 QStringLiteral("The form template %1 cannot be opened.\nit is larger than 64 KB")
+                     .arg(big.fileName()));
     }
 
     void privateFormatReadingRules()

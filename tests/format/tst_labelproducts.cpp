@@ -185,7 +185,9 @@ private slots:
                            "10000 x 2 labels",
                            "'parsec' is no unit",
                            "label's size is not above 0",
-                           "needs its hole"};
+                           "needs its hole",
+                           "line 15: its labels do not lie on its paper",
+                           "line 16: its labels do not lie on its paper"};
     }
     void brokenFiles()
     {
@@ -198,6 +200,44 @@ private slots:
                  qPrintable(catalogue.log().join(u'\n')));
         for (qsizetype i = 0; i < problems.size(); ++i)
             QVERIFY2(catalogue.log()[i].contains(problems[i]), qPrintable(catalogue.log()[i]));
+    }
+
+    // Aliases and products beyond any real catalogue are cut with one line each, so a
+    // file of millions of part numbers loads at once.
+    void aFileIsCutAtItsBounds()
+    {
+        QByteArray many = "brand Many\nunit in\nP | d | letter | rect 1 x 1 | 1 x 1 at 1 1\n";
+        for (int line = 0; line < 100; ++line) {
+            many += "also";
+            for (int i = 0; i < 1000; ++i)
+                many += " A" + QByteArray::number(line * 1000 + i);
+            many += '\n';
+        }
+        const ProductReading aliases = readProductText(many, QStringLiteral("many.products"));
+        QCOMPARE(aliases.products.size(), 1 + MaxAliasesPerProduct);
+        QCOMPARE(aliases.problems.size(), 1);
+        QVERIFY2(aliases.problems[0].contains(QStringLiteral("Many P has more than 100 other")),
+                 qPrintable(aliases.problems[0]));
+
+        QByteArray products = "brand Lots\nunit in\n";
+        for (qsizetype i = 0; i <= MaxProductsPerFile; ++i)
+            products += "P" + QByteArray::number(i) + " | d | letter | rect 1 x 1 | 1 x 1 at 1 1\n";
+        const ProductReading cut = readProductText(products, QStringLiteral("lots.products"));
+        QCOMPARE(cut.products.size(), MaxProductsPerFile);
+        QCOMPARE(cut.problems,
+                 QStringList{QStringLiteral("lots.products: line 20003: more than 20000 "
+                                            "products; the rest of the file is skipped")});
+    }
+
+    // A product file that is a kernel file is skipped at once, not read for ever.
+    void aKernelFileIsSkipped()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QFile::link(QStringLiteral("/proc/self/pagemap"), dir.filePath("evil.xml")));
+        const ProductCatalogue catalogue = ProductCatalogue::load({{}, {dir.path()}, {}});
+        QCOMPARE(catalogue.log(),
+                 QStringList{QStringLiteral("evil.xml: it is not a regular file; skipped")});
+        QVERIFY(catalogue.products().isEmpty());
     }
 
     void hugeFileIsSkippedUnread()

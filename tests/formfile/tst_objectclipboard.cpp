@@ -111,6 +111,20 @@ private slots:
         QCOMPARE(formFileLines(source.document), before);
     }
 
+    // A picture named by a kernel file (it claims no size and never ends) is refused as it
+    // is read: the image is pasted without a picture, at once, and says why.
+    void aPictureFromAKernelFileIsNotRead()
+    {
+        Source source;
+        const QByteArray text = "*GRAPHICS*\r\n1\r\n/proc/self/pagemap\r\n60\r\n60\r\n720\r\n"
+                                "720\r\n\r\n0\r\n";
+        const auto pasted = pasteObjectText(source.document, text);
+        QVERIFY(pasted);
+        const ImageObject &image = *source.document.Graphicsbox().at(pasted->index);
+        QVERIFY(!image.Control.hasPicture());
+        QCOMPARE(image.Control.errorReason(), QStringLiteral("it is not a regular file"));
+    }
+
     void fullCounterRefusesWithOverflow()
     {
         Source source;

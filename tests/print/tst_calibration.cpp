@@ -4,6 +4,7 @@
 #include "print/imagepagetarget.h"
 #include "print/printercalibration.h"
 #include "recordingtarget.h"
+#include "support/filebytes.h"
 #include "support/formbuilder.h"
 #include "support/testrunner.h"
 
@@ -224,6 +225,34 @@ private slots:
         QCOMPARE(scaleForMeasure(100 * mm, true), 1.0);
         QCOMPARE(scaleForMeasure(50 * mm, true), 1.0);
         QCOMPARE(scaleForMeasure(0, false), 1.0);
+    }
+
+    // Values no printer needs come from a broken or hostile file: each is ignored and named,
+    // the sheet stays where it is; those within bounds still apply.
+    void storedValuesOutOfBoundsAreIgnored()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("printers.ini");
+        QVERIFY(test::writeRawTo(file, "[Calibration]\nfar=\"1e15,0\"\nnear=\"144,-72\"\n"
+                                       "[Scale]\nfar=\"1e308,1\"\n[BackShift]\nfar=\"0,-14401\"\n"));
+        const PrinterCalibrations calibrations(file);
+        test::RecordingTarget target({12240, 15840}, {360, 360});
+        const QStringList ignored = calibrations.applyTo(target, QStringLiteral("far"));
+        QCOMPARE(target.shift(), QPointF());
+        QCOMPARE(target.scale(), QPointF(1, 1));
+        QCOMPARE(target.backShift(), QPointF());
+        QCOMPARE(ignored,
+                 (QStringList{"The offset \"1e15,0\" stored for the printer far in printers.ini "
+                              "is ignored: an offset is at most 10 inches.",
+                              "The scale \"1e308,1\" stored for the printer far in printers.ini "
+                              "is ignored: a scale lies between 80 and 125 percent.",
+                              "The back offset \"0,-14401\" stored for the printer far in "
+                              "printers.ini is ignored: an offset is at most 10 inches."}));
+        QVERIFY(calibrations.applyTo(target, QStringLiteral("near")).isEmpty());
+        QCOMPARE(target.shift(), QPointF(144, -72));
+        // A kernel file as the settings file is not read at all.
+        QCOMPARE(PrinterCalibrations(QStringLiteral("/proc/self/pagemap")).shift("far"),
+                 QPointF());
     }
 
     void targetsDrawScaledAndShifted()

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QList>
 #include <QStringList>
+#include <sys/stat.h>
 
 namespace vx::test {
 
@@ -77,7 +78,15 @@ inline bool writeGeneratedHostileInputs(const QString &folder)
     const QString photoPath = dir.filePath("photo.png");
     const QByteArray picture = formHeader() + "*GRAPHICS*\r\n1\r\n" + QFile::encodeName(photoPath) +
                                "\r\n60\r\n60\r\n720\r\n720\r\n\r\n0\r\n";
-    return write(dir.filePath("sections.frm"), sections) &&
+    // A picture named by a kernel file that claims no size and never ends.
+    const QByteArray endless = formHeader() + "*GRAPHICS*\r\n1\r\n/proc/self/pagemap\r\n60\r\n"
+                                              "60\r\n720\r\n720\r\n\r\n0\r\n";
+    // A pipe where a form is expected: nobody ever writes to it.
+    QFile::remove(dir.filePath("pipe.frm"));
+    if (::mkfifo(QFile::encodeName(dir.filePath("pipe.frm")).constData(), 0600) != 0)
+        return false;
+    return write(dir.filePath("endless-picture.frm"), endless) &&
+           write(dir.filePath("sections.frm"), sections) &&
            write(dir.filePath("brackets.frm"), brackets) &&
            write(dir.filePath("repeat.frm"), repeat) &&
            write(dir.filePath("long-caption.frm"), longCaption) &&
@@ -153,6 +162,25 @@ inline QList<HostileCase> hostileCases(const QString &data, const QString &work)
          {w.filePath("repeat.frm"), "-i", w.filePath("long.txt")},
          0,
          cut},
+        // Kernel files say they are regular and empty, and some never end.
+        {"a picture from /proc",
+         {w.filePath("endless-picture.frm")},
+         0,
+         "The picture /proc/self/pagemap cannot be read (it is not a regular file): its place "
+         "on the labels stays empty.\n"},
+        {"a form from /proc",
+         {"/proc/self/pagemap"},
+         1,
+         "Cannot open the form \"/proc/self/pagemap\": it is not a regular file.\n"},
+        {"an import file from /proc",
+         {d.filePath("negative-rows.frm"), "-i", "/proc/self/pagemap"},
+         1,
+         "Cannot read the import file \"/proc/self/pagemap\": it is not a regular file.\n"},
+        {"a form that is a pipe",
+         {w.filePath("pipe.frm")},
+         1,
+         "Cannot open the form \"" + QDir::toNativeSeparators(w.filePath("pipe.frm")) +
+             "\": it is not a regular file.\n"},
     };
 }
 
