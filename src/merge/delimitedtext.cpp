@@ -49,26 +49,64 @@ QList<FieldShape> shapeOf(const QStringList &row)
     return shape;
 }
 
-// A first row is a header when its fields look like names (none empty, a number or of
-// several lines, no two alike) and no row below it looks the same: names over data. A file
-// of words only cannot tell, and is taken as having none.
-bool looksLikeHeader(const QList<QStringList> &rows)
+// A first row looks like names when none of its fields is empty, a number or of several
+// lines, and no two are alike.
+bool looksLikeNames(const QStringList &row)
 {
-    if (rows.size() < 2)
-        return false;
-    const QList<FieldShape> first = shapeOf(rows.first());
-    if (first.contains(FieldShape::Number) || first.contains(FieldShape::Empty))
+    const QList<FieldShape> shape = shapeOf(row);
+    if (shape.contains(FieldShape::Number) || shape.contains(FieldShape::Empty))
         return false;
     QStringList names;
-    for (const QString &name : rows.first()) {
+    for (const QString &name : row) {
         if (name.contains(u'\n') || names.contains(name.trimmed(), Qt::CaseInsensitive))
             return false;
         names.append(name.trimmed());
     }
+    return true;
+}
+
+// A first row is a header when it looks like names and no row below it looks the same:
+// names over data.
+bool looksLikeHeader(const QList<QStringList> &rows)
+{
+    if (rows.size() < 2 || !looksLikeNames(rows.first()))
+        return false;
+    const QList<FieldShape> first = shapeOf(rows.first());
     for (qsizetype i = 1; i < rows.size(); ++i)
         if (shapeOf(rows[i]) == first)
             return false;
     return true;
+}
+
+// Every name the form uses stands in the row (blanks around and letter case aside).
+bool holdsEveryName(const QStringList &row, const QStringList &expected)
+{
+    if (expected.isEmpty())
+        return false;
+    for (const QString &name : expected)
+        if (std::none_of(row.cbegin(), row.cend(), [&name](const QString &field) {
+                return field.trimmed().compare(name.trimmed(), Qt::CaseInsensitive) == 0;
+            }))
+            return false;
+    return true;
+}
+
+// Whether the first row names the columns, and whether the file could tell. A first row
+// that holds every name the form uses is its header; otherwise one that looks like names
+// over data is. A file of words only cannot tell, and is taken as having none.
+DelimitedFormat guessHeader(const QList<QStringList> &rows, const QStringList &expected,
+                            DelimitedFormat format)
+{
+    format.header = false;
+    format.headerUnsure = false;
+    if (rows.isEmpty())
+        return format;
+    if (holdsEveryName(rows.first(), expected) || looksLikeHeader(rows)) {
+        format.header = true;
+        return format;
+    }
+    format.headerUnsure = looksLikeNames(rows.first());
+    return format;
 }
 
 bool isBlanks(const QByteArray &text)
@@ -113,7 +151,8 @@ struct DelimitedSniffer
         qsizetype bestAgreeing = 0;
         qsizetype bestWidth = 1;
         for (char candidate : Delimiters) {
-            const QList<QStringList> found = rows(sample, complete, {candidate, utf8, false});
+            const QList<QStringList> found =
+                rows(sample, complete, {candidate, utf8, false, false});
             // The number of fields most rows have, and how many rows have it.
             QHash<qsizetype, qsizetype> widths;
             for (const QStringList &row : found)
@@ -190,11 +229,18 @@ void DelimitedReader::setDevice(QIODevice *device, HeaderLine header, char delim
         body.remove(0, 3);
     m_format.delimiter =
         delimiter ? delimiter : DelimitedSniffer::delimiter(body, complete, m_format.utf8);
-    if (header == HeaderLine::Detect)
-        m_format.header = looksLikeHeader(
-            DelimitedSniffer::rows(body, complete, {m_format.delimiter, m_format.utf8, false}));
-    else
+    m_unsureFirstRow.clear();
+    if (header == HeaderLine::Detect) {
+        const QList<QStringList> rows = DelimitedSniffer::rows(
+            body, complete, {m_format.delimiter, m_format.utf8, false, false});
+        m_format = guessHeader(rows, m_expected, m_format);
+        if (m_format.headerUnsure)
+            for (const QString &field : rows.first())
+                m_unsureFirstRow.append(field.trimmed());
+    } else {
         m_format.header = header == HeaderLine::Present;
+        m_format.headerUnsure = false;
+    }
 
     start();
     if (peek() == 0xEF) {

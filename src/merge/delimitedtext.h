@@ -22,6 +22,9 @@ struct DelimitedFormat
     char delimiter = ',';
     bool utf8 = true;    // false: Windows-1252, as the bytes are not valid UTF-8
     bool header = false; // the first row names the columns and is no record
+    // The header was found from the file, which could not tell: its first row looks like
+    // names, but so do the rows below it.
+    bool headerUnsure = false;
 };
 
 // Quoting as spreadsheets write it: a field may be quoted, a doubled quote inside it is one
@@ -36,6 +39,10 @@ public:
     static constexpr qsizetype MaxRowFields = 64;
     static constexpr qsizetype MaxFieldBytes = 400000;
 
+    // The names the form's fields use, for finding the header: a first row that holds
+    // every one of them names the columns. Given before open().
+    void expectNames(const QStringList &names) { m_expected = names; }
+
     // Opens the file and finds its format. delimiter 0 detects ',', ';' or TAB from the
     // first rows.
     Result<void> open(const QString &path, HeaderLine header = HeaderLine::Detect, char delimiter = 0);
@@ -45,6 +52,8 @@ public:
     const DelimitedFormat &format() const { return m_format; }
     // The header's names, trimmed; empty without a header line.
     const QStringList &names() const { return m_names; }
+    // The first row's fields, trimmed, when the file could not tell whether it is a header.
+    const QStringList &unsureFirstRow() const { return m_unsureFirstRow; }
 
     bool atEnd();
     // The next row's fields; nothing at the end of the file.
@@ -74,6 +83,8 @@ private:
     int m_rowLine = 0;
     DelimitedFormat m_format;
     QStringList m_names;
+    QStringList m_expected;
+    QStringList m_unsureFirstRow;
 
     friend struct DelimitedSniffer;
 };

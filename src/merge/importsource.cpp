@@ -45,7 +45,8 @@ QString utf16Message()
 
 } // namespace
 
-Result<void> ImportSource::open(const QString &path, ImportFileKind kind, HeaderLine header)
+Result<void> ImportSource::open(const QString &path, ImportFileKind kind, HeaderLine header,
+                                const QStringList &formNames)
 {
     m_kind = kind == ImportFileKind::Automatic ? kindForName(path) : kind;
     // What cannot be read as a file is said as such before its bytes are looked at.
@@ -59,6 +60,7 @@ Result<void> ImportSource::open(const QString &path, ImportFileKind kind, Header
     }
     const bool tabs =
         QFileInfo(path).suffix().compare(QLatin1String("tsv"), Qt::CaseInsensitive) == 0;
+    m_rows.expectNames(formNames);
     return m_rows.open(path, header, tabs ? '\t' : 0);
 }
 

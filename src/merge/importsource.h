@@ -28,14 +28,22 @@ class ImportSource
 {
 public:
     // Opens the file as the given kind; Automatic goes by the name. The header choice
-    // counts for delimited text only.
-    Result<void> open(const QString &path, ImportFileKind kind, HeaderLine header = HeaderLine::Detect);
+    // counts for delimited text only; found from the file, a first line that holds every
+    // name of formNames (the names the form's fields use) is the header.
+    Result<void> open(const QString &path, ImportFileKind kind,
+                      HeaderLine header = HeaderLine::Detect, const QStringList &formNames = {});
 
     // TextImport or Delimited once open.
     ImportFileKind kind() const { return m_kind; }
     // The header's names, in field order; empty without a header line.
     const QStringList &fieldNames() const { return m_rows.names(); }
     const DelimitedFormat &delimitedFormat() const { return m_rows.format(); }
+    // The first line's fields when the file could not tell whether they name the columns
+    // (it was read as a record); empty otherwise.
+    QStringList unsureHeader() const
+    {
+        return m_kind == ImportFileKind::Delimited ? m_rows.unsureFirstRow() : QStringList();
+    }
 
     bool atEnd();
     // The next record; nothing at the end of the file.

@@ -4,6 +4,7 @@
 #include "common/numbers.h"
 
 #include <cmath>
+#include <limits>
 
 namespace vx {
 
@@ -41,25 +42,46 @@ QString addDecimal(QStringView digits, quint64 value)
     return head + sum;
 }
 
-// A start that is a number as a whole: read "1" + start, add, drop the first character,
-// so the start's width and leading zeros are kept.
-std::optional<QString> numericSerial(const QString &text, quint64 count)
+// A zero before another digit is a placeholder: the number keeps its width. A zero alone
+// is a number like any other.
+bool keepsWidth(QStringView text)
 {
+    return text.size() > 1 && text[0] == u'0' && isAsciiDigit(text[1]);
+}
+
+// A start that is a number as a whole. Digits alone are added exactly; a leading zero
+// keeps the width, so the number wraps to zeros when it outgrows it.
+std::optional<SerialNumber> numericSerial(const QString &text, quint64 count)
+{
+    if (allDigits(text)) {
+        const QString sum = addDecimal(text, count);
+        if (!keepsWidth(text))
+            return SerialNumber{sum, false};
+        return SerialNumber{sum.right(text.size()), sum.size() > text.size()};
+    }
+    // Fractions and exponents go through floating point, as they are read. A start that
+    // cannot take a 1 in front of it (a sign, a blank) is no serial number.
     const QString withOne = QLatin1Char('1') + text;
-    if (allDigits(text))
-        return addDecimal(withOne, count).mid(1);
-    // Fractions and exponents go through floating point, as they are read.
-    const std::optional<double> value = strictNumber(withOne);
-    if (!value)
+    const std::optional<double> base = strictNumber(withOne);
+    const std::optional<double> value = strictNumber(text);
+    if (!base || !value)
         return std::nullopt;
-    const double sum = *value + double(count);
+    if (!keepsWidth(text)) {
+        const double sum = *value + double(count);
+        if (!std::isfinite(sum))
+            return std::nullopt;
+        return SerialNumber{formatDouble(sum), false};
+    }
+    // "1" and the start, so that its zeros stay; its first character is dropped again.
+    const double sum = *base + double(count);
     if (!std::isfinite(sum))
         return std::nullopt;
-    return formatDouble(sum).mid(1);
+    const double unit = *base - *value; // 10 to the number of places before the point
+    return SerialNumber{formatDouble(sum).mid(1), sum >= 2 * unit};
 }
 
 // Otherwise the last run of digits counts.
-QString embeddedSerial(const QString &text, quint64 count)
+SerialNumber embeddedSerial(const QString &text, quint64 count)
 {
     qsizetype end = text.size();
     while (end > 0 && !isAsciiDigit(text[end - 1]))
@@ -70,34 +92,67 @@ QString embeddedSerial(const QString &text, quint64 count)
     while (begin > 0 && isAsciiDigit(text[begin - 1]))
         --begin;
     const QStringView digits = QStringView(text).mid(begin, end - begin);
-    QString number;
-    if (digits.front() == u'0') {
-        // Width kept through 10^12 + value: a run longer than 12 digits loses its padding.
-        number = addDecimal(addDecimal(digits, 1'000'000'000'000ULL), count).right(digits.size());
-    } else {
-        number = addDecimal(digits, count);
+    QString number = addDecimal(digits, count);
+    bool wrapped = false;
+    if (keepsWidth(digits) && number.size() > digits.size()) {
+        number = number.right(digits.size());
+        wrapped = true;
     }
-    return text.left(begin) + number + text.mid(end);
+    return {text.left(begin) + number + text.mid(end), wrapped};
 }
 
 } // namespace
 
-QString NextSerialNumber(const QString &text, qint64 count, const std::function<void()> &beep)
+std::optional<SerialNumber> serialNumber(const QString &text, qint64 count)
 {
     // A job never takes up fewer than no labels; a negative count cannot be computed with.
-    std::optional<QString> result;
-    if (count >= 0) {
-        if (strictNumber(text))
-            result = numericSerial(text, quint64(count));
-        else
-            result = embeddedSerial(text, quint64(count));
-    }
+    if (count < 0)
+        return std::nullopt;
+    if (strictNumber(text))
+        return numericSerial(text, quint64(count));
+    return embeddedSerial(text, quint64(count));
+}
+
+QString NextSerialNumber(const QString &text, qint64 count, const std::function<void()> &beep)
+{
+    const std::optional<SerialNumber> result = serialNumber(text, count);
     if (!result) {
         if (beep)
             beep();
         return {};
     }
-    return *result;
+    return result->text;
+}
+
+std::optional<qint64> firstWrappingCount(const QString &text)
+{
+    const auto wraps = [&text](qint64 count) {
+        const std::optional<SerialNumber> n = serialNumber(text, count);
+        return n && n->wrapped;
+    };
+    qint64 low = 0;
+    qint64 high = std::numeric_limits<qint64>::max();
+    if (!wraps(high))
+        return std::nullopt;
+    // Once a number has outgrown its width it stays outgrown: the first such count halves.
+    while (low < high) {
+        const qint64 middle = low + (high - low) / 2;
+        if (wraps(middle))
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    return low;
+}
+
+QString wrappingDescription(const QString &text)
+{
+    const std::optional<qint64> count = firstWrappingCount(text);
+    if (!count)
+        return {};
+    return QStringLiteral("\"%1\" goes from %2 back to %3 at label %4")
+        .arg(text, NextSerialNumber(text, *count - 1), NextSerialNumber(text, *count))
+        .arg(*count + 1);
 }
 
 } // namespace vx

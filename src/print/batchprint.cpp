@@ -205,6 +205,9 @@ BatchOptions parseBatchArguments(const QStringList &arguments)
         } else if (a == u"--check") {
             flag();
             o.check = true;
+        } else if (a == u"--force") {
+            flag();
+            o.force = true;
         } else if (a == u"-s" || a == u"--sheets") {
             if (auto v = value()) {
                 const std::optional<int> n = wholeNumber(*v);
@@ -354,6 +357,9 @@ QString batchUsage()
         "      --header           the CSV file's first line names its fields\n"
         "      --no-header        the first line is a record (default: found from the file)\n"
         "      --check            check the import file against the form, print nothing\n"
+        "      --force            print even when the form names fields (such as [Name])\n"
+        "                         that the import file has no column for; they print as\n"
+        "                         they stand (default: say so and print nothing)\n"
         "  -s, --sheets N|all     sheets to print, 1 to 9999, or all until the import file\n"
         "                         ends (default: 1, or all with an import file)\n"
         "  -f, --start-label N    the label position at which the first sheet starts\n"
@@ -577,6 +583,8 @@ int runBatchPrint(const BatchOptions &options, const AppSettings &settings, QTex
     controls.BackForm = options.backForm;
     controls.Flip = options.flip.value_or(BackFlip::LongEdge);
     controls.BackSheet = productFormat;
+    controls.IfFieldsMissing = options.force ? PrintControls::MissingFields::PrintAnyway
+                                             : PrintControls::MissingFields::Refuse;
 
     StreamPrompts prompts(err);
     PrintJob job(document, prompts);

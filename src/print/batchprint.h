@@ -36,6 +36,7 @@ struct BatchOptions
     ImportFileKind importKind = ImportFileKind::Automatic;
     HeaderLine header = HeaderLine::Detect;
     bool check = false;        // report on the merge data instead of printing
+    bool force = false;        // print although the form names fields the file lacks
     std::optional<int> sheets; // nothing: 1, or all when there is an import file
     bool allSheets = false;
     int startLabel = 1;

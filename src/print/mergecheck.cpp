@@ -4,6 +4,7 @@
 #include "common/numbers.h"
 #include "formfile/formfilereader.h"
 #include "merge/captionforms.h"
+#include "merge/numbering.h"
 #include "objects/formdocument.h"
 #include "print/recordcheck.h"
 
@@ -126,7 +127,12 @@ MergeReport checkMergeData(const MergeCheckForm &form, const PrintControls &cont
     ImportFileKind kind = controls.ImportKind;
     if (kind == ImportFileKind::Automatic)
         kind = kindForName(path);
-    if (const Result<void> opened = source.open(path, kind, controls.Header); !opened) {
+    // A first line that holds every name the form uses is the header, as for the job.
+    QStringList formNames;
+    for (const FieldReference &r : used)
+        if (r.number == 0)
+            formNames.append(r.name);
+    if (const Result<void> opened = source.open(path, kind, controls.Header, formNames); !opened) {
         out += PrintJob::importUnreadableMessage(path, opened.error().message) + u'\n';
         report.findings = 1;
         return report;
@@ -135,6 +141,10 @@ MergeReport checkMergeData(const MergeCheckForm &form, const PrintControls &cont
     out += QStringLiteral("Import file: %1\n").arg(QFileInfo(path).fileName());
     out += QStringLiteral("Read as: %1\n")
                .arg(kindName(source.kind(), source.delimitedFormat(), names));
+    if (const QStringList firstLine = source.unsureHeader(); !firstLine.isEmpty())
+        out += QStringLiteral("First line: %1, read as a record; it may name the columns (the "
+                              "Header Line decides)\n")
+                   .arg(firstLine.join(QStringLiteral(", ")));
 
     if (used.isEmpty())
         findings.note(
@@ -204,6 +214,13 @@ MergeReport checkMergeData(const MergeCheckForm &form, const PrintControls &cont
                           .arg(PrintJob::MostSheets));
     report.sheets =
         report.labels == 0 ? 0 : (first - 1 + report.labels + positions - 1) / positions;
+    // A numbering that keeps its width and runs out of digits within the job.
+    for (const NumberingObject &n : imports.numberings) {
+        const std::optional<qint64> wraps = firstWrappingCount(n.start);
+        if (wraps && *wraps < report.labels)
+            findings.note(QStringLiteral("The %1 numbered from %2: its numbers repeat from there")
+                              .arg(n.what, wrappingDescription(n.start)));
+    }
 
     out += QStringLiteral("Records: %1").arg(number);
     if (number > 0)

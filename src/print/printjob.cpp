@@ -1,10 +1,12 @@
 // The print job's checks and its walk over sheets and label positions.
 #include "print/printjob.h"
 
+#include "barcodes/symbology.h"
 #include "common/numbers.h"
 #include "common/prompts.h"
 #include "formfile/formfilereader.h"
 #include "merge/captionforms.h"
+#include "merge/numbering.h"
 #include "objects/formdocument.h"
 #include "print/importedpictures.h"
 #include "print/labelpositions.h"
@@ -148,13 +150,38 @@ bool PrintJob::check(PrintControls &controls, PageTarget &target, Checked &check
         checked.importSwitch = true;
         missingFile = isBlank(controls.Filepanel);
     };
+    m_wrappings.clear();
+    m_wideTexts.clear();
+    // The fields the form names ("[Name]"), each once, in the order first met.
+    QStringList namedFields;
+    auto names = [&namedFields](const QString &text) {
+        for (const FieldReference &r : fieldReferences(text))
+            if (r.number == 0 && !namedFields.contains(r.name))
+                namedFields.append(r.name);
+    };
+    auto caption = [&](const QString &what, const CaptionForm &form) {
+        if (form.kind == CaptionKind::Import)
+            names(form.rest);
+        if (form.kind != CaptionKind::Numbering)
+            return;
+        if (const std::optional<qint64> count = firstWrappingCount(form.rest))
+            m_wrappings.push_back({what, form.rest, *count, false});
+    };
     auto scanForm = [&](const FormSnapshot &form) {
-        for (const TextLabel &o : form.texts)
+        for (const TextLabel &o : form.texts) {
             scan(o.Caption);
-        for (const RotatedTextObject &o : form.rotatedTexts)
+            const std::optional<SymbolTag> code = readSymbolTag(o.Tag);
+            caption(code ? QString(code->kind->name) : QStringLiteral("text"),
+                    textCaptionForm(o.Caption));
+        }
+        for (const RotatedTextObject &o : form.rotatedTexts) {
             scan(o.Control.Caption);
+            caption(QStringLiteral("rotated text"), rotatedCaptionForm(o.Control.Caption));
+        }
         for (const ImageObject &o : form.images) {
             scan(o.Control.fileName());
+            if (isImportReference(o.Control.fileName()))
+                names(o.Control.fileName());
             checked.importedImages =
                 checked.importedImages || isImportReference(o.Control.fileName());
         }
@@ -197,12 +224,33 @@ bool PrintJob::check(PrintControls &controls, PageTarget &target, Checked &check
             controls.ImportKind = kind;
         }
         if (const Result<void> opened =
-                checked.source.open(controls.Filepanel, kind, controls.Header);
+                checked.source.open(controls.Filepanel, kind, controls.Header, namedFields);
             !opened) {
             m_prompts.message(importUnreadableMessage(controls.Filepanel, opened.error().message));
             return false;
         }
         m_state.ImportFieldNames = checked.source.fieldNames();
+        if (const QStringList firstLine = checked.source.unsureHeader(); !firstLine.isEmpty())
+            notice(headerChoiceNotice(controls.Filepanel, firstLine), Prompts::Icon::Information);
+        // Fields named for columns the file does not have would print as they stand.
+        QStringList missing;
+        for (const QString &name : std::as_const(namedFields))
+            if (!namedField(name, m_state.ImportFieldNames))
+                missing.append(u'[' + name + u']');
+        using MissingFields = PrintControls::MissingFields;
+        if (!missing.isEmpty() && controls.IfFieldsMissing != MissingFields::PrintAnyway) {
+            const bool ask = controls.IfFieldsMissing == MissingFields::Ask;
+            const QString warning = missingFieldsWarning(missing, controls.Filepanel,
+                                                         m_state.ImportFieldNames, ask);
+            if (!ask) {
+                m_prompts.message(warning, {}, Prompts::Buttons::Ok, Prompts::Icon::Warning);
+                return false;
+            }
+            if (m_prompts.message(warning, QStringLiteral("Warning"), Prompts::Buttons::OkCancel,
+                                  Prompts::Icon::Warning)
+                != Prompts::Answer::Ok)
+                return false;
+        }
         m_firstRecord = std::max<qint64>(1, controls.FirstRecord);
         m_lastRecord = controls.LastRecord >= m_firstRecord ? controls.LastRecord : 0;
         qint64 records = 0;
@@ -215,7 +263,7 @@ bool PrintJob::check(PrintControls &controls, PageTarget &target, Checked &check
         }
         // Numbers go on as they went for these records: the first one printed counts as
         // the label it was in a whole run.
-        m_state.LabelCounter = float(m_firstRecord - 1);
+        m_state.LabelCounter = m_firstRecord - 1;
         m_untilFileEnds = controls.Sheets == UntilFileEnds;
         if (m_untilFileEnds)
             controls.Sheets = QString::number(MostSheets);
@@ -238,7 +286,7 @@ bool PrintJob::check(PrintControls &controls, PageTarget &target, Checked &check
         m_firstRecord = first;
         m_lastRecord = last;
         m_labelLimit = last - first + 1;
-        m_state.LabelCounter = float(first - 1);
+        m_state.LabelCounter = first - 1;
         controls.Sheets = QString::number((start - 1 + m_labelLimit + positions - 1) / positions);
     }
 
@@ -405,7 +453,7 @@ QString PrintJob::howFarMessage() const
             .arg(last + 1);
     }
     return QStringLiteral("The last label sent to the printer was label %1.")
-        .arg(qint64(m_state.LabelCounter));
+        .arg(m_state.LabelCounter);
 }
 
 bool PrintJob::printSheets(PrintControls &controls, PageTarget &target, Checked &checked)
@@ -425,6 +473,9 @@ bool PrintJob::printSheets(PrintControls &controls, PageTarget &target, Checked 
         if (sheet > 1 && rangeDone)
             break;
         const int start = sheet == 1 ? startingLabel(controls.Startlabel) : 1;
+        // STOP or the end of the data before a sheet begins: no empty page is ejected.
+        if (sheet > 1 && (m_state.StopRequested == 1 || m_state.ImportEnded == 1))
+            break;
         if (sheet > 1 && !target.newPage())
             return false;
         ++m_pages;
@@ -456,8 +507,10 @@ bool PrintJob::printSheets(PrintControls &controls, PageTarget &target, Checked 
             if (m_state.StopRequested == 1 || m_state.ImportEnded == 1)
                 break;
             showProgress(sheet, p);
+            m_currentRecord = checked.importSwitch ? m_firstRecord + m_recordsRead - 1
+                                                   : m_state.LabelCounter;
             if (keepLabels)
-                labels.push_back({m_state.LabelCounter, m_state.ImportFields});
+                labels.push_back({m_state.LabelCounter, m_currentRecord, m_state.ImportFields});
             renderLabel(painter, m_form, p);
             lastPrinted = p;
             ++m_labelsPrinted;
@@ -469,6 +522,8 @@ bool PrintJob::printSheets(PrintControls &controls, PageTarget &target, Checked 
                 m_codeWarned = true;
                 notice(codeRefusedWarning(m_state.CodeRefused), Prompts::Icon::Warning);
             }
+            if (!m_wrappings.empty())
+                warnOfWrappings(sheet, p);
         }
 
         // Images go on after the sheet's other objects, each position with its own record,
@@ -478,6 +533,11 @@ bool PrintJob::printSheets(PrintControls &controls, PageTarget &target, Checked 
                          keepLabels ? labels[size_t(p - start)].fields : m_state.ImportFields);
         if (m_back && lastPrinted >= start && !printBack(target, start, labels))
             return false;
+        // Records that fill the sheet exactly end the job with it: the next sheet would
+        // only find the end of the file.
+        if (checked.importSwitch && m_state.ImportEnded != 1 && m_state.StopRequested != 1
+            && checked.source.atEnd())
+            m_state.ImportEnded = 1;
 
         if (m_state.ImportEnded == 1 || m_state.StopRequested == 1) {
             controls.Sheets = QStringLiteral("1");
@@ -487,6 +547,9 @@ bool PrintJob::printSheets(PrintControls &controls, PageTarget &target, Checked 
         doYield();
     }
     flushProgress(); // the last label printed stays in view
+    for (const WideText &w : m_wideTexts)
+        notice(wideTextWarning(w.caption, w.first, w.count, checked.importSwitch),
+               Prompts::Icon::Warning);
     if (m_untilFileEnds && m_state.ImportEnded != 1 && m_state.StopRequested != 1) {
         // The sheets ran out before the records did: say which records are left.
         const qint64 next = m_firstRecord + m_recordsRead;
@@ -502,6 +565,33 @@ bool PrintJob::printSheets(PrintControls &controls, PageTarget &target, Checked 
     return true;
 }
 
+void PrintJob::warnOfWrappings(int sheet, int position)
+{
+    const qint64 count = m_state.serialCount();
+    for (Wrapping &w : m_wrappings) {
+        if (w.warned || count < w.count)
+            continue;
+        w.warned = true;
+        // A job that begins past the label where the numbers wrapped names no place.
+        const bool here = count == w.count;
+        notice(numberingWrapWarning(w.what, w.start, here ? sheet : 0, here ? position : 0),
+               Prompts::Icon::Warning);
+    }
+}
+
+void PrintJob::noteWideText(bool back, qsizetype index, const QString &caption)
+{
+    const qint64 number = m_currentRecord;
+    auto found = std::find_if(m_wideTexts.begin(), m_wideTexts.end(), [&](const WideText &w) {
+        return w.back == back && w.index == index;
+    });
+    if (found == m_wideTexts.end())
+        found = m_wideTexts.insert(m_wideTexts.end(), WideText{back, index, caption, {}, 0});
+    ++found->count;
+    if (found->first.size() < 5)
+        found->first.append(number);
+}
+
 void PrintJob::renderLabel(QPainter &painter, const FormSnapshot &form, int p)
 {
     if (m_state.PrintCropMarks == 1)
@@ -510,8 +600,12 @@ void PrintJob::renderLabel(QPainter &painter, const FormSnapshot &form, int p)
         PrintShape(painter, o, p, m_state);
     for (const LineObject &o : form.lines)
         PrintLine(painter, o, p, m_state);
-    for (const TextLabel &o : form.texts)
-        PrintTextObject(painter, o, p, m_state);
+    for (qsizetype i = 0; i < form.texts.size(); ++i) {
+        m_state.TextTooWide = false;
+        PrintTextObject(painter, form.texts[i], p, m_state);
+        if (m_state.TextTooWide)
+            noteWideText(&form != &m_form, i, form.texts[i].Caption);
+    }
     for (const RotatedTextObject &o : form.rotatedTexts)
         PrintRotatedTextObject(painter, o, p, m_state);
 }
@@ -542,13 +636,14 @@ bool PrintJob::printBack(PageTarget &target, int start, const std::vector<Printe
     // record, and without crop marks.
     const SheetFormat front = m_state.Format;
     const qint16 cropMarks = m_state.PrintCropMarks;
-    const float counter = m_state.LabelCounter;
+    const qint64 counter = m_state.LabelCounter;
     const vx::ImportFields fields = m_state.ImportFields;
     m_state.Format = m_backFormat;
     m_state.PrintCropMarks = 0;
     for (size_t i = 0; i < labels.size(); ++i) {
         m_state.LabelCounter = labels[i].counter;
         m_state.ImportFields = labels[i].fields;
+        m_currentRecord = labels[i].record;
         renderLabel(painter, *m_back, backPosition(start + int(i), front, m_backMirrorsColumns));
     }
     for (size_t i = 0; i < labels.size(); ++i) {

@@ -46,6 +46,10 @@ struct PrintControls
     // empty for none.
     QString BackForm;
     BackFlip Flip = BackFlip::LongEdge;
+    // Fields the form names that the import file has no column for: the window asks
+    // whether to print anyway, the command line refuses unless told to print anyway.
+    enum class MissingFields { Ask, Refuse, PrintAnyway };
+    MissingFields IfFieldsMissing = MissingFields::Ask;
     // The sheet both sides print on in place of the back form's own (a label product's that
     // replaced the front's); nothing: the back form's own, which must match the front's.
     std::optional<SheetFormat> BackSheet;
@@ -97,6 +101,21 @@ public:
                          .arg(first);
     }
     static QString codeRefusedWarning(const QString &what);
+    // The form names fields (as "[Name]") that the import file has no column for; asking
+    // whether to print anyway, or saying that nothing printed.
+    static QString missingFieldsWarning(const QStringList &fields, const QString &path,
+                                        const QStringList &names, bool ask);
+    // The import file could not tell whether its first line names the columns; it was
+    // read as a record.
+    static QString headerChoiceNotice(const QString &path, const QStringList &firstLine);
+    // A text object whose text ran past its label: the records (or, without an import
+    // file, labels) first found so, and how many there were in all.
+    static QString wideTextWarning(const QString &caption, const QList<qint64> &first,
+                                   qint64 count, bool records);
+    // A numbering (what: the object, "text", "rotated text" or a code's name) that keeps
+    // its width ran out of digits; sheet 0 when the job began past that label.
+    static QString numberingWrapWarning(const QString &what, const QString &start, int sheet,
+                                        int position);
     // A job until the file ends stopped at MostSheets with records first to last left.
     static QString sheetLimitMessage(qint64 first, qint64 last);
     // The job ended without printing a label; why, for the message.
@@ -174,7 +193,8 @@ private:
     // What a printed label was printed with, for its images and its back.
     struct PrintedLabel
     {
-        float counter = 0;
+        qint64 counter = 0;
+        qint64 record = 0; // the record's number in the file; without one, the label's
         vx::ImportFields fields;
     };
     // The objects of the form but its images, at position p.
@@ -219,6 +239,29 @@ private:
     qint64 m_lastRecord = 0;
     std::optional<RecordRange> m_unprinted;
     bool m_progressShown = true;
+    // Numberings that keep their width and wrap within a long enough job: said once each.
+    struct Wrapping
+    {
+        QString what;  // the object's kind
+        QString start; // its starting value
+        qint64 count = 0; // the first count at which it wraps
+        bool warned = false;
+    };
+    std::vector<Wrapping> m_wrappings;
+    void warnOfWrappings(int sheet, int position);
+    // Text objects that ran past their label, each with the records (or labels) concerned,
+    // by the object's place among the texts of the front (or the back) form.
+    struct WideText
+    {
+        bool back = false;
+        qsizetype index = 0;
+        QString caption;
+        QList<qint64> first; // the first few records
+        qint64 count = 0;
+    };
+    std::vector<WideText> m_wideTexts;
+    qint64 m_currentRecord = 0; // the label being printed: PrintedLabel::record
+    void noteWideText(bool back, qsizetype index, const QString &caption);
 };
 
 } // namespace vx

@@ -2,6 +2,7 @@
 #include "print/printjob.h"
 
 #include "merge/captionforms.h"
+#include "merge/numbering.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -99,6 +100,62 @@ QString PrintJob::codeRefusedWarning(const QString &what)
     return QStringLiteral("A bar code cannot encode its data, so its box prints empty: %1. "
                           "Check Data lists every such record.")
         .arg(what);
+}
+
+QString PrintJob::missingFieldsWarning(const QStringList &fields, const QString &path,
+                                       const QStringList &names, bool ask)
+{
+    const bool one = fields.size() == 1;
+    const QString columns = names.isEmpty()
+        ? QStringLiteral("it has no header line naming its columns")
+        : QStringLiteral("its columns are ") + names.join(QStringLiteral(", "));
+    const QString text =
+        (one ? QStringLiteral("The form's field %1 names a column that %2 does not have (%3): "
+                              "it prints as it stands on every label.")
+             : QStringLiteral("The form's fields %1 name columns that %2 does not have (%3): "
+                              "they print as they stand on every label."))
+            .arg(fields.join(QStringLiteral(", ")), QFileInfo(path).fileName(), columns);
+    return text + (ask ? QStringLiteral("  OK to print anyway?")
+                       : QStringLiteral("  Nothing was printed (--force prints anyway)."));
+}
+
+QString PrintJob::headerChoiceNotice(const QString &path, const QStringList &firstLine)
+{
+    return QStringLiteral("The first line of %1 (%2) may name its columns or be a record: it was "
+                          "printed as a record. Choose the Header Line in Print Control (on the "
+                          "command line --header or --no-header) to decide.")
+        .arg(QFileInfo(path).fileName(), firstLine.join(QStringLiteral(", ")));
+}
+
+QString PrintJob::wideTextWarning(const QString &caption, const QList<qint64> &first,
+                                  qint64 count, bool records)
+{
+    QStringList numbers;
+    for (qint64 n : first)
+        numbers.append(QString::number(n));
+    QString list = numbers.join(QStringLiteral(", "));
+    if (count > first.size())
+        list += QStringLiteral(" and %1 more").arg(count - first.size());
+    QString shown = caption;
+    shown.replace(QLatin1String("\r\n"), QLatin1String(" / "));
+    if (shown.size() > 40)
+        shown = shown.left(39) + QChar(0x2026);
+    return QStringLiteral("The text \"%1\" is wider than its label on %2 %3: it runs into the "
+                          "next label. Check Data lists every such record.")
+        .arg(shown,
+             records ? (count == 1 ? QStringLiteral("record") : QStringLiteral("records"))
+                     : (count == 1 ? QStringLiteral("label") : QStringLiteral("labels")),
+             list);
+}
+
+QString PrintJob::numberingWrapWarning(const QString &what, const QString &start, int sheet,
+                                       int position)
+{
+    QString text = QStringLiteral("Serial numbers repeat: the %1 numbered from %2")
+                       .arg(what, wrappingDescription(start));
+    if (sheet > 0)
+        text += QStringLiteral(" (sheet %1, position %2)").arg(sheet).arg(position);
+    return text + QStringLiteral(". Start it with more digits to keep every number apart.");
 }
 
 QString PrintJob::sheetLimitMessage(qint64 first, qint64 last)

@@ -20,7 +20,8 @@ struct PrintJobState
     qint16 StopRequested = 0;
     qint16 ImportEnded = 0;
     // Label positions taken up since the job started; a label numbers with LabelCounter - 1.
-    float LabelCounter = 0;
+    // Whole and 64 bits wide, so that no serial number is ever lost to rounding.
+    qint64 LabelCounter = 0;
     qint16 PrintCropMarks = 0;
     vx::ImportFields ImportFields;
     // The names a spreadsheet's header line gives its fields; empty without one.
@@ -38,9 +39,11 @@ struct PrintJobState
     bool TextCut = false;
     // The first bar code data a code could not encode, with the reason; the job says so once.
     QString CodeRefused;
+    // The text object just printed ran past its label's right edge, into the next label.
+    bool TextTooWide = false;
 
     // The serial number count of the current label.
-    qint64 serialCount() const { return qint64(LabelCounter) - 1; }
+    qint64 serialCount() const { return LabelCounter - 1; }
 };
 
 } // namespace vx

@@ -36,6 +36,7 @@ QString referenceText(const FieldReference &r)
 void appendImports(FormImports &imports, const FormImports &more)
 {
     imports.objects += more.objects;
+    imports.numberings += more.numberings;
     for (const FieldReference &r : more.used)
         if (std::none_of(imports.used.cbegin(), imports.used.cend(),
                          [&r](const FieldReference &u) { return sameReference(u, r); }))
@@ -55,9 +56,13 @@ FormImports formImports(const FormDocument &document)
     };
     document.Textbox().forEach(document.TextCount(), [&](qint16 i, const TextLabel &o) {
         const CaptionForm form = textCaptionForm(o.Caption);
+        const std::optional<SymbolTag> code = readSymbolTag(o.Tag);
+        if (form.kind == CaptionKind::Numbering && !drawnSetForTag(o.Tag))
+            imports.numberings.append({{ObjectSet::Textbox, i},
+                                       code ? QString(code->kind->name) : QStringLiteral("text"),
+                                       form.rest});
         if (form.kind != CaptionKind::Import)
             return;
-        const std::optional<SymbolTag> code = readSymbolTag(o.Tag);
         const ImportObject::Kind kind = !code ? ImportObject::Text
                                         : code->kind->id == SymbolId::Code39 ? ImportObject::BarCode
                                         : code->kind->id == SymbolId::PostNet
@@ -71,6 +76,9 @@ FormImports formImports(const FormDocument &document)
     const SheetFormat &format = document.CurrentFormat();
     document.Rotextbox().forEach(document.RotatedCount(), [&](qint16 i, const RotatedTextObject &o) {
         const CaptionForm form = rotatedCaptionForm(o.Control.Caption);
+        if (form.kind == CaptionKind::Numbering)
+            imports.numberings.append(
+                {{ObjectSet::Rotextbox, i}, QStringLiteral("rotated text"), form.rest});
         if (form.kind != CaptionKind::Import)
             return;
         // The text runs across the label at 0 and 180 degrees, down it at 90 and 270.

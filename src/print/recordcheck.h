@@ -29,14 +29,25 @@ struct ImportObject
     QSizeF box;                    // OtherCode: the box the symbol fills
 };
 
+// An object with a numbering caption.
+struct NumberingObject
+{
+    ObjectRef ref;
+    QString what;  // "text", "rotated text" or a code's name, for messages
+    QString start; // the starting value
+};
+
 struct FormImports
 {
     QList<ImportObject> objects;
     // Every reference the form uses, once, in the order first met (images' too).
     QList<FieldReference> used;
+    // The numbering objects, which count the labels the records take up.
+    QList<NumberingObject> numberings;
 };
 
-// The objects of the form that take import fields, and the references they use.
+// The objects of the form that take import fields, the references they use, and the
+// numbering objects.
 FormImports formImports(const FormDocument &document);
 // Adds another form's (a back's) objects and the references not used yet.
 void appendImports(FormImports &imports, const FormImports &more);

@@ -1,6 +1,7 @@
 // The form as it prints one record.
 #include "print/recordpreview.h"
 
+#include "merge/numbering.h"
 #include "objects/formdocument.h"
 
 namespace vx {
@@ -11,17 +12,30 @@ RecordView viewRecord(const FormDocument &document, const FormImports &imports,
     RecordView view;
     // The job counts labels from 0 for its serial numbers.
     const qint64 count = std::max<qint64>(0, labelNumber - 1);
+    // A number that ran out of its digits repeats an earlier label's.
+    const auto checkWrap = [&](const ObjectRef &ref, const CaptionForm &form) {
+        if (form.kind != CaptionKind::Numbering)
+            return;
+        const std::optional<SerialNumber> serial = serialNumber(form.rest, count);
+        if (serial && serial->wrapped)
+            view.problems[ref].append(QStringLiteral("Its number repeats an earlier label's: ")
+                                      + wrappingDescription(form.rest));
+    };
     document.Textbox().forEach(document.TextCount(), [&](qint16 i, const TextLabel &o) {
-        if (drawnSetForTag(o.Tag) || textCaptionForm(o.Caption).kind == CaptionKind::Plain)
+        const CaptionForm form = textCaptionForm(o.Caption);
+        if (drawnSetForTag(o.Tag) || form.kind == CaptionKind::Plain)
             return;
         view.texts.insert({ObjectSet::Textbox, i},
                           textObjectPrintText(o.Caption, record.fields, count, {}, names));
+        checkWrap({ObjectSet::Textbox, i}, form);
     });
     document.Rotextbox().forEach(document.RotatedCount(), [&](qint16 i, const RotatedTextObject &o) {
-        if (rotatedCaptionForm(o.Control.Caption).kind == CaptionKind::Plain)
+        const CaptionForm form = rotatedCaptionForm(o.Control.Caption);
+        if (form.kind == CaptionKind::Plain)
             return;
         view.texts.insert({ObjectSet::Rotextbox, i},
                           rotatedTextPrintText(o.Control.Caption, record.fields, count, {}, names));
+        checkWrap({ObjectSet::Rotextbox, i}, form);
     });
     const float width = document.CurrentFormat().LabelWidth;
     for (const RecordFinding &f : checkRecord(imports, record, names, width)) {

@@ -118,10 +118,15 @@ void PrintTextObject(QPainter &painter, const TextLabel &object, int p, PrintJob
                          drawing.error);
         paintSymbol(painter, drawing, origin, state.DrawColor);
     } else {
+        const QFont font = objectFont(object.FontName, object.FontSize, object.FontBold,
+                                      object.FontItalic, object.FontUnderline);
+        // A text that changes from label to label may outgrow its label, as Check Data
+        // measures it; a caption of the form's own is seen as it is while designing.
+        if (textCaptionForm(object.Caption).kind != CaptionKind::Plain
+            && object.Left + measureCaption(text, font).width() > state.Format.LabelWidth)
+            state.TextTooWide = true;
         painter.save();
-        painter.setFont(printerFont(objectFont(object.FontName, object.FontSize, object.FontBold,
-                                               object.FontItalic, object.FontUnderline),
-                                    painter.device()));
+        painter.setFont(printerFont(font, painter.device()));
         painter.setPen(state.DrawColor);
         drawLines(painter, text, object.Alignment, origin);
         painter.restore();

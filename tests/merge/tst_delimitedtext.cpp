@@ -139,6 +139,53 @@ private slots:
                      || (HeaderLine(choice) == HeaderLine::Detect && file.endsWith(u"tsv")));
     }
 
+    // A first row of words over rows of words: the names the form uses tell a header.
+    void formNamesFindTheHeader_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("formNames");
+        QTest::addColumn<bool>("header");
+        QTest::addColumn<bool>("unsure");
+        const QByteArray words("Name,Title,Phone\r\nAlice Anderson,Sales Director,Main office\r\n");
+        QTest::newRow("every name of the form") << words << QStringList{"Name", "Phone"} << true
+                                                << false;
+        QTest::newRow("other letter case and blanks")
+            << QByteArray("Name , Title\r\nAlice,Director\r\n") << QStringList{"name", " TITLE"}
+            << true << false;
+        QTest::newRow("one name of the form missing")
+            << words << QStringList{"Name", "Company"} << false << true;
+        QTest::newRow("no names: cannot tell") << words << QStringList{} << false << true;
+        QTest::newRow("names over numbers need none")
+            << QByteArray("Name,Zip\r\nAnn,62701\r\n") << QStringList{} << true << false;
+        QTest::newRow("a first row with a number is a record")
+            << QByteArray("Ann,62701\r\nBob,62565\r\n") << QStringList{} << false << false;
+        QTest::newRow("one row of the form's names is a header")
+            << QByteArray("Name,Title\r\n") << QStringList{"Name"} << true << false;
+    }
+    void formNamesFindTheHeader()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, formNames);
+        QBuffer buffer;
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        DelimitedReader reader;
+        reader.expectNames(formNames);
+        reader.setDevice(&buffer);
+        QTEST(reader.format().header, "header");
+        QTEST(reader.format().headerUnsure, "unsure");
+        QCOMPARE(reader.unsureFirstRow().isEmpty(), !reader.format().headerUnsure);
+        // A choice given decides, and leaves nothing unsure.
+        for (const HeaderLine choice : {HeaderLine::Present, HeaderLine::Absent}) {
+            buffer.seek(0);
+            DelimitedReader chosen;
+            chosen.expectNames(formNames);
+            chosen.setDevice(&buffer, choice);
+            QCOMPARE(chosen.format().header, choice == HeaderLine::Present);
+            QVERIFY(!chosen.format().headerUnsure);
+        }
+    }
+
     void kinds_data()
     {
         QTest::addColumn<QString>("file");

@@ -2,6 +2,7 @@
 // program that writes a PDF whose bar codes are read back.
 #include "common/appsettings.h"
 #include "batchrun.h"
+#include "format/standardformats.h"
 #include "formfile/formfilewriter.h"
 #include "objects/formdocument.h"
 #include "print/batchprint.h"
@@ -82,6 +83,8 @@ private slots:
         row("start label in words", {"--print", "a.frm", "-f", "first"},
             "--start-label takes a whole number, not 'first'");
         row("unknown paper", {"--print", "a.frm", "--paper", "napkin"}, "unknown paper 'napkin'");
+        row("force with a value", {"--print", "a.frm", "--force=yes"},
+            "option '--force' takes no value");
         row("no form", {"--print"}, "no form file given");
         row("two forms", {"--print", "a.frm", "b.frm"},
             "more than one form file given: 'a.frm', 'b.frm'");
@@ -352,6 +355,112 @@ private slots:
                                 "proceed?\n"
                                 "Answered OK: printing anyway.\n"));
         QVERIFY(readRaw(dir.filePath("a5.pdf")).startsWith("%PDF"));
+    }
+
+    // Records that fill their sheets exactly end the PDF with the last label: no empty
+    // page, front or back, as --check counts the sheets.
+    void exactlyFilledSheetsEndThePdf_data()
+    {
+        QTest::addColumn<int>("records");
+        QTest::addColumn<bool>("twoSided");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("30 labels") << 30 << false << QStringList{} << 1;
+        QTest::newRow("60 labels") << 60 << false << QStringList{} << 2;
+        QTest::newRow("31 labels") << 31 << false << QStringList{} << 2;
+        QTest::newRow("30 labels, three sheets asked") << 30 << false << QStringList{"-s", "3"} << 1;
+        QTest::newRow("10 two-sided cards") << 10 << true << QStringList{} << 2;
+        QTest::newRow("10 two-sided cards, all sheets") << 10 << true << QStringList{"-s", "all"}
+                                                        << 2;
+    }
+    void exactlyFilledSheetsEndThePdf()
+    {
+        QFETCH(int, records);
+        QFETCH(bool, twoSided);
+        QFETCH(QStringList, options);
+        QFETCH(int, pages);
+        QTemporaryDir dir;
+        SheetFormat format = test::smallLabels();
+        if (twoSided)
+            standardFormatNamed(QStringLiteral("&Business Cards (2'' x 3\u00bd'')"))->applyTo(format);
+        FormDocument document;
+        document.setCurrentFormat(format);
+        test::addText(document, QStringLiteral("*Import*[1]"), 100, 100);
+        const QString form = dir.filePath(QStringLiteral("cards.frm"));
+        QVERIFY(WriteFormFile(document, form));
+        QStringList arguments{"--print", form, "-o", dir.filePath("cards.pdf")};
+        if (twoSided) {
+            const QString back = dir.filePath(QStringLiteral("back.frm"));
+            QVERIFY(WriteFormFile(document, back));
+            arguments << "--back" << back;
+        }
+        QByteArray bytes("Name\r\n");
+        for (int i = 1; i <= records; ++i)
+            bytes += "Person " + QByteArray::number(i) + "\r\n";
+        arguments << "-i" << writeRaw(dir, "people.csv", bytes) << options;
+
+        BatchRun run;
+        QTextStream out(&run.out);
+        QTextStream err(&run.err);
+        run.status = runBatchPrint(parseBatchArguments(arguments), AppSettings{}, out, err, true);
+        err.flush();
+        QCOMPARE(run.status, 0);
+        QVERIFY2(run.err.contains(QStringLiteral("%1 labels on %2 pages").arg(records).arg(pages)),
+                 qPrintable(run.err));
+        // The PDF itself: its page objects.
+        static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![s\\w])"));
+        QCOMPARE(int(QString::fromLatin1(readRaw(dir.filePath("cards.pdf"))).count(page)), pages);
+        // --check counts the same sheets.
+        QStringList check = arguments;
+        check.replace(0, QStringLiteral("--check"));
+        const BatchRun checked = runInProcess(check);
+        const int sheets = twoSided ? pages / 2 : pages;
+        QVERIFY2(checked.out.contains(QStringLiteral("Labels: %1 on %2 %3")
+                                          .arg(records)
+                                          .arg(sheets)
+                                          .arg(sheets == 1 ? "sheet" : "sheets")),
+                 qPrintable(checked.out));
+    }
+
+    // What the job finds while printing goes to standard error; the PDF is written.
+    void jobWarningsOnTheCommandLine_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QByteArray>("data"); // empty: no import file
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("serial numbers that run out of digits")
+            << "*NUMBERING* 0001" << QByteArray() << QStringList{"--records", "9998-10001", "-s", "400"}
+            << "Serial numbers repeat: the text numbered from \"0001\" goes from 9999 back to "
+               "0000 at label 10000 (sheet 1, position 3). Start it with more digits to keep "
+               "every number apart.";
+        QTest::newRow("text wider than its label")
+            << "*Import*[1]"
+            << QByteArray("\"Ann\"\r\n\"Maximiliane Wilhelmine von Hohenzollern-Sigmaringen und "
+                          "Meck\"\r\n")
+            << QStringList{}
+            << "The text \"*Import*[1]\" is wider than its label on record 2: it runs into the "
+               "next label. Check Data lists every such record.";
+    }
+    void jobWarningsOnTheCommandLine()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QByteArray, data);
+        QFETCH(QStringList, options);
+        QFETCH(QString, warning);
+        QTemporaryDir dir;
+        FormDocument document;
+        document.setCurrentFormat(test::smallLabels());
+        test::addText(document, caption, 100, 100);
+        const QString form = dir.filePath(QStringLiteral("job.frm"));
+        QVERIFY(WriteFormFile(document, form));
+        QStringList arguments{"--print", form, "-o", dir.filePath("job.pdf")};
+        if (!data.isEmpty())
+            arguments << "-i" << writeRaw(dir, "data.txt", data);
+        const BatchRun run = runInProcess(arguments + options);
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.err, warning + u'\n');
+        QVERIFY(readRaw(dir.filePath("job.pdf")).startsWith("%PDF"));
     }
 
     // The program itself: a wrong command line and a printer that does not exist.

@@ -6,6 +6,7 @@
 #include "print/batchprint.h"
 #include "print/mergecheck.h"
 #include "print/printjob.h"
+#include "print/recordpreview.h"
 #include "recordingtarget.h"
 #include "support/filebytes.h"
 #include "support/formbuilder.h"
@@ -13,6 +14,7 @@
 #include "support/testrunner.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -80,36 +82,136 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<int>("header");
         QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QString>("warning"); // asked before printing, answered OK
         const int detect = int(HeaderLine::Detect);
         QTest::newRow("names from the header line")
             << "*Import*[Name]\r\n[Zip] [City]"
             << "csv/header.csv" << detect
-            << QStringList{"Jane Doe", "62701 Springfield", "John Roe", "62565 Shelbyville"};
+            << QStringList{"Jane Doe", "62701 Springfield", "John Roe", "62565 Shelbyville"}
+            << "";
         QTest::newRow("numbers work beside names")
             << "*Import*[1], [City]"
             << "csv/header.csv" << detect
-            << QStringList{"Jane Doe, Springfield", "John Roe, Shelbyville"};
-        QTest::newRow("unknown name prints as it stands")
+            << QStringList{"Jane Doe, Springfield", "John Roe, Shelbyville"} << "";
+        QTest::newRow("unknown name prints as it stands, after a warning")
             << "*Import*[Phone] [1]"
-            << "csv/header.csv" << detect << QStringList{"[Phone] Jane Doe", "[Phone] John Roe"};
+            << "csv/header.csv" << detect << QStringList{"[Phone] Jane Doe", "[Phone] John Roe"}
+            << "The form's field [Phone] names a column that header.csv does not have (its "
+               "columns are Name, City, Zip): it prints as it stands on every label.  OK to "
+               "print anyway?";
         QTest::newRow("no header line: the names' line is a label, names print as they stand")
             << "*Import*[1] [City]"
             << "csv/header.csv" << int(HeaderLine::Absent)
-            << QStringList{"Name [City]", "Jane Doe [City]", "John Roe [City]"};
+            << QStringList{"Name [City]", "Jane Doe [City]", "John Roe [City]"}
+            << "The form's field [City] names a column that header.csv does not have (it has "
+               "no header line naming its columns): it prints as it stands on every label.  OK "
+               "to print anyway?";
         QTest::newRow("a multi-line field keeps its lines")
             << "*Import*[1]"
-            << "csv/linebreak.csv" << detect << QStringList{"12 Main St", "Apt 4", "x", "y"};
+            << "csv/linebreak.csv" << detect << QStringList{"12 Main St", "Apt 4", "x", "y"}
+            << "";
     }
     void namedAndNumberedFields()
     {
         QFETCH(QString, caption);
         QFETCH(QString, file);
         QFETCH(int, header);
+        QFETCH(QString, warning);
         test::ScriptedPrompts prompts;
+        if (!warning.isEmpty())
+            prompts.answer(Prompts::Answer::Ok);
         QTEST(printedTexts(caption, mergeFile(file), ImportFileKind::Automatic, HeaderLine(header),
                            prompts),
               "texts");
-        QVERIFY(prompts.asked.isEmpty());
+        QCOMPARE(prompts.asked.size(), warning.isEmpty() ? 0 : 1);
+        if (!warning.isEmpty()) {
+            QCOMPARE(prompts.asked[0].text, warning);
+            QCOMPARE(prompts.asked[0].buttons, Prompts::Buttons::OkCancel);
+        }
+    }
+
+    // The form's fields name columns the file does not have: the window asks before
+    // printing, the command line refuses unless told to print anyway.
+    void missingColumnsAreAFindingOfTheJob_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("missing"); // empty: nothing is missing
+        QTest::newRow("CSV without the columns")
+            << "*Import*[Name] [Company]" << QByteArray("Ticket,Prize\r\nA1,Pen\r\nA2,Cup\r\n")
+            << "tickets.csv" << "[Name], [Company]";
+        QTest::newRow("CSV with one of them")
+            << "*Import*[Name] [Company]" << QByteArray("Name,Prize\r\nAnn,5\r\nBob,7\r\n")
+            << "tickets.csv" << "[Company]";
+        QTest::newRow("text import file has no names")
+            << "*Import*[Name]" << QByteArray("\"Ann\"\r\n\"Bob\"\r\n") << "tickets.txt"
+            << "[Name]";
+        QTest::newRow("names in other letter case")
+            << "*Import*[name]" << QByteArray("Name,Prize\r\nAnn,Pen\r\n") << "tickets.csv"
+            << "";
+        QTest::newRow("numbers only") << "*Import*[1] [2]"
+                                      << QByteArray("Ticket,Prize\r\nA1,Pen\r\n")
+                                      << "tickets.csv"
+                                      << "";
+    }
+    void missingColumnsAreAFindingOfTheJob()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QByteArray, data);
+        QFETCH(QString, name);
+        QFETCH(QString, missing);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(name);
+        writeBytes(file, data);
+        FormDocument document;
+        document.setCurrentFormat(test::smallLabels());
+        test::addText(document, caption, 100, 100);
+        const QString form = dir.filePath(QStringLiteral("job1.frm"));
+        QVERIFY(WriteFormFile(document, form));
+
+        // The window: a warning, OK prints anyway, Cancel prints nothing.
+        for (const Prompts::Answer answer : {Prompts::Answer::Ok, Prompts::Answer::Cancel}) {
+            test::ScriptedPrompts prompts;
+            prompts.answer(answer);
+            test::RecordingTarget target;
+            PrintControls controls;
+            controls.Filepanel = file;
+            controls.Sheets = QStringLiteral("...");
+            PrintJob job(document, prompts);
+            const PrintOutcome outcome = job.run(controls, target);
+            if (missing.isEmpty()) {
+                QCOMPARE(outcome, PrintOutcome::Printed);
+                QVERIFY(prompts.asked.isEmpty());
+                break;
+            }
+            QCOMPARE(prompts.asked.value(0).buttons, Prompts::Buttons::OkCancel);
+            QCOMPARE(prompts.asked.value(0).icon, Prompts::Icon::Warning);
+            QVERIFY2(prompts.asked.value(0).text.startsWith(
+                         (missing.contains(u',') ? QStringLiteral("The form's fields ")
+                                                 : QStringLiteral("The form's field "))
+                         + missing),
+                     qPrintable(prompts.asked.value(0).text));
+            QVERIFY(prompts.asked.value(0).text.endsWith(QStringLiteral("OK to print anyway?")));
+            QCOMPARE(outcome, answer == Prompts::Answer::Ok ? PrintOutcome::Printed
+                                                             : PrintOutcome::Refused);
+            QCOMPARE(target.begun, answer == Prompts::Answer::Ok);
+        }
+
+        // The command line: a message and exit 1, unless --force.
+        const QString pdf = dir.filePath(QStringLiteral("job1.pdf"));
+        const BatchRun refused = runInProcess({"--print", form, "-i", file, "-o", pdf});
+        QCOMPARE(refused.status, missing.isEmpty() ? 0 : 1);
+        QCOMPARE(QFileInfo::exists(pdf), missing.isEmpty());
+        if (!missing.isEmpty())
+            QVERIFY2(refused.err.contains(missing + QStringLiteral(" name")) &&
+                         refused.err.contains(QStringLiteral(
+                             "Nothing was printed (--force prints anyway).")),
+                     qPrintable(refused.err));
+        const BatchRun forced = runInProcess({"--print", form, "-i", file, "-o", pdf, "--force"});
+        QCOMPARE(forced.status, 0);
+        QCOMPARE(forced.err, QString());
+        QVERIFY(QFileInfo::exists(pdf));
     }
 
     void picturesByName()
@@ -137,6 +239,69 @@ private slots:
         QCOMPARE(drawn.size(), 2);
         QCOMPARE(drawn[0].image.pixelColor(0, 0), QColor(Qt::red));
         QCOMPARE(drawn[1].image.pixelColor(0, 0), QColor(Qt::blue));
+    }
+
+    // A header line of words only over rows of words: the form's names settle it; where
+    // nothing does, the job says how it read the first line. A choice given decides.
+    void allTextHeaders_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("header");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<bool>("noticed");
+        const int detect = int(HeaderLine::Detect);
+        QTest::newRow("the first line holds the form's name")
+            << "*Import*[Name]" << detect << QStringList{"Alice Anderson", "Bob Brown"} << false;
+        QTest::newRow("the first line holds every name of the form")
+            << "*Import*[Name], [Phone]" << detect
+            << QStringList{"Alice Anderson, Main office", "Bob Brown, Annex"} << false;
+        QTest::newRow("names in other letter case")
+            << "*Import*[title]" << detect << QStringList{"Sales Director", "Buyer"} << false;
+        QTest::newRow("numbers only: a record, and the job says so")
+            << "*Import*[1]" << detect << QStringList{"Name", "Alice Anderson", "Bob Brown"}
+            << true;
+        QTest::newRow("a header asked for") << "*Import*[1]" << int(HeaderLine::Present)
+                                            << QStringList{"Alice Anderson", "Bob Brown"} << false;
+        QTest::newRow("no header asked for")
+            << "*Import*[1]" << int(HeaderLine::Absent)
+            << QStringList{"Name", "Alice Anderson", "Bob Brown"} << false;
+    }
+    void allTextHeaders()
+    {
+        QFETCH(QString, caption);
+        QFETCH(int, header);
+        QFETCH(bool, noticed);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("people.csv"));
+        writeBytes(file, "Name,Title,Phone\r\nAlice Anderson,Sales Director,Main office\r\n"
+                         "Bob Brown,Buyer,Annex\r\n");
+        const QString notice = QStringLiteral(
+            "The first line of people.csv (Name, Title, Phone) may name its columns or be a "
+            "record: it was printed as a record. Choose the Header Line in Print Control (on "
+            "the command line --header or --no-header) to decide.");
+        test::ScriptedPrompts prompts;
+        QTEST(printedTexts(caption, file, ImportFileKind::Automatic, HeaderLine(header), prompts),
+              "texts");
+        QCOMPARE(prompts.asked.size(), noticed ? 1 : 0);
+        if (noticed) {
+            QCOMPARE(prompts.asked[0].text, notice);
+            QCOMPARE(prompts.asked[0].buttons, Prompts::Buttons::Ok);
+        }
+
+        // The command line says the same, and prints.
+        FormDocument document;
+        document.setCurrentFormat(test::smallLabels());
+        test::addText(document, caption, 100, 100);
+        const QString form = dir.filePath(QStringLiteral("people.frm"));
+        QVERIFY(WriteFormFile(document, form));
+        QStringList arguments{"--print", form, "-i", file, "-o", dir.filePath("people.pdf")};
+        if (HeaderLine(header) == HeaderLine::Present)
+            arguments << "--header";
+        if (HeaderLine(header) == HeaderLine::Absent)
+            arguments << "--no-header";
+        const BatchRun run = runInProcess(arguments);
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.err, noticed ? notice + u'\n' : QString());
     }
 
     // A spreadsheet saved as ".txt" reads as one record; the job offers to read it as CSV.
@@ -277,6 +442,60 @@ private slots:
                 "- Records without the field [3] (1 record)\n"
                 "    record 4 (line 5)\n"));
         QCOMPARE(report.findings, 7);
+    }
+
+    // Numbers that run out of their digits within the data repeat: Check Data says so, and
+    // the preview marks the records whose labels repeat a number.
+    void checkFindsNumbersThatRepeat_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<int>("records");
+        QTest::addColumn<QString>("finding"); // empty: none
+        QTest::newRow("two digits, 120 records")
+            << "01" << 120
+            << "- The text numbered from \"01\" goes from 99 back to 00 at label 100: its "
+               "numbers repeat from there\n";
+        QTest::newRow("two digits, 99 records") << "01" << 99 << "";
+        QTest::newRow("without a leading zero") << "1" << 120 << "";
+    }
+    void checkFindsNumbersThatRepeat()
+    {
+        QFETCH(QString, start);
+        QFETCH(int, records);
+        QFETCH(QString, finding);
+        QTemporaryDir dir;
+        QByteArray bytes;
+        for (int i = 1; i <= records; ++i)
+            bytes += "\"Person " + QByteArray::number(i) + "\"\r\n";
+        const QString file = dir.filePath(QStringLiteral("people.txt"));
+        writeBytes(file, bytes);
+        FormDocument document;
+        document.setCurrentFormat(test::smallLabels());
+        test::addText(document, QStringLiteral("*Import*[1]"), 100, 100);
+        const qint16 numbering =
+            test::addText(document, QStringLiteral("*Numbering* ") + start, 100, 500);
+        PrintControls controls;
+        controls.Filepanel = file;
+        controls.Sheets = QStringLiteral("...");
+        const MergeReport report = checkMergeData(document, controls);
+        QCOMPARE(report.clean(), finding.isEmpty());
+        if (!finding.isEmpty())
+            QVERIFY2(report.text.endsWith(QStringLiteral("Problems found:\n") + finding),
+                     qPrintable(report.text));
+
+        const FormImports imports = formImports(document);
+        ImportRecord record;
+        record.fields[1] = QStringLiteral("Person");
+        record.fieldCount = 1;
+        const ObjectRef ref{ObjectSet::Textbox, numbering};
+        QVERIFY(viewRecord(document, imports, record, {}, 99).problems.value(ref).isEmpty());
+        const QStringList atHundred = viewRecord(document, imports, record, {}, 100).problems.value(ref);
+        if (start.startsWith(u'0'))
+            QCOMPARE(atHundred, QStringList{QStringLiteral("Its number repeats an earlier "
+                                                           "label's: \"01\" goes from 99 back to "
+                                                           "00 at label 100")});
+        else
+            QVERIFY(atHundred.isEmpty());
     }
 
     void checkMeasuresRotatedTextAlongItsBand()

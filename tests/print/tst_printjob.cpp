@@ -1,5 +1,7 @@
 // The print job: its checks and messages, sheets, starting labels, import records,
 // numbering, STOP and the order in which a label's objects are printed.
+#include "format/standardformats.h"
+#include "formfile/formfilewriter.h"
 #include "print/mergecheck.h"
 #include "print/printjob.h"
 #include "recordingtarget.h"
@@ -327,7 +329,7 @@ private slots:
         QCOMPARE(r.count(0, DrawnOp::Image), positions);
         QCOMPARE(r.target.ofKind(0, DrawnOp::Image).last().rect.topLeft(),
                  QPointF(((positions - 1) % 3) * 4020 + 2000, 360 + (positions - 1) / 3 * 1440));
-        QCOMPARE(r.job.state().LabelCounter, float(positions + 1));
+        QCOMPARE(r.job.state().LabelCounter, qint64(positions + 1));
         QCOMPARE(r.controls.Filepanel, QString());
         QCOMPARE(r.controls.Sheets, QStringLiteral("1"));
         QCOMPARE(r.statuses.last(), QString()); // the status box is emptied
@@ -521,29 +523,212 @@ private slots:
                  QStringLiteral("The job prints 30 labels: label 31 is past its end."));
     }
 
-    void aFileThatFillsTheSheetEjectsAnEmptyOne()
+    // Records that fill their sheets exactly end the job with the last label printed: no
+    // empty sheet follows, front or back. A number of sheets without data prints them all.
+    void dataThatFillsTheSheetsEndsWithThem_data()
+    {
+        QTest::addColumn<int>("records"); // -1: no import file
+        QTest::addColumn<QString>("sheets");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<bool>("twoSided");
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<int>("labels");
+        const auto row = [](const char *name, int records, const char *sheets, int start,
+                            bool twoSided, int pages, int labels) {
+            QTest::newRow(name) << records << QString::fromLatin1(sheets) << start << twoSided
+                                << pages << labels;
+        };
+        row("30 labels, until the data ends", 30, "...", 1, false, 1, 30);
+        row("60 labels, until the data ends", 60, "...", 1, false, 2, 60);
+        row("31 labels, until the data ends", 31, "...", 1, false, 2, 31);
+        row("20 labels from label 11", 20, "...", 11, false, 1, 20);
+        row("30 labels, three sheets asked", 30, "3", 1, false, 1, 30);
+        row("60 labels, two sheets asked", 60, "2", 1, false, 2, 60);
+        row("10 two-sided cards", 10, "...", 1, true, 2, 10);
+        row("20 two-sided cards", 20, "...", 1, true, 4, 20);
+        row("10 two-sided cards, two sheets asked", 10, "2", 1, true, 2, 10);
+        row("no data, two sheets asked", -1, "2", 1, false, 2, 60);
+        row("no data, two sheets of two-sided cards", -1, "2", 1, true, 4, 20);
+    }
+    void dataThatFillsTheSheetsEndsWithThem()
+    {
+        QFETCH(int, records);
+        QFETCH(QString, sheets);
+        QFETCH(int, start);
+        QFETCH(bool, twoSided);
+        QTemporaryDir dir;
+        JobRun r;
+        SheetFormat format = test::smallLabels();
+        if (twoSided) // business cards, 10 on a sheet
+            standardFormatNamed(QStringLiteral("&Business Cards (2'' x 3\u00bd'')"))
+                ->applyTo(format);
+        r.document.setCurrentFormat(format);
+        const QString caption =
+            records >= 0 ? QStringLiteral("*Import*[1]") : QStringLiteral("*NUMBERING* 1");
+        test::addText(r.document, caption, 0, 0);
+        if (twoSided) {
+            FormDocument back;
+            back.setCurrentFormat(format);
+            test::addText(back, caption, 0, 0);
+            r.controls.BackForm = dir.filePath(QStringLiteral("back.frm"));
+            QVERIFY(WriteFormFile(back, r.controls.BackForm));
+        }
+        if (records >= 0) {
+            QByteArray bytes;
+            for (int i = 1; i <= records; ++i)
+                bytes += '"' + QByteArray::number(i) + "\"\r\n";
+            r.controls.Filepanel = test::writeRaw(dir, "records.txt", bytes);
+        }
+        r.controls.Sheets = sheets;
+        r.controls.Startlabel = QString::number(start);
+        QCOMPARE(r.run(), PrintOutcome::Printed);
+        QTEST(int(r.target.pages.size()), "pages");
+        QTEST(r.job.pagesPrinted(), "pages");
+        QTEST(r.job.labelsPrinted(), "labels");
+        for (int page = 0; page < r.target.pages.size(); ++page)
+            QVERIFY2(!r.target.texts(page).isEmpty(), qPrintable(QString::number(page)));
+    }
+
+    void aRangeThatEndsWithTheSheetEndsWithIt()
     {
         QTemporaryDir dir;
         QByteArray bytes;
-        for (int i = 1; i <= 30; ++i)
+        for (int i = 1; i <= 40; ++i)
             bytes += '"' + QByteArray::number(i) + "\"\r\n";
-        QVERIFY(test::writeRawTo(dir.filePath("thirty.txt"), bytes));
-        JobRun r;
-        test::addText(r.document, QStringLiteral("*Import*[1]"), 0, 0);
-        r.controls.Filepanel = dir.filePath("thirty.txt");
-        r.controls.Sheets = QStringLiteral("...");
-        QCOMPARE(r.run(), PrintOutcome::Printed);
-        QCOMPARE(r.target.pages.size(), 2);
-        QCOMPARE(r.target.texts(0).size(), 30);
-        QVERIFY(r.target.pages[1].isEmpty());
-        // A range that ends with the sheet does not: its slices join into the whole run.
         JobRun range;
         test::addText(range.document, QStringLiteral("*Import*[1]"), 0, 0);
-        range.controls.Filepanel = dir.filePath("thirty.txt");
+        range.controls.Filepanel = test::writeRaw(dir, "forty.txt", bytes);
         range.controls.Sheets = QStringLiteral("...");
         range.controls.LastRecord = 30;
         QCOMPARE(range.run(), PrintOutcome::Printed);
         QCOMPARE(range.target.pages.size(), 1);
+    }
+
+    // Serial numbers count in whole numbers of 64 bits: none repeats above 2 to the 24th.
+    void numberingAboveTwentyFourBits()
+    {
+        JobRun r;
+        test::addText(r.document, QStringLiteral("*NUMBERING* 000000001"), 0, 0);
+        r.controls.Sheets = QStringLiteral("600000");
+        r.controls.FirstRecord = 16777213;
+        r.controls.LastRecord = 16777222;
+        QCOMPARE(r.run(), PrintOutcome::Printed);
+        QStringList expected;
+        for (qint64 n = 16777213; n <= 16777222; ++n)
+            expected << QStringLiteral("%1").arg(n, 9, 10, QLatin1Char('0'));
+        QCOMPARE(r.target.texts(0), expected);
+        QCOMPARE(r.job.state().LabelCounter, qint64(16777222));
+    }
+
+    // A start with leading zeros keeps its width; when it runs out of digits the job says
+    // so once, naming the object and the label. A start without grows.
+    void numberingThatRunsOutOfDigitsWarns_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("rotated");
+        QTest::addColumn<qint64>("first");
+        QTest::addColumn<qint64>("last");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QString>("warning"); // empty: none
+        QTest::newRow("leading zeros wrap")
+            << "*NUMBERING* 0001" << false << qint64(9998) << qint64(10001)
+            << QStringList{"9998", "9999", "0000", "0001"}
+            << "Serial numbers repeat: the text numbered from \"0001\" goes from 9999 back to "
+               "0000 at label 10000 (sheet 1, position 3). Start it with more digits to keep "
+               "every number apart.";
+        QTest::newRow("begun past the label where they wrap")
+            << "*NUMBERING* 0001" << false << qint64(10005) << qint64(10006)
+            << QStringList{"0005", "0006"}
+            << "Serial numbers repeat: the text numbered from \"0001\" goes from 9999 back to "
+               "0000 at label 10000. Start it with more digits to keep every number apart.";
+        QTest::newRow("embedded, rotated")
+            << "*NUMBERING* A-01" << true << qint64(98) << qint64(101)
+            << QStringList{"A-98", "A-99", "A-00", "A-01"}
+            << "Serial numbers repeat: the rotated text numbered from \"A-01\" goes from A-99 "
+               "back to A-00 at label 100 (sheet 1, position 3). Start it with more digits to "
+               "keep every number apart.";
+        QTest::newRow("without a leading zero the number grows")
+            << "*NUMBERING* 998" << false << qint64(1) << qint64(3)
+            << QStringList{"998", "999", "1000"} << "";
+        QTest::newRow("before the wrap nothing is said")
+            << "*NUMBERING* 0001" << false << qint64(9990) << qint64(9999)
+            << QStringList{"9990", "9991", "9992", "9993", "9994", "9995", "9996", "9997",
+                           "9998", "9999"}
+            << "";
+    }
+    void numberingThatRunsOutOfDigitsWarns()
+    {
+        QFETCH(QString, caption);
+        QFETCH(bool, rotated);
+        QFETCH(qint64, first);
+        QFETCH(qint64, last);
+        QFETCH(QString, warning);
+        JobRun r;
+        if (rotated)
+            test::addRotated(r.document, caption, 0, 0);
+        else
+            test::addText(r.document, caption, 0, 0);
+        r.controls.Sheets = QStringLiteral("400");
+        r.controls.FirstRecord = first;
+        r.controls.LastRecord = last;
+        QCOMPARE(r.run(), PrintOutcome::Printed);
+        QTEST(r.target.texts(0), "texts");
+        QStringList said;
+        for (const auto &asked : std::as_const(r.prompts.asked))
+            said << asked.text;
+        QCOMPARE(said, warning.isEmpty() ? QStringList() : QStringList{warning});
+        if (!warning.isEmpty())
+            QCOMPARE(r.prompts.asked[0].icon, Prompts::Icon::Warning);
+    }
+
+    // Text that runs past its label prints into the next one: the job says so once per
+    // object, with the records (or labels) concerned.
+    void textWiderThanItsLabelIsSaid_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QStringList>("records"); // none: no import file, one sheet
+        QTest::addColumn<QString>("warning");     // empty: none
+        const QString wide = QStringLiteral("Maximiliane Wilhelmine von Hohenzollern-Sigmaringen "
+                                            "und Meck");
+        QTest::newRow("two records of four")
+            << "*Import*[1]" << QStringList{"Ann", wide, "Bob", wide + u'2'}
+            << "The text \"*Import*[1]\" is wider than its label on records 2, 4: it runs into "
+               "the next label. Check Data lists every such record.";
+        QTest::newRow("one record") << "*Import*[1]" << QStringList{wide, "Bob"}
+                                    << "The text \"*Import*[1]\" is wider than its label on "
+                                       "record 1: it runs into the next label. Check Data lists "
+                                       "every such record.";
+        QTest::newRow("seven records: the first five and how many more")
+            << "*Import*[1]" << QStringList(7, wide)
+            << "The text \"*Import*[1]\" is wider than its label on records 1, 2, 3, 4, 5 and "
+               "2 more: it runs into the next label. Check Data lists every such record.";
+        QTest::newRow("serial numbers, labels")
+            << "*NUMBERING* WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW1" << QStringList{}
+            << "The text \"*NUMBERING* WWWWWWWWWWWWWWWWWWWWWWWWWWW\u2026\" is wider than its "
+               "label on labels 1, 2, 3, 4, 5 and 25 more: it runs into the next label. Check "
+               "Data lists every such record.";
+        QTest::newRow("all fit") << "*Import*[1]" << QStringList{"Ann", "Bob"} << "";
+    }
+    void textWiderThanItsLabelIsSaid()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QStringList, records);
+        QFETCH(QString, warning);
+        QTemporaryDir dir;
+        JobRun r;
+        test::addText(r.document, caption, 100, 100);
+        if (!records.isEmpty()) {
+            QByteArray bytes;
+            for (const QString &record : records)
+                bytes += '"' + record.toLatin1() + "\"\r\n";
+            r.controls.Filepanel = test::writeRaw(dir, "names.txt", bytes);
+            r.controls.Sheets = QStringLiteral("...");
+        }
+        QCOMPARE(r.run(), PrintOutcome::Printed);
+        QStringList said;
+        for (const auto &asked : std::as_const(r.prompts.asked))
+            said << asked.text;
+        QCOMPARE(said, warning.isEmpty() ? QStringList() : QStringList{warning});
     }
 
     void numberingRunsOnAcrossSheets()

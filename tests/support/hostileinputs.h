@@ -107,6 +107,11 @@ inline QList<HostileCase> hostileCases(const QString &data, const QString &work)
                           "UTF-8 (a spreadsheet's \"CSV UTF-8\") and choose it again";
     // Said once for the whole job.
     const QString cut = "A label's text is longer than 100000 characters; it was cut there.\n";
+    // Such a text runs past its label; said once for each object, with its records.
+    const auto wide = [](const QString &caption, const QString &records) {
+        return "The text \"" + caption + QStringLiteral("\u2026\" is wider than its label on ")
+               + records + ": it runs into the next label. Check Data lists every such record.\n";
+    };
     return {
         {"a sheet of a billion labels",
          {d.filePath("huge-grid.frm")},
@@ -146,7 +151,10 @@ inline QList<HostileCase> hostileCases(const QString &data, const QString &work)
          "labels stays empty.\n"},
         {"the lowest angle", {d.filePath("lowest-angle.frm"), "-i", oneRecord}, 0, ""},
         {"many sections for one auto-sized text", {w.filePath("sections.frm")}, 0, cut},
-        {"a caption of brackets", {w.filePath("brackets.frm"), "-i", oneRecord}, 0, cut},
+        {"a caption of brackets",
+         {w.filePath("brackets.frm"), "-i", oneRecord},
+         0,
+         cut + wide("*Import*" + QString(31, u'['), "record 1")},
         {"a caption of 1.6 million characters", {w.filePath("long-caption.frm")}, 0, cut},
         {"a UTF-16 spreadsheet file",
          {d.filePath("negative-rows.frm"), "-i", w.filePath("utf16.csv")},
@@ -161,7 +169,7 @@ inline QList<HostileCase> hostileCases(const QString &data, const QString &work)
         {"a long field repeated on every label",
          {w.filePath("repeat.frm"), "-i", w.filePath("long.txt")},
          0,
-         cut},
+         cut + wide("*Import*" + QStringLiteral("[1]").repeated(10) + u'[', "records 1, 2, 3")},
         // Kernel files say they are regular and empty, and some never end.
         {"a picture from /proc",
          {w.filePath("endless-picture.frm")},
