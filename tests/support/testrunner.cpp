@@ -32,10 +32,16 @@ void prepareTestPlatform()
 int runAll(int argc, char **argv)
 {
     int failures = 0;
-    // VX_TEST_CLASS=Name runs one class alone, with the usual test function arguments.
-    const QString only = qEnvironmentVariable("VX_TEST_CLASS");
+    // VX_TEST_CLASS=Name runs one class alone, with the usual test function arguments;
+    // "A,B" runs those classes, "!A,B" every class but those (so that one program can be
+    // several test entries that run side by side).
+    QString chosen = qEnvironmentVariable("VX_TEST_CLASS");
+    const bool allBut = chosen.startsWith(u'!');
+    if (allBut)
+        chosen.remove(0, 1);
+    const QStringList names = chosen.split(u',', Qt::SkipEmptyParts);
     for (auto &[name, factory] : registry()) {
-        if (!only.isEmpty() && only != QLatin1String(name))
+        if (!names.isEmpty() && names.contains(QLatin1String(name)) == allBut)
             continue;
         std::unique_ptr<QObject> test(factory());
         failures += QTest::qExec(test.get(), argc, argv);
