@@ -66,12 +66,12 @@ struct FormDelta
         // An index used up and left a hole is no change anyone sees.
         return elements.empty() && !formatAfter;
     }
-    // Whether an object was added, removed or changed; the stacking order alone is not
-    // saved, and a new format is no change to the objects.
+    // Whether an object was added, removed, changed or restacked (the form file keeps
+    // the stacking order); a new format is no change to the objects.
     bool changesObjects() const
     {
         for (const Element &e : elements)
-            if (e.before != e.after)
+            if (e.before != e.after || e.zBefore != e.zAfter)
                 return true;
         return false;
     }
