@@ -121,7 +121,8 @@ bool DataPreview::nextProblem()
 {
     if (!m_data || !m_data->ready())
         return false;
-    const FormImports imports = formImports(*m_document);
+    FormImports imports = formImports(*m_document);
+    imports.pictures.data = pictureFolders(m_data->dataPath(), {}).data;
     const QStringList names = m_data->fieldNames();
     const float width = m_document->CurrentFormat().LabelWidth;
     for (qint64 n = m_record + 1; n <= m_data->count(); ++n) {
@@ -176,8 +177,9 @@ void DataPreview::refresh()
         setStatus(m_data->problem());
         return;
     }
-    m_view = viewRecord(*m_document, formImports(*m_document), *record, m_data->fieldNames(),
-                        m_record);
+    FormImports imports = formImports(*m_document);
+    imports.pictures.data = pictureFolders(m_data->dataPath(), {}).data;
+    m_view = viewRecord(*m_document, imports, *record, m_data->fieldNames(), m_record);
     QSet<ObjectRef> marked;
     QStringList reasons;
     for (auto it = m_view.problems.cbegin(); it != m_view.problems.cend(); ++it) {

@@ -3,6 +3,7 @@
 
 #include "common/numbers.h"
 #include "common/textfile.h"
+#include "formfile/sectionorder.h"
 #include "objects/formdocument.h"
 
 namespace vx {
@@ -86,16 +87,27 @@ QStringList formFileLines(const FormDocument &document)
 {
     QStringList lines;
     addHeader(lines, document.CurrentFormat());
-    const qint16 texts = document.TextCount();
-    document.Graphicsbox().forEach(document.ImageCount(),
-                                   [&](qint16 i, const ImageObject &o) { addImage(lines, i, o); });
-    document.Shapebox().forEach(texts,
-                                [&](qint16 i, const ShapeObject &o) { addShape(lines, i, o); });
-    document.Linebox().forEach(texts, [&](qint16 i, const LineObject &o) { addLine(lines, i, o); });
-    document.Textbox().forEach(texts, [&](qint16 i, const TextLabel &o) { addText(lines, i, o); });
-    document.Rotextbox().forEach(
-        document.RotatedCount(),
-        [&](qint16 i, const RotatedTextObject &o) { addRotated(lines, i, o); });
+    const SectionOrder order = sectionOrder(document);
+    for (const ObjectRef &ref : order.sections) {
+        const qint16 i = order.writtenIndex(ref);
+        switch (ref.set) {
+        case ObjectSet::Graphicsbox:
+            addImage(lines, i, *document.Graphicsbox().at(ref.index));
+            break;
+        case ObjectSet::Shapebox:
+            addShape(lines, i, *document.Shapebox().at(ref.index));
+            break;
+        case ObjectSet::Linebox:
+            addLine(lines, i, *document.Linebox().at(ref.index));
+            break;
+        case ObjectSet::Textbox:
+            addText(lines, i, *document.Textbox().at(ref.index));
+            break;
+        case ObjectSet::Rotextbox:
+            addRotated(lines, i, *document.Rotextbox().at(ref.index));
+            break;
+        }
+    }
     return lines;
 }
 

@@ -1,6 +1,7 @@
 // The object sections of a form file.
 #include "formfile/formsections.h"
 
+#include "formfile/sectionorder.h"
 #include "objects/formdocument.h"
 
 namespace vx {
@@ -371,16 +372,23 @@ void FormSectionReader::flush()
 {
     if (m_index < 1)
         return;
+    const auto listed = [this](ObjectSet set) {
+        const ObjectRef ref{set, m_index};
+        m_lastSection.insert(ref, m_sections.size());
+        m_sections.append(ref);
+    };
     switch (m_kind) {
     case Kind::Image:
         m_document.setImage(m_index, m_image);
-        m_document.bringToFront({ObjectSet::Graphicsbox, m_index});
+        listed(ObjectSet::Graphicsbox);
         break;
     case Kind::Shape:
         m_document.setShape(m_index, m_shape);
+        listed(ObjectSet::Shapebox);
         break;
     case Kind::Line:
         m_document.setLine(m_index, m_line);
+        listed(ObjectSet::Linebox);
         break;
     case Kind::Text: {
         TextLabel stored = m_text;
@@ -390,12 +398,12 @@ void FormSectionReader::flush()
             m_unmeasured.remove(m_index);
         stored.AutoSize = false;
         m_document.setText(m_index, stored);
-        m_document.bringToFront({ObjectSet::Textbox, m_index});
+        listed(ObjectSet::Textbox);
         break;
     }
     case Kind::Rotated:
         m_document.setRotatedText(m_index, m_rotated);
-        m_document.bringToFront({ObjectSet::Rotextbox, m_index});
+        listed(ObjectSet::Rotextbox);
         break;
     case Kind::None:
         break;
@@ -412,6 +420,14 @@ void FormSectionReader::finish()
         m_document.setText(index, text);
     }
     m_unmeasured.clear();
+    QList<ObjectRef> listed;
+    for (qsizetype i = 0; i < m_sections.size(); ++i)
+        if (m_lastSection.value(m_sections[i]) == i)
+            listed.append(m_sections[i]);
+    for (const ObjectRef &ref : mirrorPictures(listed))
+        m_document.bringToFront(ref);
+    m_sections.clear();
+    m_lastSection.clear();
     // A hand-made file may list indexes out of order, or a drawn part without its proxy;
     // no element may stand above its counter, or a new object would meet it.
     auto cover = [&](ObjectSet set, qint16 highest) {

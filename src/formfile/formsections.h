@@ -5,6 +5,8 @@
 #include "common/numbers.h"
 #include "objects/objectrecords.h"
 
+#include <QHash>
+#include <QList>
 #include <QSet>
 #include <QString>
 #include <cfloat>
@@ -60,8 +62,9 @@ inline void setFlag(bool &field, QStringView text)
 
 // Reads the lines after the header. Each section opens with a marker line; the element is
 // created at the index its second line gives and collects the section's lines, and is
-// stored in the layout and brought to the front when the next section starts or the file
-// ends.
+// stored in the layout when the next section starts or the file ends. When the file has
+// been read, the elements are stacked as the order of their sections says
+// (sectionorder.h).
 class FormSectionReader
 {
 public:
@@ -96,6 +99,9 @@ private:
     // Auto-sized texts are measured once, when the file has been read: a file may send many
     // sections to the same text, and each would measure the growing caption again.
     QSet<qint16> m_unmeasured;
+    // The elements in the order of their sections (an element listed twice, by its last).
+    QList<ObjectRef> m_sections;
+    QHash<ObjectRef, qsizetype> m_lastSection;
 };
 
 } // namespace vx

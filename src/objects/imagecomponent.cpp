@@ -132,6 +132,7 @@ void ImageComponent::unload()
     m_drawing.clear();
     m_size = QSize(0, 0);
     m_dpi = 0;
+    m_photographic = false;
     m_error = NoError;
     m_reason.clear();
 }
@@ -184,6 +185,7 @@ bool ImageComponent::load(const QString &fileName)
     }
     m_image = std::move(image);
     m_size = m_image.size();
+    m_photographic = format == "jpeg";
     if (auto dpi = statedResolution(bytes)) {
         m_dpi = *dpi;
     } else {
@@ -212,15 +214,18 @@ bool ImageComponent::Rotate(int angle, quint32 fillColour)
 
 void ImageComponent::draw(QPainter &painter, const QRectF &target) const
 {
-    if (m_svg) {
-        m_svg->render(&painter, target);
-        return;
-    }
-    if (m_image.isNull())
+    if (!m_svg && m_image.isNull())
         return;
     painter.save();
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(target, m_image);
+    // Qt's PDF writer stores every picture as a JPEG unless told otherwise, which blurs
+    // the hard edges of logos, line art and a vector picture's embedded pictures.
+    painter.setRenderHint(QPainter::LosslessImageRendering, !m_photographic);
+    if (m_svg) {
+        m_svg->render(&painter, target);
+    } else {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(target, m_image);
+    }
     painter.restore();
 }
 
@@ -238,6 +243,7 @@ bool ImageComponent::operator==(const ImageComponent &other) const
 {
     return m_fileName == other.m_fileName && m_error == other.m_error && m_dpi == other.m_dpi &&
            m_size == other.m_size && m_svg == other.m_svg && m_image == other.m_image &&
+           m_photographic == other.m_photographic &&
            Property5 == other.Property5 && Property42 == other.Property42 &&
            Property29 == other.Property29;
 }

@@ -42,6 +42,9 @@ public:
     // Dots per inch as the file states it; 0 when it states none.
     int resolution() const { return m_dpi; }
     bool isVector() const { return bool(m_svg); }
+    // A photograph's format (JPEG): it goes into a PDF compressed as JPEG again; every
+    // other picture goes in without loss, so that a logo's edges stay sharp.
+    bool isPhotographic() const { return m_photographic; }
     // 1 for a vector picture, 0 otherwise.
     int ImageFlags() const { return isVector() ? 1 : 0; }
     int ErrCode() const { return m_error; }
@@ -82,6 +85,7 @@ private:
     QByteArray m_drawing;                 // the vector picture's drawing, for detached()
     QSize m_size{0, 0};
     int m_dpi = 0;
+    bool m_photographic = false;
     int m_error = NoError;
     QString m_reason;
 };

@@ -422,6 +422,9 @@ std::optional<DropResult> dropObject(FormDocument &d, ObjectRef ref, float left,
             l.Y1 += dy;
             l.Y2 += dy;
         });
+        // The line comes forward with its proxy, as a shape does: what lies in front
+        // prints in front.
+        d.bringToFront({ObjectSet::Linebox, ref.index});
     } else if (isShapeProxy(d, ref)) {
         SyncShapeToProxy(d, ref.index);
         d.bringToFront({ObjectSet::Shapebox, ref.index});

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "format/sheetformat.h"
+#include "objects/objectkinds.h"
 #include "objects/objectrecords.h"
 
 #include <QList>
@@ -24,6 +25,19 @@ struct FormSnapshot
     QList<ImageObject> images;
     QList<LineObject> lines;
     QList<ShapeObject> shapes;
+
+    // Every element as it lies on the form, back to front: its set and its place in that
+    // set's list above. A label prints in this order, as the design surface shows it.
+    struct Drawn
+    {
+        ObjectSet set = ObjectSet::Textbox;
+        qsizetype item = 0;
+    };
+    QList<Drawn> order;
+    // How many pictures at the end of the order lie in front of everything else. They
+    // print after the sheet's other objects, as pictures always did: what spills over
+    // from a neighbouring label stays under them.
+    qsizetype frontPictures = 0;
 };
 
 } // namespace vx

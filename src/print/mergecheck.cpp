@@ -113,8 +113,10 @@ MergeReport checkMergeData(const MergeCheckForm &form, const PrintControls &cont
     Findings findings;
     QString &out = report.text;
 
-    // The objects that take fields, and the references they use.
-    const FormImports &imports = form.imports;
+    // The objects that take fields, and the references they use; the pictures fields name
+    // are looked for beside the data file first.
+    FormImports imports = form.imports;
+    imports.pictures.data = pictureFolders(controls.Filepanel, {}).data;
     const QList<FieldReference> &used = imports.used;
 
     const QString path = controls.Filepanel.trimmed();

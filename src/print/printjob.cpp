@@ -348,7 +348,9 @@ bool PrintJob::plan(PrintControls &controls, PageTarget &target)
     m_progressShown = true;
 
     m_form = FormSnapshot(m_document);
-    m_pictures = ImportedPictures();
+    m_pictures = ImportedPictures(pictureFolders(controls.Filepanel, m_document.fileName()));
+    m_missingPictures.clear();
+    m_missingPicture.clear();
     m_checked = std::make_unique<Checked>();
     if (!check(controls, target, *m_checked) || !target.prepare()) {
         m_checked.reset();
@@ -511,7 +513,7 @@ bool PrintJob::printSheets(PrintControls &controls, PageTarget &target, Checked 
                                                    : m_state.LabelCounter;
             if (keepLabels)
                 labels.push_back({m_state.LabelCounter, m_currentRecord, m_state.ImportFields});
-            renderLabel(painter, m_form, p);
+            renderLabel(painter, m_form, p, m_currentRecord);
             lastPrinted = p;
             ++m_labelsPrinted;
             if (m_state.TextCut && !m_cutWarned) {
@@ -526,11 +528,12 @@ bool PrintJob::printSheets(PrintControls &controls, PageTarget &target, Checked 
                 warnOfWrappings(sheet, p);
         }
 
-        // Images go on after the sheet's other objects, each position with its own record,
-        // and only where the first pass printed.
+        // The pictures in front of everything go on after the sheet's other objects, each
+        // position with its own record, and only where the first pass printed.
         for (int p = start; p <= lastPrinted; ++p)
             renderImages(painter, m_form, p,
-                         keepLabels ? labels[size_t(p - start)].fields : m_state.ImportFields);
+                         keepLabels ? labels[size_t(p - start)].fields : m_state.ImportFields,
+                         keepLabels ? labels[size_t(p - start)].record : m_currentRecord);
         if (m_back && lastPrinted >= start && !printBack(target, start, labels))
             return false;
         // Records that fill the sheet exactly end the job with it: the next sheet would
@@ -550,6 +553,13 @@ bool PrintJob::printSheets(PrintControls &controls, PageTarget &target, Checked 
     for (const WideText &w : m_wideTexts)
         notice(wideTextWarning(w.caption, w.first, w.count, checked.importSwitch),
                Prompts::Icon::Warning);
+    if (!m_missingPictures.isEmpty()) {
+        std::sort(m_missingPictures.begin(), m_missingPictures.end());
+        m_missingPictures.erase(std::unique(m_missingPictures.begin(), m_missingPictures.end()),
+                                m_missingPictures.end());
+        notice(missingPicturesWarning(m_missingPictures, m_missingPicture),
+               Prompts::Icon::Warning);
+    }
     if (m_untilFileEnds && m_state.ImportEnded != 1 && m_state.StopRequested != 1) {
         // The sheets ran out before the records did: say which records are left.
         const qint64 next = m_firstRecord + m_recordsRead;
@@ -592,37 +602,63 @@ void PrintJob::noteWideText(bool back, qsizetype index, const QString &caption)
         found->first.append(number);
 }
 
-void PrintJob::renderLabel(QPainter &painter, const FormSnapshot &form, int p)
+void PrintJob::renderLabel(QPainter &painter, const FormSnapshot &form, int p, qint64 record)
 {
     if (m_state.PrintCropMarks == 1)
         DrawCropMarks(painter, p, m_state);
-    for (const ShapeObject &o : form.shapes)
-        PrintShape(painter, o, p, m_state);
-    for (const LineObject &o : form.lines)
-        PrintLine(painter, o, p, m_state);
-    for (qsizetype i = 0; i < form.texts.size(); ++i) {
-        m_state.TextTooWide = false;
-        PrintTextObject(painter, form.texts[i], p, m_state);
-        if (m_state.TextTooWide)
-            noteWideText(&form != &m_form, i, form.texts[i].Caption);
+    // As the objects lie on the form; the pictures in front of all wait for the sheet.
+    const qsizetype under = form.order.size() - form.frontPictures;
+    for (qsizetype i = 0; i < under; ++i) {
+        const FormSnapshot::Drawn &d = form.order[i];
+        switch (d.set) {
+        case ObjectSet::Shapebox:
+            PrintShape(painter, form.shapes[d.item], p, m_state);
+            break;
+        case ObjectSet::Linebox:
+            PrintLine(painter, form.lines[d.item], p, m_state);
+            break;
+        case ObjectSet::Textbox:
+            m_state.TextTooWide = false;
+            PrintTextObject(painter, form.texts[d.item], p, m_state);
+            if (m_state.TextTooWide)
+                noteWideText(&form != &m_form, d.item, form.texts[d.item].Caption);
+            break;
+        case ObjectSet::Rotextbox:
+            PrintRotatedTextObject(painter, form.rotatedTexts[d.item], p, m_state);
+            break;
+        case ObjectSet::Graphicsbox:
+            renderPicture(painter, form.images[d.item], p, m_state.ImportFields, record);
+            break;
+        }
     }
-    for (const RotatedTextObject &o : form.rotatedTexts)
-        PrintRotatedTextObject(painter, o, p, m_state);
+}
+
+void PrintJob::renderPicture(QPainter &painter, const ImageObject &o, int p,
+                             const vx::ImportFields &fields, qint64 record)
+{
+    const QString &name = o.Control.fileName();
+    if (name.isEmpty())
+        return;
+    if (!isImportReference(name)) {
+        PrintImage(painter, o, o.Control, p, m_state);
+        return;
+    }
+    bool missing = false;
+    PrintImage(painter, o, m_pictures.picture(name, fields, m_state.ImportFieldNames, &missing),
+               p, m_state);
+    if (missing) {
+        if (m_missingPictures.isEmpty())
+            m_missingPicture = pictureName(name, fields, m_state.ImportFieldNames);
+        if (m_missingPictures.isEmpty() || m_missingPictures.last() != record)
+            m_missingPictures.append(record);
+    }
 }
 
 void PrintJob::renderImages(QPainter &painter, const FormSnapshot &form, int p,
-                            const vx::ImportFields &fields)
+                            const vx::ImportFields &fields, qint64 record)
 {
-    for (const ImageObject &o : form.images) {
-        const QString &name = o.Control.fileName();
-        if (name.isEmpty())
-            continue;
-        if (isImportReference(name))
-            PrintImage(painter, o, m_pictures.picture(name, fields, m_state.ImportFieldNames), p,
-                       m_state);
-        else
-            PrintImage(painter, o, o.Control, p, m_state);
-    }
+    for (qsizetype i = form.order.size() - form.frontPictures; i < form.order.size(); ++i)
+        renderPicture(painter, form.images[form.order[i].item], p, fields, record);
 }
 
 bool PrintJob::printBack(PageTarget &target, int start, const std::vector<PrintedLabel> &labels)
@@ -644,12 +680,13 @@ bool PrintJob::printBack(PageTarget &target, int start, const std::vector<Printe
         m_state.LabelCounter = labels[i].counter;
         m_state.ImportFields = labels[i].fields;
         m_currentRecord = labels[i].record;
-        renderLabel(painter, *m_back, backPosition(start + int(i), front, m_backMirrorsColumns));
+        renderLabel(painter, *m_back, backPosition(start + int(i), front, m_backMirrorsColumns),
+                    labels[i].record);
     }
     for (size_t i = 0; i < labels.size(); ++i) {
         m_state.LabelCounter = labels[i].counter;
         renderImages(painter, *m_back, backPosition(start + int(i), front, m_backMirrorsColumns),
-                     labels[i].fields);
+                     labels[i].fields, labels[i].record);
     }
     m_state.Format = front;
     m_state.PrintCropMarks = cropMarks;

@@ -116,6 +116,9 @@ public:
     // its width ran out of digits; sheet 0 when the job began past that label.
     static QString numberingWrapWarning(const QString &what, const QString &start, int sheet,
                                         int position);
+    // Picture fields that name pictures that cannot be found or read: the records (in
+    // rising order) and the first picture's name.
+    static QString missingPicturesWarning(const QList<qint64> &records, const QString &first);
     // A job until the file ends stopped at MostSheets with records first to last left.
     static QString sheetLimitMessage(qint64 first, qint64 last);
     // The job ended without printing a label; why, for the message.
@@ -197,11 +200,16 @@ private:
         qint64 record = 0; // the record's number in the file; without one, the label's
         vx::ImportFields fields;
     };
-    // The objects of the form but its images, at position p.
-    void renderLabel(QPainter &painter, const FormSnapshot &form, int p);
-    // The form's images at position p, with the record its label printed with.
+    // The objects of the form at position p, back to front, but the pictures in front
+    // of all of them; pictures take the current fields, of the record numbered record.
+    void renderLabel(QPainter &painter, const FormSnapshot &form, int p, qint64 record);
+    // The form's pictures in front of all its other objects, at position p, with the
+    // record its label printed with.
     void renderImages(QPainter &painter, const FormSnapshot &form, int p,
-                      const vx::ImportFields &fields);
+                      const vx::ImportFields &fields, qint64 record);
+    // One picture; a picture field naming no readable picture is noted for the warning.
+    void renderPicture(QPainter &painter, const ImageObject &image, int p,
+                       const vx::ImportFields &fields, qint64 record);
     // The back page behind the labels printed from position start on.
     bool printBack(PageTarget &target, int start, const std::vector<PrintedLabel> &labels);
     void doYield();
@@ -215,6 +223,8 @@ private:
     SheetFormat m_backFormat;           // the format the back prints with
     bool m_backMirrorsColumns = true;
     ImportedPictures m_pictures;        // the pictures import fields name
+    QList<qint64> m_missingPictures;    // records whose picture field names no readable one
+    QString m_missingPicture;           // the first such picture's name
     std::unique_ptr<Checked> m_checked;
     PrintControls m_controls;
     PrintJobState m_state;

@@ -158,6 +158,23 @@ QString PrintJob::numberingWrapWarning(const QString &what, const QString &start
     return text + QStringLiteral(". Start it with more digits to keep every number apart.");
 }
 
+QString PrintJob::missingPicturesWarning(const QList<qint64> &records, const QString &first)
+{
+    constexpr qsizetype Named = 10;
+    QStringList numbers;
+    for (qsizetype i = 0; i < std::min(records.size(), Named); ++i)
+        numbers << QString::number(records[i]);
+    QString list = numbers.size() == 1 ? QStringLiteral("record ") + numbers.first()
+                                       : QStringLiteral("records ") + numbers.join(u", ");
+    if (records.size() > Named)
+        list += QStringLiteral(" and %1 more").arg(records.size() - Named);
+    return QStringLiteral("A picture field names a picture that cannot be found or read, so "
+                          "its box prints empty: %1 (the first is \"%2\"). A picture named "
+                          "without its folder is looked for in the data file's folder, then "
+                          "in the form's.")
+        .arg(list, first);
+}
+
 QString PrintJob::sheetLimitMessage(qint64 first, qint64 last)
 {
     return QStringLiteral("Printed %1 sheets, the most one job prints; records %2 to %3 of the "

@@ -6,6 +6,7 @@
 #include "print/code39.h"
 #include "print/importedpictures.h"
 
+#include <QImageReader>
 #include <algorithm>
 
 namespace vx {
@@ -46,6 +47,7 @@ void appendImports(FormImports &imports, const FormImports &more)
 FormImports formImports(const FormDocument &document)
 {
     FormImports imports;
+    imports.pictures = pictureFolders({}, document.fileName());
     auto use = [&imports](ImportObject object, const QString &text) {
         object.references = fieldReferences(text);
         for (const FieldReference &r : std::as_const(object.references))
@@ -120,8 +122,15 @@ QList<RecordFinding> checkRecord(const FormImports &imports, const ImportRecord 
         const auto add = [&](const QString &title, const QString &detail) {
             found.append({title, detail, {i}});
         };
-        if (o.kind == ImportObject::Image)
+        if (o.kind == ImportObject::Image) {
+            const QString name = pictureName(o.caption, record.fields, names);
+            const QString path = picturePath(name, imports.pictures);
+            if (!path.isEmpty() && !QImageReader(path).canRead())
+                add(QStringLiteral("Pictures that cannot be found or read (their box prints "
+                                   "empty)"),
+                    quoted(name));
             continue;
+        }
         if (o.kind == ImportObject::Rotated) {
             const QString text = rotatedTextPrintText(o.caption, record.fields, 0, {}, names);
             if (measureCaption(text, o.font).width() > o.room)

@@ -1,5 +1,6 @@
 // What can go wrong with one record of an import file on the form: fields it lacks, texts
-// wider than the label, bar code and PostNET texts that cannot be encoded. Check Data goes
+// wider than the label, bar code and PostNET texts that cannot be encoded, pictures that
+// cannot be found or read. Check Data goes
 // through every record with it; the preview of the data through the one it shows.
 #pragma once
 
@@ -7,6 +8,7 @@
 #include "merge/captionforms.h"
 #include "merge/importsource.h"
 #include "objects/objectkinds.h"
+#include "print/importedpictures.h"
 
 #include <QFont>
 #include <QList>
@@ -44,6 +46,9 @@ struct FormImports
     QList<FieldReference> used;
     // The numbering objects, which count the labels the records take up.
     QList<NumberingObject> numberings;
+    // Where the pictures that picture fields name are looked for: the form's folder is
+    // set from the form; the data file's folder by whoever reads the data.
+    PictureFolders pictures;
 };
 
 // The objects of the form that take import fields, the references they use, and the

@@ -2,6 +2,7 @@
 // redone gives back the saved bytes of every point; the Edit menu acts on a focused text
 // field as before and on the layout otherwise; copy, paste and duplicate of objects.
 #include "app/formeditor.h"
+#include "editing/arrangecommands.h"
 #include "editing/creatingcommands.h"
 #include "editing/editmenu.h"
 #include "editing/objectcommands.h"
@@ -246,6 +247,29 @@ private slots:
         QCOMPARE(e.lines(), saved);
         e.drag(QPointF(400, 150), QPointF(1000, 600));
         QCOMPARE(e.document.Dirty(), qint16(1));
+    }
+
+    // Bring to Front and Send to Back are steps of their own that change what is saved
+    // (the form file keeps the order); undo puts the order, and the saved state, back.
+    void reorderingIsAStepTheFileKeeps()
+    {
+        Editor e;
+        test::addShape(e.document, QStringLiteral("square"), 100, 100, 1440, 720);
+        const qint16 text = test::addText(e.document, QStringLiteral("Jane"), 200, 200);
+        e.editor->history()->reset();
+        e.document.setDirty(0); // as a save does
+        const QStringList saved = e.lines();
+        e.sel().select({ObjectSet::Textbox, text});
+        e.editor->arrangeCommands()->sendToBack();
+        QCOMPARE(e.editor->history()->undoText(), QStringLiteral("Send to Back"));
+        QCOMPARE(e.document.Dirty(), qint16(1));
+        QVERIFY(e.lines() != saved);
+        QCOMPARE(e.document.StackingOrder().first(), (ObjectRef{ObjectSet::Textbox, text}));
+        e.onCard();
+        e.menu().undo()->trigger();
+        QCOMPARE(e.lines(), saved);
+        QCOMPARE(e.document.Dirty(), qint16(0));
+        QCOMPARE(e.document.StackingOrder().last(), (ObjectRef{ObjectSet::Textbox, text}));
     }
 
     void undoingToTheSavedFormLeavesNothingToAsk()

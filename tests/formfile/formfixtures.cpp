@@ -1,6 +1,8 @@
 // Forms and raw form file text shared by the form file tests.
 #include "formfixtures.h"
 
+#include "support/formbuilder.h"
+
 #include "common/textcodec.h"
 
 #include <QFile>
@@ -171,6 +173,7 @@ void fillEveryKind(FormDocument &doc, const QString &picture)
     turned.Visible = true;
     doc.setRotatedText(rotated, turned);
     doc.bringToFront({ObjectSet::Rotextbox, rotated});
+    stackAsOlderFiles(doc);
 }
 
 } // namespace vx::test

@@ -377,11 +377,13 @@ private slots:
                                    textSection(3, {"c"}, textProperties()) +
                                    textSection(1, {"a"}, textProperties()) +
                                    rotatedSection(1, {"r"})));
+        // The other sections stack in file order; a picture listed before them all lies
+        // in front of them all, where the printout of such a file put it.
         const QList<ObjectRef> order = doc.StackingOrder();
-        const QList<ObjectRef> expected = {{ObjectSet::Graphicsbox, 1},
-                                           {ObjectSet::Textbox, 3},
+        const QList<ObjectRef> expected = {{ObjectSet::Textbox, 3},
                                            {ObjectSet::Textbox, 1},
-                                           {ObjectSet::Rotextbox, 1}};
+                                           {ObjectSet::Rotextbox, 1},
+                                           {ObjectSet::Graphicsbox, 1}};
         QCOMPARE(order, expected);
     }
 

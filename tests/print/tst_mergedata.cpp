@@ -304,6 +304,70 @@ private slots:
         QCOMPARE(run.err, noticed ? notice + u'\n' : QString());
     }
 
+    // Picture names without a folder are read from the data file's folder, then the
+    // form's; a picture that is not there is a finding of Check Data, of the record's
+    // preview and, once, of the job, each naming the records.
+    void picturesNamedByTheData()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath("data") && QDir(dir.path()).mkpath("form"));
+        const auto picture = [&](const QString &path, Qt::GlobalColor colour) {
+            QImage image(4, 4, QImage::Format_RGB32);
+            image.fill(colour);
+            QVERIFY(image.save(dir.filePath(path)));
+        };
+        picture("data/red.png", Qt::red);
+        picture("form/blue.png", Qt::blue);
+        picture("data/logo.png", Qt::green); // the data file's folder comes first
+        picture("form/logo.png", Qt::blue);
+        const QString data = dir.filePath("data/pictures.csv");
+        writeBytes(data, "Name,Picture\na,red.png\nb,blue.png\nc,none.png\nd,logo.png\n"
+                         "e,gone.png\n");
+        FormDocument document;
+        document.setCurrentFormat(test::smallLabels());
+        document.setFileName(dir.filePath("form/pictures.frm"));
+        const qint16 image =
+            test::addImage(document, QStringLiteral("*Import*[Picture]"), 0, 0, 720, 720);
+        PrintControls controls;
+        controls.Filepanel = data;
+        controls.Sheets = QStringLiteral("...");
+
+        test::ScriptedPrompts prompts;
+        test::RecordingTarget target;
+        PrintJob job(document, prompts);
+        QCOMPARE(job.run(controls, target), PrintOutcome::Printed);
+        const QList<test::DrawnOp> drawn = target.ofKind(0, test::DrawnOp::Image);
+        QCOMPARE(drawn.size(), 3);
+        QCOMPARE(drawn[0].image.pixelColor(0, 0), QColor(Qt::red));
+        QCOMPARE(drawn[1].image.pixelColor(0, 0), QColor(Qt::blue));
+        QCOMPARE(drawn[2].image.pixelColor(0, 0), QColor(Qt::green));
+        QCOMPARE(prompts.asked.size(), 1);
+        QCOMPARE(prompts.asked[0].text,
+                 PrintJob::missingPicturesWarning({3, 5}, QStringLiteral("none.png")));
+        QVERIFY(prompts.asked[0].text.contains(u"records 3, 5"));
+
+        const MergeReport report = checkMergeData(document, controls);
+        QVERIFY2(report.text.contains(
+                     "- Pictures that cannot be found or read (their box prints empty) (2 "
+                     "records)\n"
+                     "    record 3 (line 4): \"none.png\"\n"
+                     "    record 5 (line 6): \"gone.png\"\n"),
+                 qPrintable(report.text));
+        QCOMPARE(report.findings, 1);
+
+        FormImports imports = formImports(document);
+        imports.pictures.data = QFileInfo(data).absolutePath();
+        ImportRecord record;
+        record.fieldCount = 2;
+        record.fields[1] = QStringLiteral("c");
+        record.fields[2] = QStringLiteral("none.png");
+        const QStringList names{QStringLiteral("Name"), QStringLiteral("Picture")};
+        QVERIFY(viewRecord(document, imports, record, names, 3)
+                    .problems.contains({ObjectSet::Graphicsbox, image}));
+        record.fields[2] = QStringLiteral("blue.png");
+        QVERIFY(viewRecord(document, imports, record, names, 2).problems.isEmpty());
+    }
+
     // A spreadsheet saved as ".txt" reads as one record; the job offers to read it as CSV.
     void oneRecordFileIsOfferedAsCsv_data()
     {

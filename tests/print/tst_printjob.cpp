@@ -820,6 +820,8 @@ private slots:
         test::addLine(r.document, 0, 0, 3780, 0);
         test::addShape(r.document, QStringLiteral("circle"), 0, 0, 1440, 720);
         test::addShape(r.document, QStringLiteral("square"), 0, 0, 1440, 720);
+        // As a form file of the older, grouped layout reads: it prints as it always did.
+        test::stackAsOlderFiles(r.document);
         r.controls.CropMarks = true;
         r.controls.Startlabel = QStringLiteral("29");
         QCOMPARE(r.run(), PrintOutcome::Printed);
@@ -831,6 +833,52 @@ private slots:
               << DrawnOp::Text;
         QCOMPARE(kinds, label + label); // positions 29 and 30 only
         QCOMPARE(r.target.texts(0), (QStringList{"text", "turned", "text", "turned"}));
+    }
+
+    void printsAsTheFormLies_data()
+    {
+        QTest::addColumn<QStringList>("objects"); // created one after the other
+        QTest::addColumn<bool>("older");          // stacked as an older form file reads
+        QTest::addColumn<QString>("sheet");       // what positions 29 and 30 print, in order
+        QTest::newRow("white box over a picture")
+            << QStringList{"picture", "square"} << false << "IRIR";
+        QTest::newRow("text over a background picture")
+            << QStringList{"picture", "text"} << false << "ITIT";
+        QTest::newRow("picture between two texts")
+            << QStringList{"text", "picture", "text"} << false << "TITTIT";
+        QTest::newRow("older file: pictures after the sheet's other objects")
+            << QStringList{"picture", "text", "square"} << true << "RTRTII";
+        QTest::newRow("pictures in front of all go after the sheet")
+            << QStringList{"picture", "text", "picture"} << false << "ITITII";
+    }
+    // A label prints its objects as the design surface stacks them.
+    void printsAsTheFormLies()
+    {
+        QFETCH(QStringList, objects);
+        QFETCH(bool, older);
+        QFETCH(QString, sheet);
+        QTemporaryDir dir;
+        QImage picture(4, 4, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        const QString path = dir.filePath(QStringLiteral("red.png"));
+        QVERIFY(picture.save(path));
+        JobRun r;
+        for (const QString &o : objects) {
+            if (o == u"picture")
+                test::addImage(r.document, path, 0, 0, 1440, 720);
+            else if (o == u"square")
+                test::addShape(r.document, o, 0, 0, 1440, 720);
+            else
+                test::addText(r.document, o, 0, 0);
+        }
+        if (older)
+            test::stackAsOlderFiles(r.document);
+        r.controls.Startlabel = QStringLiteral("29");
+        QCOMPARE(r.run(), PrintOutcome::Printed);
+        QString printed;
+        for (const DrawnOp &op : r.target.pages[0])
+            printed += op.kind == DrawnOp::Image ? u'I' : op.kind == DrawnOp::Rect ? u'R' : u'T';
+        QCOMPARE(printed, sheet);
     }
 
     void emptyRowsAndColumnsBecomeOne()

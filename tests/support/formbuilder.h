@@ -133,4 +133,16 @@ inline qint16 addImage(FormDocument &doc, const QString &fileName, float left, f
     return i;
 }
 
+// Stacks the form as a file of the older, grouped layout reads: shapes, lines, texts and
+// rotated texts, then the pictures in front, each kind in rising index order.
+inline void stackAsOlderFiles(FormDocument &doc)
+{
+    for (const ObjectSet set : {ObjectSet::Shapebox, ObjectSet::Linebox, ObjectSet::Textbox,
+                                ObjectSet::Rotextbox, ObjectSet::Graphicsbox})
+        doc.visitSet(set, [&](const auto &elements) {
+            elements.forEach(doc.counter(set),
+                             [&](qint16 i, const auto &) { doc.bringToFront({set, i}); });
+        });
+}
+
 } // namespace vx::test
