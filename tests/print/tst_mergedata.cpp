@@ -331,6 +331,7 @@ private slots:
         PrintControls controls;
         controls.Filepanel = data;
         controls.Sheets = QStringLiteral("...");
+        controls.Header = HeaderLine::Present;
 
         test::ScriptedPrompts prompts;
         test::RecordingTarget target;
@@ -346,6 +347,7 @@ private slots:
                  PrintJob::missingPicturesWarning({3, 5}, QStringLiteral("none.png")));
         QVERIFY(prompts.asked[0].text.contains(u"records 3, 5"));
 
+        controls.Filepanel = data; // the job that ran to the file's end forgot it
         const MergeReport report = checkMergeData(document, controls);
         QVERIFY2(report.text.contains(
                      "- Pictures that cannot be found or read (their box prints empty) (2 "

@@ -17,10 +17,11 @@ namespace {
 
 const QString Logo = QStringLiteral(VX_TEST_DATA "/print/logo.png");
 
-// The picture drawn 3 device pixels a picture pixel (at 288 dots per inch, 5 twips a
-// pixel), one inch and a quarter from the paper's top-left corner.
-constexpr int Dpi = 288;
-constexpr int Scale = 3;
+// The picture drawn 8 rendered pixels a picture pixel (at 768 dots per inch), one inch
+// and a quarter from the paper's top-left corner: a renderer smooths pictures it scales
+// up a little, not one it scales up that much, so each pixel comes out as a square block.
+constexpr int Dpi = 768;
+constexpr int Scale = 8;
 constexpr int At = 1440; // twips from the printable origin, which lies 360 inside
 
 QByteArray printPicture(const QString &picture, const QString &pdf)
@@ -73,7 +74,8 @@ private slots:
         QVERIFY2(dictionary.contains(filter), dictionary.constData());
     }
 
-    // Rendered again, each of the logo's pixels comes out as it is in the file.
+    // Rendered again, each pixel of the logo comes out exactly as it is in the file, its
+    // edges too.
     void logoEdgesExact()
     {
         const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
@@ -82,28 +84,30 @@ private slots:
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("logo.pdf"));
         QVERIFY(!printPicture(Logo, pdf).isEmpty());
+        const QImage source = QImage(Logo).convertToFormat(QImage::Format_ARGB32);
+        const int origin = (At + 360) * Dpi / 1440;
         QProcess render;
         render.start(pdftoppm, {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(Dpi),
+                                QStringLiteral("-x"), QString::number(origin),
+                                QStringLiteral("-y"), QString::number(origin),
+                                QStringLiteral("-W"), QString::number(source.width() * Scale),
+                                QStringLiteral("-H"), QString::number(source.height() * Scale),
                                 QStringLiteral("-singlefile"), pdf,
-                                dir.filePath(QStringLiteral("page"))});
+                                dir.filePath(QStringLiteral("logo"))});
         QVERIFY(render.waitForFinished(60000));
         QCOMPARE(render.exitCode(), 0);
-        const QImage page(dir.filePath(QStringLiteral("page.png")));
-        QVERIFY(!page.isNull());
+        const QImage page(dir.filePath(QStringLiteral("logo.png")));
+        QCOMPARE(page.size(), source.size() * Scale);
 
         // The logo as it looks on white paper.
-        const QImage source(Logo);
         QImage expected(source.size(), QImage::Format_RGB32);
         expected.fill(Qt::white);
         QPainter(&expected).drawImage(0, 0, source);
-
-        const int origin = (At + 360) * Dpi / 1440;
         int worst = 0;
         QPoint where;
         for (int y = 0; y < source.height(); ++y)
             for (int x = 0; x < source.width(); ++x) {
-                // The middle of the pixel's block, where no smoothing reaches.
-                const QRgb got = page.pixel(origin + x * Scale + 1, origin + y * Scale + 1);
+                const QRgb got = page.pixel(x * Scale + Scale / 2, y * Scale + Scale / 2);
                 const QRgb want = expected.pixel(x, y);
                 const int diff = std::max({std::abs(qRed(got) - qRed(want)),
                                            std::abs(qGreen(got) - qGreen(want)),

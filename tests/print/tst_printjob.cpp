@@ -1,6 +1,7 @@
 // The print job: its checks and messages, sheets, starting labels, import records,
 // numbering, STOP and the order in which a label's objects are printed.
 #include "format/standardformats.h"
+#include "formfile/formfilereader.h"
 #include "formfile/formfilewriter.h"
 #include "print/mergecheck.h"
 #include "print/printjob.h"
@@ -871,8 +872,14 @@ private slots:
             else
                 test::addText(r.document, o, 0, 0);
         }
-        if (older)
+        if (older) {
+            // Saved as a form file of the grouped layout and opened again.
             test::stackAsOlderFiles(r.document);
+            const QStringList lines = formFileLines(r.document);
+            QCOMPARE(lines.indexOf(QStringLiteral("*GRAPHICS*")), 13);
+            QVERIFY(readFormBytes(r.document, (lines.join(QStringLiteral("\r\n")) +
+                                               QStringLiteral("\r\n")).toLatin1()));
+        }
         r.controls.Startlabel = QStringLiteral("29");
         QCOMPARE(r.run(), PrintOutcome::Printed);
         QString printed;
