@@ -17,6 +17,8 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <exception>
+#include <new>
 #include <vector>
 
 namespace vx {
@@ -389,12 +391,27 @@ PrintOutcome PrintJob::render(PageTarget &target)
         return PrintOutcome::Failed;
     }
     bool written = false;
+    // A failure while rendering (a page target out of memory, say) ends this job as failed
+    // with its reason; the program lives on.
+    QString broke;
     try {
         written = printSheets(controls, target, *m_checked);
+    } catch (const std::bad_alloc &) {
+        broke = QStringLiteral("there was not enough memory for it");
+    } catch (const std::exception &e) {
+        broke = QString::fromLocal8Bit(e.what());
     } catch (...) {
+        broke = QStringLiteral("an unexpected error");
+    }
+    if (!broke.isEmpty()) {
         target.abort(); // the document ends whatever happens
         controls.Sheets = QStringLiteral("1");
-        throw;
+        m_error = QStringLiteral("The print job stopped: %1.").arg(broke);
+        notice(m_labelsPrinted > 0 && target.keepsPagesOnFailure()
+                   ? m_error + QStringLiteral("\r\n\r\n") + howFarMessage()
+                   : m_error,
+               Prompts::Icon::Critical);
+        return PrintOutcome::Failed;
     }
     if (isBlank(controls.Filepanel) && status)
         status(QString());

@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
+#include <new>
 
 using namespace vx;
 using vx::test::DrawnOp;
@@ -46,12 +47,42 @@ struct JobRun
     int count(int page, DrawnOp::Kind kind) const { return target.ofKind(page, kind).size(); }
 };
 
+// A page target that runs out of memory when the job asks for a page beyond the first.
+class ExhaustedTarget : public test::RecordingTarget
+{
+public:
+    using test::RecordingTarget::RecordingTarget;
+    bool newPage() override { throw std::bad_alloc(); }
+};
+
 } // namespace
 
 class PrintJobTests : public QObject
 {
     Q_OBJECT
 private slots:
+    // A failure while rendering ends the job as failed, says why, and leaves the program
+    // (and the form) as they were.
+    void aTargetOutOfMemoryFailsTheJob()
+    {
+        FormDocument document;
+        document.setCurrentFormat(test::smallLabels());
+        test::addText(document, QStringLiteral("*NUMBERING* 1"), 100, 100);
+        const QStringList before = formFileLines(document);
+        test::ScriptedPrompts prompts;
+        ExhaustedTarget target({12240, 15840}, {360, 360});
+        PrintControls controls;
+        controls.Sheets = QStringLiteral("3");
+        PrintJob job(document, prompts);
+        QCOMPARE(job.run(controls, target), PrintOutcome::Failed);
+        QVERIFY(target.aborted);
+        QVERIFY(!target.ended);
+        QCOMPARE(prompts.asked.last().text,
+                 QStringLiteral("The print job stopped: there was not enough memory for it."));
+        QCOMPARE(prompts.asked.last().icon, Prompts::Icon::Critical);
+        QCOMPARE(formFileLines(document), before);
+    }
+
     void refusals_data()
     {
         QTest::addColumn<QString>("caption");
