@@ -109,11 +109,11 @@ bool PrintJob::check(PrintControls &controls, PageTarget &target, Checked &check
     SheetFormat format = m_form.format;
     m_state.ColumnPitch = format.ColumnPitch();
     m_state.RowPitch = format.RowPitch();
-    // A negative count is as good as none.
+    // A negative count is as good as none: the job prints one, on its own copy of the
+    // format. The user's form is never written by printing.
     if (format.Rows < 1 || format.Columns < 1) {
         format.Rows = std::max<qint16>(format.Rows, 1);
         format.Columns = std::max<qint16>(format.Columns, 1);
-        m_document.setCurrentFormat(format);
         m_form.format = format;
     }
     if (format.LabelWidth <= 0 || format.LabelHeight <= 0 ||

@@ -3,6 +3,7 @@
 #include "format/standardformats.h"
 #include "formfile/formfilereader.h"
 #include "formfile/formfilewriter.h"
+#include "objects/edithistory.h"
 #include "print/mergecheck.h"
 #include "print/printjob.h"
 #include "recordingtarget.h"
@@ -919,6 +920,7 @@ private slots:
         QCOMPARE(printed, sheet);
     }
 
+    // Rows or columns of 0 print one, and the form (and its history) stay as they were.
     void emptyRowsAndColumnsBecomeOne()
     {
         JobRun r;
@@ -926,8 +928,10 @@ private slots:
         format.Rows = 0;
         r.document.setCurrentFormat(format);
         test::addShape(r.document, QStringLiteral("square"), 0, 0, 100, 100);
+        EditHistory history(&r.document);
         QCOMPARE(r.run(), PrintOutcome::Printed);
-        QCOMPARE(r.document.CurrentFormat().Rows, qint16(1));
+        QCOMPARE(r.document.CurrentFormat().Rows, qint16(0));
+        QCOMPARE(history.count(), 0);
         QCOMPARE(r.count(0, DrawnOp::Rect), 3);
     }
 
