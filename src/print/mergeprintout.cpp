@@ -26,7 +26,7 @@ QStringList mergePrintLines(const QList<MergeRow> &rows)
 
 Result<void> printMergeLines(PageTarget &target, const QStringList &lines, int copies)
 {
-    if (!target.begin())
+    if (!target.prepare() || !target.begin())
         return Error{Error::Kind::Write, target.errorString(), 0};
     QPainter &painter = *target.painter();
     // The printer's own default is not known for a PDF: a typewriter face stands in for it.

@@ -41,8 +41,12 @@ bool PdfPageTarget::prepare()
 bool PdfPageTarget::begin()
 {
     m_error.clear();
-    if (!prepare())
-        return false; // cancelled: nothing to say
+    // The name is asked in prepare(), on the window's thread: begin() may run on another,
+    // where no dialog may open.
+    if (m_chooser) {
+        m_error = QStringLiteral("No file was chosen for the PDF.");
+        return false;
+    }
     m_file = std::make_unique<QSaveFile>(m_path);
     if (!m_file->open(QIODevice::WriteOnly)) {
         m_error = m_path + QStringLiteral(": ") + m_file->errorString();

@@ -22,7 +22,8 @@ public:
     PdfPageTarget(const QString &path, const QPageSize &paper);
     ~PdfPageTarget() override;
 
-    // Asks for the file's name when the document begins; nothing means cancelled.
+    // Asks for the file's name in prepare(), on the window's thread; nothing means cancelled.
+    // begin() never asks: without a name chosen it refuses.
     void setPathChooser(std::function<std::optional<QString>()> chooser);
     void setResolution(int dotsPerInch) { m_dpi = dotsPerInch; }
     void setTitle(const QString &title) { m_title = title; }

@@ -257,7 +257,7 @@ void Printing::printPreview()
 
 bool Printing::printCalibrationSheet(PageTarget &target, bool twoSided)
 {
-    if (!target.begin())
+    if (!target.prepare() || !target.begin())
         return false;
     drawCalibrationSheet(*target.painter(), m_document->CurrentFormat(), target.pageSize(),
                          target.shift());

@@ -4,6 +4,7 @@
 #include "print/pdfpagetarget.h"
 #include "support/testrunner.h"
 
+#include <QFile>
 #include <QImageWriter>
 #include <QPainter>
 #include <QProcess>
@@ -48,6 +49,31 @@ class PdfPictures : public QObject
 {
     Q_OBJECT
 private slots:
+    // The file's name is asked before the document begins, on the window's thread; a
+    // document begun without it (on the job's thread) refuses instead of opening a dialog.
+    void theNameIsAskedBeforeTheDocumentBegins()
+    {
+        QTemporaryDir dir;
+        int asked = 0;
+        const auto chooser = [&]() -> std::optional<QString> {
+            ++asked;
+            return dir.filePath(QStringLiteral("chosen.pdf"));
+        };
+        PdfPageTarget unprepared(QString(), QPageSize(QPageSize::Letter));
+        unprepared.setPathChooser(chooser);
+        QVERIFY(!unprepared.begin());
+        QCOMPARE(unprepared.errorString(), QStringLiteral("No file was chosen for the PDF."));
+        QCOMPARE(asked, 0);
+
+        PdfPageTarget prepared(QString(), QPageSize(QPageSize::Letter));
+        prepared.setPathChooser(chooser);
+        QVERIFY(prepared.prepare());
+        QCOMPARE(asked, 1);
+        QVERIFY(prepared.begin());
+        QVERIFY(prepared.end());
+        QVERIFY(QFile::exists(dir.filePath(QStringLiteral("chosen.pdf"))));
+    }
+
     void streamKeepsTheKindOfPicture_data()
     {
         QTest::addColumn<QByteArray>("format");
