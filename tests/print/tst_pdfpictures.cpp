@@ -59,13 +59,13 @@ private slots:
             ++asked;
             return dir.filePath(QStringLiteral("chosen.pdf"));
         };
-        PdfPageTarget unprepared(QString(), QPageSize(QPageSize::Letter));
+        PdfPageTarget unprepared{QString(), QPageSize(QPageSize::Letter)};
         unprepared.setPathChooser(chooser);
         QVERIFY(!unprepared.begin());
         QCOMPARE(unprepared.errorString(), QStringLiteral("No file was chosen for the PDF."));
         QCOMPARE(asked, 0);
 
-        PdfPageTarget prepared(QString(), QPageSize(QPageSize::Letter));
+        PdfPageTarget prepared{QString(), QPageSize(QPageSize::Letter)};
         prepared.setPathChooser(chooser);
         QVERIFY(prepared.prepare());
         QCOMPARE(asked, 1);
