@@ -232,10 +232,12 @@ BatchOptions parseBatchArguments(const QStringList &arguments)
                 static const QRegularExpression range(QStringLiteral("^(\\d{1,12})(-(\\d{0,12}))?$"));
                 const QRegularExpressionMatch m = range.match(*v);
                 const qint64 first = m.hasMatch() ? m.captured(1).toLongLong() : 0;
+                // Only "A-" runs to the end; an end written as a number is one, 0 included.
+                const bool toEnd = m.hasMatch() && !m.captured(2).isEmpty() && m.captured(3).isEmpty();
                 const qint64 last = !m.hasMatch()           ? 0
                                     : m.captured(2).isEmpty() ? first
                                                               : m.captured(3).toLongLong();
-                if (first >= 1 && (last == 0 || last >= first)) {
+                if (first >= 1 && (toEnd || last >= first)) {
                     o.firstRecord = first;
                     o.lastRecord = last;
                 } else {

@@ -256,7 +256,8 @@ bool PrintJob::check(PrintControls &controls, PageTarget &target, Checked &check
         qint64 records = 0;
         while (records + 1 < m_firstRecord && checked.source.next())
             ++records;
-        if (m_firstRecord > 1 && records + 1 < m_firstRecord) {
+        // The first record of the range must be there too, not only the ones before it.
+        if (m_firstRecord > 1 && (records + 1 < m_firstRecord || checked.source.atEnd())) {
             m_prompts.message(rangePastEndMessage(true, records, m_firstRecord));
             m_rangePastEnd = true;
             return false;
