@@ -8,6 +8,7 @@
 #include "objects/formdocument.h"
 #include "objects/imagecomponent.h"
 #include "objects/textmeasure.h"
+#include "print/jobinputs.h"
 #include "print/mergecheck.h"
 #include "print/pagetarget.h"
 #include "print/pdfpagetarget.h"
@@ -551,9 +552,8 @@ int runBatchPrint(const BatchOptions &options, const AppSettings &settings, QTex
                      ? QDir::current().filePath(form.completeBaseName() + QStringLiteral(".pdf"))
                      : options.outputPath;
         if (const QString why =
-                outputRefusal(output, QStringList{options.formPath, options.importPath,
-                                                  options.backForm} +
-                                          document.pictureFiles());
+                outputRefusal(output, jobInputFiles(document, options.formPath,
+                                                    options.importPath, options.backForm));
             !why.isEmpty()) {
             err << "vellumix: " << why << Qt::endl;
             return BatchUsage;
