@@ -2,6 +2,7 @@
 #include "print/formsnapshot.h"
 
 #include "objects/formdocument.h"
+#include "objects/lengthbounds.h"
 
 namespace vx {
 
@@ -20,6 +21,20 @@ FormSnapshot::FormSnapshot(const FormDocument &document) : format(document.Curre
         copy.Control = o.Control.detached();
         images << copy;
     });
+}
+
+void FormSnapshot::boundLengths(double limit)
+{
+    for (TextLabel &o : texts)
+        bound(o, limit);
+    for (RotatedTextObject &o : rotatedTexts)
+        bound(o, limit);
+    for (ImageObject &o : images)
+        bound(o, limit);
+    for (LineObject &o : lines)
+        bound(o, limit);
+    for (ShapeObject &o : shapes)
+        bound(o, limit);
 }
 
 } // namespace vx
