@@ -81,14 +81,17 @@ inline bool writeGeneratedHostileInputs(const QString &folder)
     const QByteArray picture = formHeader() + "*GRAPHICS*\r\n1\r\n" + QFile::encodeName(photoPath) +
                                "\r\n60\r\n60\r\n720\r\n720\r\n\r\n0\r\n";
     // Lengths no card holds: a quadrillion twips across, to the left, and as a font size;
-    // a shape at 2^31 twips that is -5 wide.
+    // a square 1e20 twips wide and a line to 3e38 (such numbers once reached the PDF as
+    // garbage); a shape at 2^31 twips that is -5 wide.
     const QByteArray far =
         formHeader() + "*TEXT*\r\n1\r\nFar\r\n" +
         textProperties(false).replace("\r\n60\r\n60\r\n2000\r\n", "\r\n1e15\r\n60\r\n1e15\r\n") +
         "*TEXT*\r\n2\r\nLarge\r\n" +
         textProperties(false).replace("*PROPERTIES*\r\n9\r\nArial\r\n9\r\n",
                                       "*PROPERTIES*\r\n1e15\r\nArial\r\n1e15\r\n") +
-        "*LINE*\r\n3\r\n1\r\n0\r\n1\r\n-1e15\r\n60\r\n1e15\r\n60\r\n";
+        "*LINE*\r\n3\r\n1\r\n0\r\n1\r\n-1e15\r\n60\r\n1e15\r\n60\r\n"
+        "*SHAPE*\r\n4\r\n0\r\n1\r\n0\r\n0\r\n1\r\n60\r\n60\r\n1e20\r\n720\r\n0\r\nsquare\r\n"
+        "*LINE*\r\n5\r\n1\r\n0\r\n1\r\n60\r\n60\r\n3e38\r\n60\r\n";
     const QByteArray wrapped = formHeader() +
                                "*SHAPE*\r\n1\r\n0\r\n1\r\n0\r\n0\r\n1\r\n2147483648\r\n60\r\n"
                                "-5\r\n720\r\n0\r\nsquare\r\n";
@@ -205,7 +208,7 @@ inline QList<HostileCase> hostileCases(const QString &data, const QString &work)
          1,
          "Cannot read the import file \"/proc/self/pagemap\": it is not a regular file.\n"},
         // Read as the card's limit, such lengths print within the page's numbers.
-        {"lengths of a quadrillion twips", {w.filePath("far.frm")}, 0, ""},
+        {"lengths of a quadrillion twips and more", {w.filePath("far.frm")}, 0, ""},
         {"a shape at 2^31 twips, -5 wide", {w.filePath("wrapped.frm")}, 0, ""},
         // A range is refused whatever its numbers when it ends before it begins.
         {"a range that ends at 0",
