@@ -6,6 +6,7 @@
 #include "common/textfile.h"
 #include "formfile/formsections.h"
 #include "objects/formdocument.h"
+#include "objects/lengthbounds.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -24,8 +25,15 @@ Error refused(Error::Kind kind, int line)
     return Error{kind, incompatibleFormatMessage(), line};
 }
 
-void applyHeader(SheetFormat &format, const std::array<QString, HeaderLines + 1> &line)
+// A sheet format's lengths: a label or sheet of up to 100 in, as a label product's.
+constexpr double MaxFormatLength = 100 * 1440;
+
+void applyHeader(SheetFormat &format, const std::array<QString, HeaderLines + 1> &line,
+                 double limit)
 {
+    const auto setLength = [limit](float &field, double value) {
+        vx::setLength(field, value, limit);
+    };
     if (auto f = readFlag(line[2]))
         format.UnitInches = *f;
     if (auto f = readFlag(line[3]))
@@ -64,8 +72,9 @@ Result<void> ReadFormFile(FormDocument &document, const QString &path)
     return readFormBytes(document, std::move(bytes));
 }
 
-Result<void> readFormBytes(FormDocument &document, QByteArray bytes)
+Result<void> readFormBytes(FormDocument &document, QByteArray bytes, FormLengths lengths)
 {
+    const bool bounded = lengths == FormLengths::Bounded;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     LineReader reader(bytes.contains('\r') ? LineEnds::CrOrCrLf : LineEnds::Any);
@@ -83,11 +92,11 @@ Result<void> readFormBytes(FormDocument &document, QByteArray bytes)
             return refused(Error::Kind::Format, 1);
     }
     SheetFormat format = document.CurrentFormat();
-    applyHeader(format, header);
+    applyHeader(format, header, bounded ? MaxFormatLength : FLT_MAX);
 
     document.clear();
     document.setCurrentFormat(format);
-    FormSectionReader sections(document);
+    FormSectionReader sections(document, bounded ? MaxCardLength : FLT_MAX);
     while (auto line = reader.readLine())
         sections.read(*line);
     sections.finish();

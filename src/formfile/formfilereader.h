@@ -23,6 +23,11 @@ inline constexpr qint64 MaxFormFileBytes = 64 * 1024 * 1024;
 // reason.
 QString formUnreadableMessage(const QString &path, const QString &reason);
 
+// How a reader takes lengths beyond what a form can hold: bounded (an object's to the
+// card's limit of 32767 twips, a sheet format's to 100 in; a font size to as many points),
+// or as written, for a paste that refuses them.
+enum class FormLengths { Bounded, AsWritten };
+
 // Replaces the document's layout by the form file. The file is checked first: when it
 // cannot be opened or read it is refused with the file's name and the system's reason;
 // when its first line is not "FORMAT2" in any letter case, or it ends inside its 13
@@ -30,11 +35,13 @@ QString formUnreadableMessage(const QString &path, const QString &reason);
 // left exactly as it was. Lines end in CR LF or a lone CR, and an LF alone stays inside
 // its line; a file with no CR at all (as Unix editors write it) has its lines end in LF.
 // Once accepted, the form is cleared and rebuilt; a line that its rule cannot use leaves
-// its field as it was, and a section whose index is below 1 or above 32767 is skipped.
-// Dirty is not touched.
+// its field as it was, a length beyond its bound is that bound (1e15 twips to the left is
+// 32767), and a section whose index is below 1 or above 32767 is skipped. Dirty is not
+// touched.
 Result<void> ReadFormFile(FormDocument &document, const QString &path);
 
 // The same for a form file's bytes, read already.
-Result<void> readFormBytes(FormDocument &document, QByteArray bytes);
+Result<void> readFormBytes(FormDocument &document, QByteArray bytes,
+                           FormLengths lengths = FormLengths::Bounded);
 
 } // namespace vx

@@ -3,6 +3,7 @@
 
 #include "formfile/sectionorder.h"
 #include "objects/formdocument.h"
+#include "objects/lengthbounds.h"
 
 namespace vx {
 
@@ -16,6 +17,11 @@ std::optional<double> strict(const QString &line)
     return strictNumber(line);
 }
 } // namespace
+
+void FormSectionReader::setFontSize(float &field, std::optional<double> value) const
+{
+    vx::setLength(field, value, m_limit / TwipsPerPoint);
+}
 
 void FormSectionReader::read(const QString &line)
 {
@@ -241,13 +247,13 @@ void FormSectionReader::readText(int counter, const QString &line)
     }
     switch (counter - 2) { // P1 to P20
     case 1:
-        setLength(o.FontSize, strict(line));
+        setFontSize(o.FontSize, strict(line));
         break;
     case 2:
         o.FontName = line;
         break;
     case 3:
-        setLength(o.FontSize, strict(line));
+        setFontSize(o.FontSize, strict(line));
         break;
     case 4:
         setFlag(o.FontBold, line);
@@ -316,13 +322,13 @@ void FormSectionReader::readRotated(int counter, const QString &line)
     }
     switch (counter - 2) { // P1 to P16
     case 1:
-        setLength(c.FontSize, strict(line));
+        setFontSize(c.FontSize, strict(line));
         break;
     case 2:
         c.FontName = line;
         break;
     case 3:
-        setLength(c.FontSize, strict(line));
+        setFontSize(c.FontSize, strict(line));
         break;
     case 4:
         setFlag(c.FontBold, line);

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <optional>
@@ -17,16 +18,17 @@ namespace vx {
 
 class FormDocument;
 
-// A number outside the field's range leaves the field as it was.
-inline void setLength(float &field, double value)
+// A number outside the field's range leaves the field as it was; one within it is bounded
+// to -limit to limit.
+inline void setLength(float &field, double value, double limit = FLT_MAX)
 {
     if (std::isfinite(value) && std::fabs(value) <= double(FLT_MAX))
-        field = float(value);
+        field = float(std::clamp(value, -limit, limit));
 }
-inline void setLength(float &field, std::optional<double> value)
+inline void setLength(float &field, std::optional<double> value, double limit = FLT_MAX)
 {
     if (value)
-        setLength(field, *value);
+        setLength(field, *value, limit);
 }
 inline void setWhole(qint16 &field, double value)
 {
@@ -68,7 +70,12 @@ inline void setFlag(bool &field, QStringView text)
 class FormSectionReader
 {
 public:
-    explicit FormSectionReader(FormDocument &document) : m_document(document) {}
+    // Every length read is bounded to -lengthLimit to lengthLimit, font sizes to as many
+    // points as that is long.
+    FormSectionReader(FormDocument &document, double lengthLimit)
+        : m_document(document), m_limit(lengthLimit)
+    {
+    }
 
     void read(const QString &line);
     // Stores the last section and makes each counter cover every index its sets hold.
@@ -85,8 +92,14 @@ private:
     void readLine(int counter, const QString &line);
     void readText(int counter, const QString &line);
     void readRotated(int counter, const QString &line);
+    void setLength(float &field, std::optional<double> value) const
+    {
+        vx::setLength(field, value, m_limit);
+    }
+    void setFontSize(float &field, std::optional<double> value) const;
 
     FormDocument &m_document;
+    double m_limit;
     Kind m_kind = Kind::None;
     int m_counter = 0;
     bool m_properties = false;

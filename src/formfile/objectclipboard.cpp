@@ -4,6 +4,7 @@
 #include "formfile/formfilereader.h"
 #include "formfile/formfilewriter.h"
 #include "objects/formdocument.h"
+#include "objects/lengthbounds.h"
 #include "objects/recordedit.h"
 
 #include <QSet>
@@ -32,23 +33,36 @@ template <typename Record> void place(FormDocument &to, ObjectRef ref, const Rec
     detail::put(to, ref.index, record);
 }
 
+template <typename Record> Record moved(Record record, QPointF offset)
+{
+    if constexpr (requires(Record r) { r.X1; }) {
+        record.X1 += float(offset.x());
+        record.X2 += float(offset.x());
+        record.Y1 += float(offset.y());
+        record.Y2 += float(offset.y());
+    } else {
+        record.Left += float(offset.x());
+        record.Top += float(offset.y());
+    }
+    return record;
+}
+
 void copyElement(const FormDocument &from, ObjectRef source, FormDocument &to, ObjectRef target,
                  QPointF offset)
 {
     from.visitSet(source.set, [&](const auto &set) {
-        auto record = *set.at(source.index);
-        using Record = decltype(record);
-        if constexpr (requires(Record r) { r.X1; }) {
-            record.X1 += float(offset.x());
-            record.X2 += float(offset.x());
-            record.Y1 += float(offset.y());
-            record.Y2 += float(offset.y());
-        } else {
-            record.Left += float(offset.x());
-            record.Top += float(offset.y());
-        }
-        place(to, target, record);
+        place(to, target, moved(*set.at(source.index), offset));
     });
+}
+
+// Whether the element, moved by offset, keeps every length within the card's limit.
+bool fitsTheCard(const FormDocument &from, ObjectRef source, QPointF offset)
+{
+    bool fits = true;
+    from.visitSet(source.set, [&](const auto &set) {
+        fits = withinBound(moved(*set.at(source.index), offset), MaxCardLength);
+    });
+    return fits;
 }
 
 // The indexes of the text sections whose kind number line is empty. Reading makes it "0",
@@ -78,6 +92,12 @@ QString notObjectsMessage()
     return QStringLiteral("The clipboard holds no objects of a form.");
 }
 
+QString beyondTheCardMessage()
+{
+    return QStringLiteral("An object would reach beyond 32767 twips (22.75 in), farther than "
+                          "a card can hold; nothing was added.");
+}
+
 QByteArray objectSectionText(const FormDocument &document, ObjectRef ref)
 {
     if (!document.contains(ref) || ref.set == ObjectSet::Linebox || ref.set == ObjectSet::Shapebox)
@@ -102,7 +122,8 @@ Result<ObjectRef> pasteObjectText(FormDocument &document, const QByteArray &text
     FormDocument read;
     QByteArray bytes = joined(formFileLines(FormDocument()).mid(0, HeaderLines));
     bytes += text;
-    if (!readFormBytes(read, bytes))
+    // Read as written: a length beyond the card refuses the paste rather than be cut.
+    if (!readFormBytes(read, bytes, FormLengths::AsWritten))
         return none;
 
     // Each object of the text, back to front; a drawn part goes with its proxy.
@@ -116,6 +137,12 @@ Result<ObjectRef> pasteObjectText(FormDocument &document, const QByteArray &text
     }
     if (objects.empty())
         return none;
+    for (const ObjectRef &source : objects) {
+        const auto drawn = source.set == ObjectSet::Textbox ? read.drawnElement(source.index)
+                                                            : std::nullopt;
+        if (!fitsTheCard(read, source, offset) || (drawn && !fitsTheCard(read, *drawn, offset)))
+            return Error{Error::Kind::Limit, beyondTheCardMessage(), 0};
+    }
     for (const auto &[set, count] : needed)
         if (int(document.counter(set)) + count > MaxObjectIndex)
             return Error{Error::Kind::Limit, QStringLiteral("Overflow"), 0};

@@ -26,8 +26,8 @@ QByteArray objectSectionText(const FormDocument &document, ObjectRef ref);
 
 // Reads the sections as a form file would and adds each object in them to the form with a
 // new index from its counter, in front of all others, moved by offset. Returns the object
-// added last. Nothing changes when the text holds no object or a counter has no room for
-// them all ("Overflow").
+// added last. Nothing changes when the text holds no object, a counter has no room for
+// them all ("Overflow"), or an object would reach beyond the card.
 Result<ObjectRef> pasteObjectText(FormDocument &document, const QByteArray &text,
                                   QPointF offset = {});
 
@@ -37,5 +37,8 @@ Result<ObjectRef> duplicateObject(FormDocument &document, ObjectRef ref,
 
 // The message for text that holds no object.
 QString notObjectsMessage();
+// The message for objects with a length beyond the card's limit (MaxCardLength), as read
+// or once moved by the offset: they are not pasted.
+QString beyondTheCardMessage();
 
 } // namespace vx

@@ -127,8 +127,10 @@ bool FormDocument::setText(qint16 index, const TextLabel &record)
     if (!record.AutoSize)
         return replace(m_textbox, ObjectSet::Textbox, index, record);
     TextLabel sized = record;
+    // Laid out as far as a label shows it: a longer caption would hold the window for
+    // seconds at every change.
     const QSizeF size =
-        m_measure(record.Caption, objectFont(record.FontName, record.FontSize, record.FontBold,
+        m_measure(record.Caption.left(MaxLabelText), objectFont(record.FontName, record.FontSize, record.FontBold,
                                              record.FontItalic, record.FontUnderline));
     sized.Width = float(size.width());
     sized.Height = float(size.height());

@@ -7,6 +7,7 @@
 #include "objects/formdocument.h"
 #include "objects/recordedit.h"
 #include "objects/selection.h"
+#include "objects/textmeasure.h"
 #include "panels/importfields.h"
 #include "panels/textpanel.h"
 
@@ -16,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 namespace vx {
 
@@ -193,9 +195,19 @@ void TextPanelController::selectAlignment(int n)
 
 void TextPanelController::setField(const QString &caption)
 {
+    // The field lays out no more than a label shows: the start of a longer caption, which
+    // the form keeps whole until the field is edited.
+    qsizetype shownLength = std::min(caption.size(), MaxLabelText);
+    const bool cut = shownLength < caption.size();
+    if (cut && caption.at(shownLength - 1) == u'\r')
+        --shownLength; // not half a line break
+    const QString shown = toField(caption.left(shownLength));
     QPlainTextEdit *f = m_panel->Field;
-    if (f->toPlainText() != toField(caption))
-        f->setPlainText(toField(caption));
+    if (f->toPlainText() == shown)
+        return;
+    m_showingCut = cut;
+    f->setPlainText(shown);
+    m_showingCut = false;
 }
 
 void TextPanelController::focusField()
@@ -211,6 +223,8 @@ void TextPanelController::insertIntoField(const QString &text)
 
 void TextPanelController::onField()
 {
+    if (m_showingCut)
+        return; // the caption is longer than the field shows, and stays so
     const EditStep step = m_context.step(QStringLiteral("Edit"), QStringLiteral("typing"));
     const auto index = m_context.currentIn(ObjectSet::Textbox);
     if (!index)

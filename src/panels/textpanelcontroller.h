@@ -35,6 +35,8 @@ public:
     void showCodeOptions(const QString &tag);
     void selectAlignment(int n);
     // Sets the text field from code; its reaction runs only when the text really changes.
+    // Of a caption longer than MaxLabelText the field shows the start, and the caption is
+    // left as it is.
     void setField(const QString &caption);
     void focusField();
     // Puts the text into the field in place of its selection and gives it the focus.
@@ -58,6 +60,8 @@ private:
     TextPanel *m_panel;
     // 1 while fill() sets the check boxes: the first reaction is swallowed.
     qint16 FillingPanel = 0;
+    // True while the field is given the start of a longer caption.
+    bool m_showingCut = false;
 };
 
 } // namespace vx

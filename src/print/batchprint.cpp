@@ -8,6 +8,7 @@
 #include "objects/formdocument.h"
 #include "objects/imagecomponent.h"
 #include "objects/textmeasure.h"
+#include "print/jobinputs.h"
 #include "print/mergecheck.h"
 #include "print/pagetarget.h"
 #include "print/pdfpagetarget.h"
@@ -232,10 +233,12 @@ BatchOptions parseBatchArguments(const QStringList &arguments)
                 static const QRegularExpression range(QStringLiteral("^(\\d{1,12})(-(\\d{0,12}))?$"));
                 const QRegularExpressionMatch m = range.match(*v);
                 const qint64 first = m.hasMatch() ? m.captured(1).toLongLong() : 0;
+                // Only "A-" runs to the end; an end written as a number is one, 0 included.
+                const bool toEnd = m.hasMatch() && !m.captured(2).isEmpty() && m.captured(3).isEmpty();
                 const qint64 last = !m.hasMatch()           ? 0
                                     : m.captured(2).isEmpty() ? first
                                                               : m.captured(3).toLongLong();
-                if (first >= 1 && (last == 0 || last >= first)) {
+                if (first >= 1 && (toEnd || last >= first)) {
                     o.firstRecord = first;
                     o.lastRecord = last;
                 } else {
@@ -549,9 +552,8 @@ int runBatchPrint(const BatchOptions &options, const AppSettings &settings, QTex
                      ? QDir::current().filePath(form.completeBaseName() + QStringLiteral(".pdf"))
                      : options.outputPath;
         if (const QString why =
-                outputRefusal(output, QStringList{options.formPath, options.importPath,
-                                                  options.backForm} +
-                                          document.pictureFiles());
+                outputRefusal(output, jobInputFiles(document, options.formPath,
+                                                    options.importPath, options.backForm));
             !why.isEmpty()) {
             err << "vellumix: " << why << Qt::endl;
             return BatchUsage;

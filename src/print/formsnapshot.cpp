@@ -2,6 +2,7 @@
 #include "print/formsnapshot.h"
 
 #include "objects/formdocument.h"
+#include "objects/lengthbounds.h"
 
 #include <QHash>
 
@@ -37,6 +38,20 @@ FormSnapshot::FormSnapshot(const FormDocument &document) : format(document.Curre
     while (frontPictures < order.size()
            && order[order.size() - 1 - frontPictures].set == ObjectSet::Graphicsbox)
         ++frontPictures;
+}
+
+void FormSnapshot::boundLengths(double limit)
+{
+    for (TextLabel &o : texts)
+        bound(o, limit);
+    for (RotatedTextObject &o : rotatedTexts)
+        bound(o, limit);
+    for (ImageObject &o : images)
+        bound(o, limit);
+    for (LineObject &o : lines)
+        bound(o, limit);
+    for (ShapeObject &o : shapes)
+        bound(o, limit);
 }
 
 } // namespace vx

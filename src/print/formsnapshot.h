@@ -19,6 +19,10 @@ struct FormSnapshot
     // get renderers of their own.
     explicit FormSnapshot(const FormDocument &document);
 
+    // Moves every length of the objects (places, sizes, line ends, font sizes) within
+    // -limit to limit, so that the page never receives a number it cannot hold.
+    void boundLengths(double limit);
+
     SheetFormat format;
     QList<TextLabel> texts;
     QList<RotatedTextObject> rotatedTexts;

@@ -8,6 +8,7 @@
 #include "objects/formdocument.h"
 #include "objects/textmeasure.h"
 #include "print/calibrationdialog.h"
+#include "print/jobinputs.h"
 #include "print/pdfpagetarget.h"
 #include "print/printercalibration.h"
 #include "print/picturepagetarget.h"
@@ -105,7 +106,7 @@ std::optional<QString> Printing::choosePdfName()
     }
     const std::optional<QString> path = askOutputPath(
         *m_prompts, request, QStringLiteral("pdf"),
-        QStringList{m_document->fileName(), m_filepanel->text().trimmed()} + m_document->pictureFiles());
+        jobInputFiles(*m_document, m_document->fileName(), m_filepanel->text(), m_backForm));
     if (path)
         folders.remember(FileKind::Pdf, *path);
     return path;

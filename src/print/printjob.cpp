@@ -8,6 +8,7 @@
 #include "merge/captionforms.h"
 #include "merge/numbering.h"
 #include "objects/formdocument.h"
+#include "objects/lengthbounds.h"
 #include "print/importedpictures.h"
 #include "print/labelpositions.h"
 #include "print/pagetarget.h"
@@ -258,7 +259,8 @@ bool PrintJob::check(PrintControls &controls, PageTarget &target, Checked &check
         qint64 records = 0;
         while (records + 1 < m_firstRecord && checked.source.next())
             ++records;
-        if (m_firstRecord > 1 && records + 1 < m_firstRecord) {
+        // The first record of the range must be there too, not only the ones before it.
+        if (m_firstRecord > 1 && (records + 1 < m_firstRecord || checked.source.atEnd())) {
             m_prompts.message(rangePastEndMessage(true, records, m_firstRecord));
             m_rangePastEnd = true;
             return false;
@@ -293,6 +295,12 @@ bool PrintJob::check(PrintControls &controls, PageTarget &target, Checked &check
     }
 
     const QSizeF paper = target.pageSize();
+    // A length read from a form is within the card's limit already; one set otherwise is
+    // bounded here, by the card's limit or the paper where that is larger.
+    const double limit = std::max({MaxCardLength, paper.width(), paper.height()});
+    m_form.boundLengths(limit);
+    if (m_back)
+        m_back->boundLengths(limit);
     const bool mm = format.UnitMillimetres;
     if (!labelsFitVertically(format, paper.height()) &&
         m_prompts.message(verticalFitWarning(sheetBottom(format) - paper.height(), mm),

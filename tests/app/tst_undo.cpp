@@ -13,6 +13,8 @@
 #include "formfile/objectclipboard.h"
 #include "objects/edithistory.h"
 #include "objects/formdocument.h"
+#include "objects/recordedit.h"
+#include "objects/textmeasure.h"
 #include "objects/selection.h"
 #include "panels/textpanel.h"
 #include "support/editorfixture.h"
@@ -232,6 +234,51 @@ private slots:
         QVERIFY(!e.editor->basePanel()->isVisible());
         QVERIFY(e.tp().isVisible());
         QCOMPARE(e.tp().Field->toPlainText(), QStringLiteral("Jane"));
+    }
+
+    // A caption of three million characters (under the clipboard's limit) is laid out as far
+    // as a label shows it: the field shows its start, and a nudge keeps it whole.
+    void aVeryLongCaptionIsShownAsFarAsALabelShowsIt()
+    {
+        FormDocument other;
+        const qint16 index = test::addText(other, "x", 100, 100);
+        editText(other, index, [](TextLabel &t) {
+            t.Caption = QString(3'000'000, u'w');
+            t.AutoSize = true;
+        });
+        auto *data = new QMimeData;
+        data->setData(ObjectsMimeType, objectSectionText(other, {ObjectSet::Textbox, index}));
+        QGuiApplication::clipboard()->setMimeData(data);
+        Editor e;
+        e.onCard();
+        e.menu().paste()->trigger();
+        QVERIFY(e.prompts.asked.isEmpty());
+        QCOMPARE(e.tp().Field->toPlainText(), QString(MaxLabelText, u'w'));
+        QCOMPARE(e.document.Textbox().at(1)->Caption.size(), qsizetype(3'000'000));
+        e.key(Qt::Key_Right);
+        QVERIFY(e.document.Textbox().at(1)->Left > 100.0f);
+        QCOMPARE(e.document.Textbox().at(1)->Caption.size(), qsizetype(3'000'000));
+        QCOMPARE(e.tp().Field->toPlainText().size(), MaxLabelText);
+        // Typing in the field makes the caption what the field shows.
+        e.tp().Field->moveCursor(QTextCursor::End);
+        QTest::keyClicks(e.tp().Field, "!");
+        QCOMPARE(e.document.Textbox().at(1)->Caption, QString(MaxLabelText, u'w') + u'!');
+    }
+
+    // An object farther than a card holds is not pasted, and the window says why.
+    void aPasteBeyondTheCardIsRefused()
+    {
+        QGuiApplication::clipboard()->setText(
+            QStringLiteral("*SHAPE*\r\n1\r\n0\r\n1\r\n0\r\n0\r\n1\r\n2147483648\r\n60\r\n"
+                           "-5\r\n720\r\n0\r\nsquare\r\n*TEXT*\r\n1\r\n\r\n*PROPERTIES*\r\n9\r\n"
+                           "Arial\r\n9\r\nFalse\r\nFalse\r\nFalse\r\n\r\n0\r\n0\r\n2147483648\r\n"
+                           "60\r\n-5\r\n720\r\nFalse\r\n0\r\n0\r\n0\r\n\r\nsquare\r\n1\r\n"));
+        Editor e;
+        const QStringList before = e.lines();
+        e.onCard();
+        e.menu().paste()->trigger();
+        QCOMPARE(e.prompts.asked.value(0).text, beyondTheCardMessage());
+        QCOMPARE(e.lines(), before);
     }
 
     void aClickOrADropInPlaceLeavesTheFormUnchanged()

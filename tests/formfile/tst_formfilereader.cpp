@@ -263,6 +263,50 @@ private slots:
         QCOMPARE(s.Shape, qint16(0));
     }
 
+    // A length beyond what a card holds is read as the card's limit, 32767 twips, on either
+    // side; a font size as many points as that is long; a sheet format's lengths go to
+    // 100 in. A number beyond a float still leaves the field as it was.
+    void lengthsBeyondTheCardAreBounded_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<float>("left");  // the text's
+        QTest::addColumn<float>("width"); // the shape's
+        QTest::addColumn<float>("x2");    // the line's
+        QTest::addColumn<float>("fontSize");
+        QTest::addColumn<float>("labelWidth");
+        QTest::newRow("within") << "1440" << 1440.0f << 1440.0f << 1440.0f << 1440.0f << 1440.0f;
+        QTest::newRow("at the limit")
+            << "32767" << 32767.0f << 32767.0f << 32767.0f << 1638.35f << 32767.0f;
+        QTest::newRow("one past")
+            << "32768" << 32767.0f << 32767.0f << 32767.0f << 1638.35f << 32768.0f;
+        QTest::newRow("2^31")
+            << "2147483648" << 32767.0f << 32767.0f << 32767.0f << 1638.35f << 144000.0f;
+        QTest::newRow("a quadrillion")
+            << "1e15" << 32767.0f << 32767.0f << 32767.0f << 1638.35f << 144000.0f;
+        QTest::newRow("a quadrillion to the left")
+            << "-1e15" << -32767.0f << -32767.0f << -32767.0f << -1638.35f << -144000.0f;
+        // The templates' values, and the format the document had.
+        QTest::newRow("beyond a float") << "1e39" << 0.0f << 720.0f << 720.0f << 9.0f << 0.0f;
+    }
+    void lengthsBeyondTheCardAreBounded()
+    {
+        QFETCH(QString, value);
+        QStringList header = formHeader();
+        header[5] = value; // the label's width
+        const QStringList text =
+            textSection(1, {"x"}, textProperties({{1, value}, {3, value}, {10, value}}));
+        const QStringList shape{"*SHAPE*", "2", "1", "1", "0", "0", "1", "100", "200", value,
+                                "400",     "0", "square"};
+        const QStringList line{"*LINE*", "3", "1", "0", "1", "0", "0", value, "0"};
+        FormDocument doc;
+        QVERIFY(readBytes(doc, crlf(header + text + shape + line)));
+        QTEST(doc.Textbox().at(1)->Left, "left");
+        QTEST(doc.Shapebox().at(2)->Width, "width");
+        QTEST(doc.Linebox().at(3)->X2, "x2");
+        QTEST(doc.Textbox().at(1)->FontSize, "fontSize");
+        QTEST(doc.CurrentFormat().LabelWidth, "labelWidth");
+    }
+
     void indexesAndCounters()
     {
         FormDocument doc;

@@ -125,6 +125,59 @@ private slots:
         QCOMPARE(image.Control.errorReason(), QStringLiteral("it is not a regular file"));
     }
 
+    // A length beyond what a card holds, as written or once moved, refuses the paste with a
+    // message and leaves the form as it was; a length at the limit is pasted.
+    void lengthsBeyondTheCardAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QPointF>("offset");
+        QTest::addColumn<bool>("pasted");
+        const auto text = [](const QByteArray &left, const QByteArray &width,
+                             const QByteArray &fontSize = "9") {
+            return "*TEXT*\r\n1\r\nWide\r\n*PROPERTIES*\r\n" + fontSize + "\r\nArial\r\n" +
+                   fontSize + "\r\nFalse\r\nFalse\r\nFalse\r\n\r\n0\r\n0\r\n" + left +
+                   "\r\n60\r\n" + width + "\r\n300\r\nFalse\r\n0\r\n0\r\n0\r\n\r\n\r\n1\r\n";
+        };
+        const auto picture = [](const QByteArray &left, const QByteArray &width) {
+            return "*GRAPHICS*\r\n1\r\n\r\n" + left + "\r\n60\r\n" + width +
+                   "\r\n720\r\n\r\n0\r\n";
+        };
+        QTest::newRow("a text at the limit") << text("32767", "2000") << QPointF() << true;
+        QTest::newRow("a text a quadrillion twips wide")
+            << text("60", "1e15") << QPointF() << false;
+        QTest::newRow("a text a quadrillion twips to the left")
+            << text("-1e15", "2000") << QPointF() << false;
+        QTest::newRow("a font of 1e15 points") << text("60", "2000", "1e15") << QPointF() << false;
+        QTest::newRow("a picture at 2^31, -5 wide")
+            << picture("2147483648", "-5") << QPointF() << false;
+        QTest::newRow("a text moved past the limit")
+            << text("32767", "2000") << QPointF(120, 120) << false;
+        // The line's own section, after its proxy's, ends at 2000 across.
+        QByteArray line = objectSectionText(Source().document, {ObjectSet::Textbox, 4});
+        const qsizetype drawn = line.indexOf("*LINE*");
+        line = line.left(drawn) + line.mid(drawn).replace("\r\n2000\r\n", "\r\n1e15\r\n");
+        QTest::newRow("a line's drawn part") << line << QPointF() << false;
+        QTest::newRow("a rotated text's font")
+            << QByteArray("*ROTATE*\r\n1\r\nUp\r\n*PROPERTIES*\r\n1e15\r\nArial\r\n1e15\r\n"
+                          "True\r\nfalse\r\n1\r\n90\r\n255\r\n300\r\n100\r\n285\r\n1200\r\n"
+                          "7\r\n16777215\r\nrotate\r\n1\r\n")
+            << QPointF() << false;
+    }
+    void lengthsBeyondTheCardAreRefused()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QPointF, offset);
+        QFETCH(bool, pasted);
+        Source source;
+        const QStringList before = formFileLines(source.document);
+        const auto added = pasteObjectText(source.document, text, offset);
+        QCOMPARE(bool(added), pasted);
+        if (pasted)
+            return;
+        QCOMPARE(added.error().message, beyondTheCardMessage());
+        QCOMPARE(formFileLines(source.document), before);
+    }
+
     void fullCounterRefusesWithOverflow()
     {
         Source source;

@@ -325,6 +325,28 @@ private slots:
         doc.setText(1, label);
         QCOMPARE(doc.Textbox().at(1)->Width, 99999.0f);
     }
+
+    // A caption of three million characters is measured as far as a label shows it, and
+    // kept whole.
+    void autoSizeMeasuresNoMoreThanALabelShows()
+    {
+        static qsizetype measured = -1;
+        FormDocument doc;
+        doc.setCaptionMeasure([](const QString &caption, const QFont &) {
+            measured = caption.size();
+            return QSizeF(100, 50);
+        });
+        doc.createElement({ObjectSet::Textbox, 1});
+        TextLabel label;
+        label.Caption = QString(3'000'000, u'w');
+        label.AutoSize = true;
+        doc.setText(1, label);
+        QCOMPARE(measured, MaxLabelText);
+        QCOMPARE(doc.Textbox().at(1)->Caption.size(), qsizetype(3'000'000));
+        label.Caption = QString(MaxLabelText - 1, u'w');
+        doc.setText(1, label);
+        QCOMPARE(measured, MaxLabelText - 1);
+    }
 };
 
 VX_TEST(FormDocumentModel)

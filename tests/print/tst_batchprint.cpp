@@ -155,6 +155,10 @@ private slots:
         const QString usage = "--records takes FIRST-LAST, FIRST- or one record number, not '%1'";
         QTest::newRow("record 0") << "0-3" << usage.arg("0-3");
         QTest::newRow("backwards") << "5-3" << usage.arg("5-3");
+        // Only "A-" runs to the end: an end of 0 is before any start.
+        QTest::newRow("backwards to 0") << "5-0" << usage.arg("5-0");
+        QTest::newRow("from 1 to 0") << "1-0" << usage.arg("1-0");
+        QTest::newRow("to the end from 1") << "1-" << "1-0";
         QTest::newRow("words") << "some" << usage.arg("some");
     }
     void recordRanges()

@@ -7,7 +7,9 @@
 
 #include <QDirIterator>
 #include <QMap>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <fcntl.h>
@@ -39,6 +41,21 @@ QMap<QString, QByteArray> filesIn(const QStringList &folders, const QString &exc
         }
     }
     return files;
+}
+
+// Whether qpdf reads the whole PDF without an error (every number, every stream); true
+// where qpdf is not installed.
+bool pdfChecks(const QString &path)
+{
+    const QString qpdf = QStandardPaths::findExecutable(QStringLiteral("qpdf"));
+    if (qpdf.isEmpty())
+        return true;
+    QProcess check;
+    check.start(qpdf, {QStringLiteral("--check"), path});
+    if (!check.waitForFinished(60000))
+        return false;
+    // 3 is qpdf's "warnings": a PDF it had to repair.
+    return check.exitStatus() == QProcess::NormalExit && check.exitCode() == 0;
 }
 
 int pageCount(const QByteArray &pdf)
@@ -82,9 +99,10 @@ private slots:
         QCOMPARE(run.status, status);
         QCOMPARE(filesIn({hostileData(), m_work.path()}, output), before);
         const QByteArray written = readRaw(output);
-        if (status == 0)
+        if (status == 0) {
             QVERIFY(written.startsWith("%PDF"));
-        else
+            QVERIFY2(pdfChecks(output), "qpdf --check finds the PDF broken");
+        } else
             QCOMPARE(written, QByteArray("earlier")); // an earlier printout stays
     }
 
@@ -122,12 +140,26 @@ private slots:
         QCOMPARE(pageCount(readRaw(output)), 2); // two labels to a sheet
     }
 
-    // A picture the form shows is an input too.
+    // A picture the form shows is an input too, and so are the back form and its pictures.
+    void aPictureOfTheFormIsNotOverwritten_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("output");
+        const QString front = m_work.filePath("picture.frm");
+        const QString back = m_work.filePath("back.frm");
+        QTest::newRow("a picture of the front") << QStringList{front} << "photo.png";
+        QTest::newRow("the back form") << QStringList{front, "--back", back} << "back.frm";
+        QTest::newRow("a picture of the back")
+            << QStringList{front, "--back", back} << "back-photo.png";
+    }
     void aPictureOfTheFormIsNotOverwritten()
     {
-        const QString photo = m_work.filePath("photo.png");
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, output);
+        const QString photo = m_work.filePath(output);
         const QByteArray bytes = readRaw(photo);
-        const BatchRun run = runInProcess({"--print", m_work.filePath("picture.frm"), "-o", photo});
+        const BatchRun run =
+            runInProcess(QStringList{"--print"} + arguments + QStringList{"-o", photo});
         QCOMPARE(run.status, 2);
         QCOMPARE(run.err, QStringLiteral("vellumix: the output %1 is the input file %1; it would "
                                          "be overwritten\n")

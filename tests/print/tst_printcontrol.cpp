@@ -10,6 +10,7 @@
 #include "print/printcontrol.h"
 #include "print/previewdialog.h"
 #include "recordingtarget.h"
+#include "support/filebytes.h"
 #include "support/formbuilder.h"
 #include "support/scriptedprompts.h"
 #include "support/testrunner.h"
@@ -18,6 +19,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -647,6 +649,40 @@ private slots:
         QCOMPARE(w.prompts.asked.size(), 2);
         // The cancelled job is no PDF written: the box shows the sheet again.
         QVERIFY(w.window->statusText().startsWith(QLatin1String("Paper stock:")));
+    }
+
+    // The back form and its pictures are the job's inputs as much as the front's: the PDF
+    // may be neither, whatever the overwrite question would have been answered.
+    void thePdfIsNoInputOfTheBack_data()
+    {
+        QTest::addColumn<QString>("output");
+        QTest::newRow("the back form") << "back.frm";
+        QTest::newRow("a picture of the back") << "back.png";
+    }
+    void thePdfIsNoInputOfTheBack()
+    {
+        QFETCH(QString, output);
+        QTemporaryDir dir;
+        QImage picture(4, 4, QImage::Format_RGB32);
+        picture.fill(Qt::blue);
+        QVERIFY(picture.save(dir.filePath("back.png")));
+        FormDocument back;
+        back.setCurrentFormat(test::smallLabels());
+        test::addImage(back, dir.filePath("back.png"), 0, 0, 720, 720);
+        QVERIFY(WriteFormFile(back, dir.filePath("back.frm")));
+        const QByteArray before = test::readRaw(dir.filePath(output));
+
+        Window w;
+        w.window->setTargetFactory({});
+        test::addText(w.document, QStringLiteral("x"), 0, 0);
+        w.window->setBackSide(dir.filePath("back.frm"), BackFlip::LongEdge);
+        w.prompts.answerFile(dir.filePath(output));
+        w.prompts.answer(Prompts::Answer::Ok); // were it asked whether to overwrite
+        w.window->menuAction("mnuPrintToPdf")->trigger();
+        QCOMPARE(w.prompts.asked.value(1).text,
+                 QStringLiteral("The output %1 is the input file %1; it would be overwritten.")
+                     .arg(dir.filePath(output)));
+        QCOMPARE(test::readRaw(dir.filePath(output)), before);
     }
 
     // A label product's sheet prints on the product's paper, moved to where its first label

@@ -556,6 +556,30 @@ private slots:
                  QStringLiteral("The job prints 30 labels: label 31 is past its end."));
     }
 
+    // The record after the last is past the end as much as any later one; the last is not.
+    void aRangeFromOnePastTheEndPrintsNothing_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<bool>("pastEnd");
+        QTest::newRow("the last record") << 7 << false;
+        QTest::newRow("one past the last") << 8 << true;
+    }
+    void aRangeFromOnePastTheEndPrintsNothing()
+    {
+        QFETCH(int, first);
+        QFETCH(bool, pastEnd);
+        JobRun r;
+        test::addText(r.document, QStringLiteral("*Import*[1]"), 0, 0);
+        r.controls.Filepanel = dataFile(QStringLiteral("seven.txt"));
+        r.controls.FirstRecord = first;
+        r.prompts.answer(Prompts::Answer::Ok);
+        QCOMPARE(r.run(), pastEnd ? PrintOutcome::Refused : PrintOutcome::Printed);
+        QCOMPARE(r.job.rangePastEnd(), pastEnd);
+        if (pastEnd)
+            QCOMPARE(r.prompts.asked.last().text,
+                     QStringLiteral("The import file holds 7 records: record 8 is past its end."));
+    }
+
     // Records that fill their sheets exactly end the job with the last label printed: no
     // empty sheet follows, front or back. A number of sheets without data prints them all.
     void dataThatFillsTheSheetsEndsWithThem_data()

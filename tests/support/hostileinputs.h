@@ -3,6 +3,8 @@
 // benchmark runs the same cases through the program and records time and memory.
 #pragma once
 
+#include "print/batchprint.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -78,6 +80,25 @@ inline bool writeGeneratedHostileInputs(const QString &folder)
     const QString photoPath = dir.filePath("photo.png");
     const QByteArray picture = formHeader() + "*GRAPHICS*\r\n1\r\n" + QFile::encodeName(photoPath) +
                                "\r\n60\r\n60\r\n720\r\n720\r\n\r\n0\r\n";
+    // Lengths no card holds: a quadrillion twips across, to the left, and as a font size;
+    // a square 1e20 twips wide and a line to 3e38 (such numbers once reached the PDF as
+    // garbage); a shape at 2^31 twips that is -5 wide.
+    const QByteArray far =
+        formHeader() + "*TEXT*\r\n1\r\nFar\r\n" +
+        textProperties(false).replace("\r\n60\r\n60\r\n2000\r\n", "\r\n1e15\r\n60\r\n1e15\r\n") +
+        "*TEXT*\r\n2\r\nLarge\r\n" +
+        textProperties(false).replace("*PROPERTIES*\r\n9\r\nArial\r\n9\r\n",
+                                      "*PROPERTIES*\r\n1e15\r\nArial\r\n1e15\r\n") +
+        "*LINE*\r\n3\r\n1\r\n0\r\n1\r\n-1e15\r\n60\r\n1e15\r\n60\r\n"
+        "*SHAPE*\r\n4\r\n0\r\n1\r\n0\r\n0\r\n1\r\n60\r\n60\r\n1e20\r\n720\r\n0\r\nsquare\r\n"
+        "*LINE*\r\n5\r\n1\r\n0\r\n1\r\n60\r\n60\r\n3e38\r\n60\r\n";
+    const QByteArray wrapped = formHeader() +
+                               "*SHAPE*\r\n1\r\n0\r\n1\r\n0\r\n0\r\n1\r\n2147483648\r\n60\r\n"
+                               "-5\r\n720\r\n0\r\nsquare\r\n";
+    // A back for picture.frm, with a picture of its own.
+    const QString backPhotoPath = dir.filePath("back-photo.png");
+    const QByteArray back = formHeader() + "*GRAPHICS*\r\n1\r\n" +
+                            QFile::encodeName(backPhotoPath) + "\r\n60\r\n60\r\n720\r\n720\r\n\r\n0\r\n";
     // A picture named by a kernel file that claims no size and never ends.
     const QByteArray endless = formHeader() + "*GRAPHICS*\r\n1\r\n/proc/self/pagemap\r\n60\r\n"
                                               "60\r\n720\r\n720\r\n\r\n0\r\n";
@@ -93,7 +114,9 @@ inline bool writeGeneratedHostileInputs(const QString &folder)
            write(dir.filePath("utf16.csv"), "\xff\xfe" + utf16) &&
            write(dir.filePath("utf16-no-mark.txt"), utf16) &&
            write(dir.filePath("long.txt"), longFields) && photo.save(photoPath) &&
-           write(dir.filePath("picture.frm"), picture);
+           write(dir.filePath("picture.frm"), picture) && photo.save(backPhotoPath) &&
+           write(dir.filePath("back.frm"), back) && write(dir.filePath("far.frm"), far) &&
+           write(dir.filePath("wrapped.frm"), wrapped);
 }
 
 // The cases; data is the folder of the small committed inputs, work the folder the
@@ -184,6 +207,29 @@ inline QList<HostileCase> hostileCases(const QString &data, const QString &work)
          {d.filePath("negative-rows.frm"), "-i", "/proc/self/pagemap"},
          1,
          "Cannot read the import file \"/proc/self/pagemap\": it is not a regular file.\n"},
+        // Read as the card's limit, such lengths print within the page's numbers.
+        {"lengths of a quadrillion twips and more", {w.filePath("far.frm")}, 0, ""},
+        {"a shape at 2^31 twips, -5 wide", {w.filePath("wrapped.frm")}, 0, ""},
+        // A range is refused whatever its numbers when it ends before it begins.
+        {"a range that ends at 0",
+         {d.filePath("negative-rows.frm"), "-i", oneRecord, "--records", "5-0"},
+         2,
+         "vellumix: --records takes FIRST-LAST, FIRST- or one record number, not '5-0'\n\n" +
+             batchUsage()},
+        {"a range from 1 to 0",
+         {d.filePath("negative-rows.frm"), "-i", oneRecord, "--records", "1-0"},
+         2,
+         "vellumix: --records takes FIRST-LAST, FIRST- or one record number, not '1-0'\n\n" +
+             batchUsage()},
+        // The record after the last is past the end like any later one.
+        {"a range from one past the last record",
+         {d.filePath("negative-rows.frm"), "-i", oneRecord, "--records", "2-"},
+         2,
+         "The import file holds 1 records: record 2 is past its end.\n\n" + batchUsage()},
+        {"a range from two past the last record",
+         {d.filePath("negative-rows.frm"), "-i", oneRecord, "--records", "3-"},
+         2,
+         "The import file holds 1 records: record 3 is past its end.\n\n" + batchUsage()},
         {"a form that is a pipe",
          {w.filePath("pipe.frm")},
          1,
