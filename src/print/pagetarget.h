@@ -48,6 +48,10 @@ public:
     virtual void abort() = 0;
     // Between begin() and end(): coordinates are twips from the printable area's corner.
     virtual QPainter *painter() = 0;
+    // Whether the page open now is to be drawn. A target that only counts its way to later
+    // pages (the preview drawing a far page again) says no: the job then reads and numbers
+    // that page's labels, and draws nothing on it.
+    virtual bool drawsPage() const { return true; }
 
     virtual QString errorString() const { return {}; }
     // Whether the pages before a failure are out already (a printer's are; a file keeps

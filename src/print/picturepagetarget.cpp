@@ -21,14 +21,16 @@ void PicturePageTarget::setPageSink(PageSink sink)
     m_sink = std::move(sink);
 }
 
-void PicturePageTarget::want(int pages)
+void PicturePageTarget::want(int pages, int drawFrom)
 {
     const QMutexLocker lock(&m_mutex);
+    m_drawFrom = drawFrom;
     if (pages <= m_want)
         return;
     m_want = pages;
     m_wanted.wakeAll();
 }
+
 
 void PicturePageTarget::release()
 {
@@ -52,6 +54,9 @@ void PicturePageTarget::startPage()
     // which printerFont() sizes from this device's resolution, come out true on replay.
     setTwipsTransform(m_painter, m_picture.logicalDpiY(), origin(), scale());
     ++m_page;
+    // Settled once for the page: the job draws it or not from its start to its end.
+    const QMutexLocker lock(&m_mutex);
+    m_drawing = m_page >= m_drawFrom;
 }
 
 void PicturePageTarget::finishPage()
@@ -60,7 +65,7 @@ void PicturePageTarget::finishPage()
         return;
     m_painter.end();
     if (m_sink)
-        m_sink(m_page, m_picture);
+        m_sink(m_page, m_drawing ? m_picture : QPicture());
 }
 
 void PicturePageTarget::waitForPage(int page)

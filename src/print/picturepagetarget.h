@@ -40,7 +40,8 @@ public:
     void setEndSink(std::function<void()> sink) { m_ended = std::move(sink); }
 
     // Lets pages up to this number be rendered; a smaller number than before changes nothing.
-    void want(int pages);
+    // Pages before drawFrom are only counted: handed on as null pictures, with nothing drawn.
+    void want(int pages, int drawFrom = 1);
     // Lets the job run to its end without waiting again: it is stopping, or nobody looks.
     void release();
     int wanted() const;
@@ -56,6 +57,7 @@ public:
     // Hands on nothing more.
     void abort() override;
     QPainter *painter() override { return &m_painter; }
+    bool drawsPage() const override { return m_drawing; }
 
 private:
     void startPage();
@@ -69,10 +71,12 @@ private:
     QPicture m_picture;
     QPainter m_painter;
     int m_page = 0; // the page being drawn
+    bool m_drawing = true; // whether it is drawn, or only counted
 
     mutable QMutex m_mutex;
     QWaitCondition m_wanted;
     int m_want = 1;
+    int m_drawFrom = 1;
     bool m_released = false;
 };
 

@@ -133,20 +133,33 @@ PreviewDialog::PreviewDialog(const QSizeF &paperTwips, QWidget *parent) : QDialo
     showCurrent();
 }
 
-void PreviewDialog::addPage(const QPicture &page)
+void PreviewDialog::addPage(int number, const QPicture &page)
 {
-    m_pages.add(page);
+    if (m_startingAgain)
+        return; // the job's pages are no longer looked at
+    m_pages.add(number, page);
     showCurrent();
 }
 
 void PreviewDialog::finish()
 {
+    if (m_startingAgain)
+        return;
     m_pages.finish();
     if (m_pages.count() == 0) {
         reject();
         return;
     }
     showCurrent();
+}
+
+void PreviewDialog::jobStartedAgain()
+{
+    m_startingAgain = false;
+    m_stopped = false;
+    m_pages.startAgain();
+    showCurrent();
+    askForPages();
 }
 
 void PreviewDialog::done(int result)
@@ -181,6 +194,13 @@ void PreviewDialog::go(int page)
     // A new page starts at its top.
     m_scroller->verticalScrollBar()->setValue(0);
     showCurrent();
+    if (m_pages.needsStartAgain()) {
+        if (!m_startingAgain) {
+            m_startingAgain = true;
+            emit startAgainWanted();
+        }
+        return;
+    }
     askForPages();
 }
 
@@ -235,7 +255,7 @@ void PreviewDialog::askForPages()
     if (!pagesComing() || !isVisible())
         return;
     if (const int upTo = m_pages.newlyWanted())
-        emit pagesWanted(upTo);
+        emit pagesWanted(upTo, m_pages.drawFrom());
 }
 
 void PreviewDialog::showCurrent()
@@ -253,7 +273,7 @@ void PreviewDialog::showCurrent()
         m_pageField->setValue(current);
     }
     m_count->setText(m_pages.countText());
-    m_stop->setEnabled(pagesComing());
+    m_stop->setEnabled(pagesComing() && !m_pages.finished());
 }
 
 } // namespace vx

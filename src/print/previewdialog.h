@@ -23,18 +23,27 @@ class PreviewDialog : public QDialog
 public:
     explicit PreviewDialog(const QSizeF &paperTwips, QWidget *parent = nullptr);
 
-    // The next page, as rendered; the first is shown at once.
-    void addPage(const QPicture &page);
-    // No more pages will come. With none at all the dialog closes: the job has said why.
+    // A page as rendered, numbered from 1 (a null picture: counted, not drawn); the page
+    // looked at is shown as soon as it comes. Only pages near it are kept.
+    void addPage(int number, const QPicture &page);
+    // No more pages will come from the job. With none at all the dialog closes: the job has
+    // said why.
     void finish();
+    // A job started again from the first page, after startAgainWanted: it is asked for the
+    // pages looked at.
+    void jobStartedAgain();
 
     // Closing while pages are still coming asks the job to stop.
     void done(int result) override;
 
 signals:
-    // The job should render pages up to this number; it only grows. The first (3) is sent when
-    // the dialog is shown, so connect before showing it.
-    void pagesWanted(int upTo);
+    // The job should render pages up to this number, and draw those from drawFrom on (the
+    // ones before would not be kept); upTo only grows while one job runs. The first (3) is
+    // sent when the dialog is shown, so connect before showing it.
+    void pagesWanted(int upTo, int drawFrom);
+    // The page looked at was let go and the job has gone past it: a job should start again
+    // from the first page (then call jobStartedAgain).
+    void startAgainWanted();
     // The job should end: STOP, or the dialog closed while pages were still coming.
     void stopRequested();
     // Print the job as previewed; the dialog then closes. A job still rendering pages is
@@ -56,10 +65,11 @@ private:
     void applyFit();
     void askForPages();
     void showCurrent();
-    bool pagesComing() const { return !m_pages.finished() && !m_stopped; }
+    bool pagesComing() const { return m_pages.jobRunning() && !m_stopped; }
 
     PreviewPages m_pages;
     bool m_stopped = false;
+    bool m_startingAgain = false; // startAgainWanted sent, the job not started yet
     Fit m_fit = Fit::Page;
 
     QToolButton *m_first = nullptr;

@@ -12,15 +12,41 @@ constexpr int MostPages = 9999;
 
 } // namespace
 
+void PreviewPages::add(int page, const QPicture &picture)
+{
+    m_jobAt = page;
+    if (m_finished && page > m_count)
+        return; // a job started again goes no further than the first one ended
+    m_count = std::max(m_count, page);
+    if (!picture.isNull() && page >= drawFrom() && page <= keepTo())
+        m_kept.insert(page, picture);
+}
+
 void PreviewPages::finish()
 {
+    m_jobRunning = false;
     m_finished = true;
     m_current = std::clamp(m_current, 1, std::max(1, count()));
 }
 
+void PreviewPages::startAgain()
+{
+    m_jobRunning = true;
+    m_jobAt = 0;
+    m_wanted = 0;
+}
+
+bool PreviewPages::needsStartAgain() const
+{
+    if (currentRendered())
+        return false;
+    return m_jobRunning ? m_current <= m_jobAt : m_current <= m_count;
+}
+
 const QPicture *PreviewPages::currentPage() const
 {
-    return currentRendered() ? &m_pages[m_current - 1] : nullptr;
+    const auto found = m_kept.constFind(m_current);
+    return found == m_kept.constEnd() ? nullptr : &*found;
 }
 
 int PreviewPages::reachable() const
@@ -34,15 +60,28 @@ bool PreviewPages::go(int page)
     if (to == m_current)
         return false;
     m_current = to;
+    letGoFarPages();
     return true;
+}
+
+void PreviewPages::letGoFarPages()
+{
+    const int from = drawFrom();
+    const int to = keepTo();
+    m_kept.removeIf([from, to](const auto &page) { return page.key() < from || page.key() > to; });
+}
+
+int PreviewPages::drawFrom() const
+{
+    return std::max(1, m_current - Behind);
 }
 
 int PreviewPages::newlyWanted()
 {
-    if (m_finished || m_current + Ahead <= m_wanted)
+    if (!m_jobRunning || m_current + Ahead <= m_wanted)
         return 0;
     m_wanted = m_current + Ahead;
-    return m_wanted;
+    return m_finished ? std::min(m_wanted, std::max(1, m_count)) : m_wanted;
 }
 
 QString PreviewPages::countText() const

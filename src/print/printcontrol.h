@@ -27,7 +27,9 @@ class FormDataFile;
 
 class FormDocument;
 class PageTarget;
+class PreviewDialog;
 class Prompts;
+class RepeatedAnswers;
 
 class Printing : public QWidget, public ChildWindow
 {
@@ -130,8 +132,12 @@ private:
                           const std::function<void()> &alongside = nullptr);
     // What the window does while a planned job renders, beside its own events.
     using Alongside = std::function<void(PrintJob &job)>;
+    // The job asks its questions through asking, else through the window's prompts.
     PrintOutcome runJob(PageTarget &target, PrintControls &controls, bool interactive,
-                        const Alongside &alongside = nullptr);
+                        const Alongside &alongside = nullptr, Prompts *asking = nullptr);
+    // One preview job into the dialog; true when the dialog asked for a job to start again.
+    bool previewPass(PreviewDialog &dialog, const QSizeF &paper, RepeatedAnswers &answers,
+                     int pass);
 
     FormDocument *m_document;
     AppSettings m_settings;

@@ -13,6 +13,7 @@
 #include "print/printercalibration.h"
 #include "print/picturepagetarget.h"
 #include "print/previewdialog.h"
+#include "print/repeatedanswers.h"
 #include "print/printerpagetarget.h"
 
 #include <QComboBox>
@@ -156,7 +157,7 @@ void Printing::runBeside(const std::function<void()> &work, const std::function<
 }
 
 PrintOutcome Printing::runJob(PageTarget &target, PrintControls &controls, bool interactive,
-                              const Alongside &alongside)
+                              const Alongside &alongside, Prompts *asking)
 {
     if (controls.LastRecord > 0 && controls.LastRecord < controls.FirstRecord) {
         m_prompts->message(QStringLiteral("The range of records ends before it begins."));
@@ -168,7 +169,7 @@ PrintOutcome Printing::runJob(PageTarget &target, PrintControls &controls, bool 
     if (frame != this)
         frame->installEventFilter(this);
 
-    PrintJob job(*m_document, *m_prompts);
+    PrintJob job(*m_document, asking ? *asking : *m_prompts);
     job.setYieldInterval(ProgressInterval);
     job.setBarcodeSize(m_settings.BarcodeSize);
     job.setTwipsPerPixel(int(std::lround(twipsPerPixelX())));
@@ -228,32 +229,79 @@ void Printing::printPreview()
     if (!printerInstalled() && !m_setUp)
         m_printer.setOutputFormat(QPrinter::PdfFormat); // what the PDF file would hold
     applyJobPaper();
-    // Pages are rendered as far as the user looks, a few ahead.
-    PicturePageTarget target(m_printer.pageLayout().fullRect(QPageLayout::Point).size() * 20.0,
-                             std::max(1, m_printer.resolution()));
-    PreviewDialog dialog(target.pageSize(), this);
-    target.setPageSink([&dialog](int, const QPicture &page) {
-        QMetaObject::invokeMethod(&dialog, [&dialog, page] { dialog.addPage(page); },
-                                  Qt::QueuedConnection);
-    });
-    target.setEndSink([&dialog] {
-        QMetaObject::invokeMethod(&dialog, &PreviewDialog::finish, Qt::QueuedConnection);
-    });
-    connect(&dialog, &PreviewDialog::pagesWanted, &dialog, [&target](int n) { target.want(n); });
+    const QSizeF paper = m_printer.pageLayout().fullRect(QPageLayout::Point).size() * 20.0;
+    PreviewDialog dialog(paper, this);
     bool print = false;
     connect(&dialog, &PreviewDialog::printRequested, &dialog, [&print] { print = true; });
-    PrintControls c = controls(); // the preview leaves the window's fields as they are
-    runJob(target, c, false, [&](PrintJob &job) {
-        connect(&dialog, &PreviewDialog::stopRequested, &dialog, [&job, &target] {
-            job.requestStop();
-            target.release();
-        });
-        dialog.exec();
-        job.requestStop(); // nobody looks any more
-        target.release();
-    });
+    // A page let go and looked at again is drawn by the job run again from its start, with
+    // the answers the first run was given.
+    RepeatedAnswers answers(*m_prompts);
+    for (int pass = 1; previewPass(dialog, paper, answers, pass) && dialog.isVisible(); ++pass)
+        answers.repeat();
     if (print)
         printSheets();
+}
+
+bool Printing::previewPass(PreviewDialog &dialog, const QSizeF &paper, RepeatedAnswers &answers,
+                           int pass)
+{
+    // Pages are rendered as far as the user looks, a few ahead; those far behind are only
+    // counted.
+    PicturePageTarget target(paper, std::max(1, m_printer.resolution()));
+    // Pages still queued from an earlier pass are not this pass's.
+    auto livePass = std::make_shared<int>(pass);
+    target.setPageSink([&dialog, livePass, pass](int number, const QPicture &page) {
+        QMetaObject::invokeMethod(
+            &dialog,
+            [&dialog, livePass, pass, number, page] {
+                if (*livePass == pass)
+                    dialog.addPage(number, page);
+            },
+            Qt::QueuedConnection);
+    });
+    target.setEndSink([&dialog, livePass, pass] {
+        QMetaObject::invokeMethod(
+            &dialog,
+            [&dialog, livePass, pass] {
+                if (*livePass == pass)
+                    dialog.finish();
+            },
+            Qt::QueuedConnection);
+    });
+    const QMetaObject::Connection wanted =
+        connect(&dialog, &PreviewDialog::pagesWanted, &dialog,
+                [&target](int upTo, int drawFrom) { target.want(upTo, drawFrom); });
+    bool again = false;
+    PrintControls c = controls(); // the preview leaves the window's fields as they are
+    runJob(target, c, false, [&](PrintJob &job) {
+        const QMetaObject::Connection stop =
+            connect(&dialog, &PreviewDialog::stopRequested, &dialog, [&job, &target] {
+                job.requestStop();
+                target.release();
+            });
+        QEventLoop looking;
+        connect(&dialog, &QDialog::finished, &looking, &QEventLoop::quit);
+        connect(&dialog, &PreviewDialog::startAgainWanted, &looking, [&] {
+            again = true;
+            looking.quit();
+        });
+        if (pass == 1) {
+            dialog.setWindowModality(Qt::ApplicationModal);
+            dialog.show();
+        } else {
+            dialog.jobStartedAgain();
+        }
+        if (dialog.isVisible() && !again)
+            looking.exec();
+        disconnect(stop);
+        if (again)
+            answers.silence(); // this run ends unseen, to start again
+        ++*livePass;
+        job.requestStop(); // nobody looks at this run any more
+        target.release();
+    }, &answers);
+    disconnect(wanted);
+    return again;
 }
 
 bool Printing::printCalibrationSheet(PageTarget &target, bool twoSided)

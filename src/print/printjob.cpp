@@ -507,6 +507,9 @@ bool PrintJob::printSheets(PrintControls &controls, PageTarget &target, Checked 
             return false;
         ++m_pages;
         QPainter &painter = *target.painter();
+        // A page only counted on the way to a later one: its labels take their records and
+        // numbers, and nothing is drawn.
+        const bool draw = target.drawsPage();
         if (sheetStarted)
             sheetStarted(sheet, sheets);
         if (m_state.StopRequested == 1 || m_state.ImportEnded == 1)
@@ -538,7 +541,8 @@ bool PrintJob::printSheets(PrintControls &controls, PageTarget &target, Checked 
                                                    : m_state.LabelCounter;
             if (keepLabels)
                 labels.push_back({m_state.LabelCounter, m_currentRecord, m_state.ImportFields});
-            renderLabel(painter, m_form, p, m_currentRecord);
+            if (draw)
+                renderLabel(painter, m_form, p, m_currentRecord);
             lastPrinted = p;
             ++m_labelsPrinted;
             if (m_state.TextCut && !m_cutWarned) {
@@ -555,7 +559,7 @@ bool PrintJob::printSheets(PrintControls &controls, PageTarget &target, Checked 
 
         // The pictures in front of everything go on after the sheet's other objects, each
         // position with its own record, and only where the first pass printed.
-        for (int p = start; p <= lastPrinted; ++p)
+        for (int p = start; draw && p <= lastPrinted; ++p)
             renderImages(painter, m_form, p,
                          keepLabels ? labels[size_t(p - start)].fields : m_state.ImportFields,
                          keepLabels ? labels[size_t(p - start)].record : m_currentRecord);
@@ -692,6 +696,10 @@ bool PrintJob::printBack(PageTarget &target, int start, const std::vector<Printe
     if (!target.newPage())
         return false;
     ++m_pages;
+    if (!target.drawsPage()) {
+        target.setBackSide(false);
+        return true;
+    }
     QPainter &painter = *target.painter();
     // The back's labels print with the back's margins, each with its front's number and
     // record, and without crop marks.

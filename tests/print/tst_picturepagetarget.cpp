@@ -251,6 +251,48 @@ private slots:
         }
     }
 
+    // Pages the preview only counts its way past are handed on empty, and the pages drawn
+    // after them are the very pages a job drawing everything makes: the same numbers, the
+    // same drawing.
+    void pagesCountedPastLeaveLaterPagesAsTheyWere_data()
+    {
+        QTest::addColumn<QString>("startLabel");
+        QTest::newRow("whole sheets") << QStringLiteral("1");
+        QTest::newRow("from label 29") << QStringLiteral("29");
+    }
+    void pagesCountedPastLeaveLaterPagesAsTheyWere()
+    {
+        QFETCH(QString, startLabel);
+        FormDocument document;
+        document.setCurrentFormat(test::smallLabels());
+        test::addText(document, QStringLiteral("*NUMBERING* 100"), 200, 200);
+        test::addShape(document, QStringLiteral("square"), 100, 100, 3000, 1000);
+        const auto run = [&](int drawFrom) {
+            PicturePageTarget target(Letter, 300);
+            target.want(1, drawFrom);
+            target.release();
+            Received received;
+            target.setPageSink(received.sink());
+            test::ScriptedPrompts prompts;
+            PrintJob job(document, prompts);
+            PrintControls controls;
+            controls.Sheets = QStringLiteral("4");
+            controls.Startlabel = startLabel;
+            job.run(controls, target);
+            return received.pictures;
+        };
+        const QList<QPicture> whole = run(1);
+        const QList<QPicture> counted = run(3);
+        QCOMPARE(whole.size(), 4);
+        QCOMPARE(counted.size(), 4);
+        QVERIFY(counted[0].isNull() && counted[1].isNull());
+        for (int page = 2; page < 4; ++page) {
+            QVERIFY(!whole[page].isNull());
+            QVERIFY2(replay(counted[page], 100) == replay(whole[page], 100),
+                     qPrintable(QStringLiteral("page %1 differs").arg(page + 1)));
+        }
+    }
+
     void textReplaysAtItsPointSize_data()
     {
         QTest::addColumn<QString>("family");

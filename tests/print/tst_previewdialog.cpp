@@ -69,7 +69,7 @@ struct Shown
     void addPages(int from, int to) const
     {
         for (int n = from; n <= to; ++n)
-            dialog->addPage(numberedPage(n));
+            dialog->addPage(n, numberedPage(n));
     }
     // Which page's square is on the screen: its mark is dark only for the page drawn.
     int pageOnScreen() const
@@ -256,6 +256,61 @@ private slots:
         QCOMPARE(s.dialog->result(), int(QDialog::Rejected));
         QCOMPARE(s.stopped.size(), stops);
         QCOMPARE(s.printed.size(), 0);
+    }
+
+    // Only the pages near the one looked at are kept; one let go that the job has passed
+    // asks for the job to start again, once, and shows when the new job hands it on.
+    void farPagesAreLetGoAndDrawnAgain()
+    {
+        Shown s;
+        QVERIFY(s.show());
+        QSignalSpy again{s.dialog.get(), &PreviewDialog::startAgainWanted};
+        auto *field = s.find<QSpinBox>("PreviewPage");
+        field->setValue(30);
+        // Pages before 22 are not worth drawing: they would be let go at once.
+        QCOMPARE(s.wanted.last(), (QList<QVariant>{32, 22}));
+        s.addPages(1, 32);
+        QCOMPARE(s.sheet()->shownPage(), 30);
+        for (int back = 1; back <= PreviewPages::Behind; ++back)
+            QTest::keyClick(s.dialog.get(), Qt::Key_PageUp);
+        QCOMPARE(s.sheet()->shownPage(), 22); // kept: no job asked for
+        QCOMPARE(again.size(), 0);
+
+        QTest::keyClick(s.dialog.get(), Qt::Key_Home);
+        QCOMPARE(s.sheet()->shownPage(), 0);
+        QCOMPARE(again.size(), 1);
+        QTest::keyClick(s.dialog.get(), Qt::Key_PageDown);
+        QCOMPARE(again.size(), 1); // asked once until the job starts again
+        s.addPages(33, 33); // the old job's last page, come late: not looked at any more
+        QCOMPARE(s.count(), QStringLiteral("Page 2 of at least 32"));
+
+        s.dialog->jobStartedAgain();
+        QCOMPARE(s.wanted.last(), (QList<QVariant>{4, 1}));
+        s.addPages(1, 4);
+        QCOMPARE(s.sheet()->shownPage(), 2);
+        QCOMPARE(s.pageOnScreen(), 2);
+        QCOMPARE(s.count(), QStringLiteral("Page 2 of at least 32"));
+    }
+
+    // However far the user pages, the preview holds no more than a few pages.
+    void pagedToTheEndHoldsAFewPages()
+    {
+        PreviewPages pages;
+        const QPicture page = numberedPage(1);
+        for (int n = 1; n <= 500; ++n) {
+            pages.go(n);
+            pages.add(n, page);
+            QVERIFY(pages.kept() <= PreviewPages::MostKept);
+        }
+        pages.finish();
+        QCOMPARE(pages.count(), 500);
+        QVERIFY(pages.currentRendered());
+        // A page counted past without being drawn is not kept.
+        PreviewPages counted;
+        counted.add(1, QPicture());
+        QCOMPARE(counted.count(), 1);
+        QVERIFY(!counted.currentRendered());
+        QVERIFY(counted.needsStartAgain());
     }
 
     void finishWithoutPagesCloses()

@@ -9,6 +9,7 @@
 #include "print/printercalibration.h"
 #include "print/printcontrol.h"
 #include "print/previewdialog.h"
+#include "print/previewsheet.h"
 #include "recordingtarget.h"
 #include "support/filebytes.h"
 #include "support/formbuilder.h"
@@ -19,6 +20,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QDeadlineTimer>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,6 +33,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QSpinBox>
 #include <QTimer>
 #include <QScopeGuard>
 #include <QSemaphore>
@@ -439,6 +442,60 @@ private slots:
         QVERIFY(stopped.mid(10).toInt() <= 5);
         QVERIFY(!w.window->isPrinting());
         QCOMPARE(w.prompts.asked.size(), 0);
+    }
+
+    // A page let go and looked at again is drawn by the job run again from its start: the
+    // same page, and the question the first run asked is not asked again.
+    void previewDrawsALetGoPageAgain()
+    {
+        Window w;
+        test::addText(w.document, QStringLiteral("*Import*[Name]"), 0, 0);
+        w.window->show();
+        // Names in the way a spreadsheet saves them: the job asks how to read them.
+        QTemporaryDir dir;
+        QByteArray names = "Name,City\n";
+        for (int n = 1; n <= 60 * 30; ++n)
+            names += "Name " + QByteArray::number(n) + ",Springfield\n";
+        const QString path = dir.filePath(QStringLiteral("names.txt"));
+        QVERIFY(test::writeRawTo(path, names));
+        w.prompts.answerFile(path);
+        w.child<QPushButton>("Browsebutton")->click();
+        w.prompts.answer(Prompts::Answer::Yes); // read as a spreadsheet
+        QString far;
+        QString back;
+        // The page let go is drawn by a job started once the user's event is done: what
+        // follows it is watched from a timer, not waited for inside the event.
+        QTimer watch;
+        QDeadlineTimer deadline(60000);
+        QTimer::singleShot(0, w.window.get(), [&] {
+            auto *dialog = w.window->findChild<PreviewDialog *>();
+            QVERIFY(dialog);
+            auto rejectOnFailure = qScopeGuard([dialog] { dialog->reject(); });
+            auto *count = dialog->findChild<QLabel *>(QStringLiteral("PreviewPages"));
+            auto *sheet = dialog->findChild<PreviewSheet *>(QStringLiteral("PreviewSheet"));
+            QTRY_COMPARE(sheet->shownPage(), 1);
+            dialog->findChild<QSpinBox *>(QStringLiteral("PreviewPage"))->setValue(40);
+            QTRY_COMPARE(count->text(), QStringLiteral("Page 40 of at least 42"));
+            QCOMPARE(sheet->shownPage(), 40);
+            far = count->text();
+            dialog->findChild<QToolButton *>(QStringLiteral("PreviewFirst"))->click();
+            QCOMPARE(sheet->shownPage(), 0); // let go: drawn again
+            rejectOnFailure.dismiss();
+            connect(&watch, &QTimer::timeout, dialog, [&, dialog, sheet, count] {
+                if (sheet->shownPage() == 1 || deadline.hasExpired()) {
+                    back = count->text();
+                    watch.stop();
+                    dialog->reject();
+                }
+            });
+            watch.start(20);
+        });
+        w.window->printPreview();
+        QCOMPARE(far, QStringLiteral("Page 40 of at least 42"));
+        QCOMPARE(back, QStringLiteral("Page 1 of at least 42"));
+        QCOMPARE(w.prompts.asked.size(), 2); // the file, and how to read it: once
+        QVERIFY(w.prompts.drained());
+        QVERIFY(!w.window->isPrinting());
     }
 
     // The Back Side dialog chooses a form and the edge; the job prints a back page after
