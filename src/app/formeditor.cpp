@@ -73,23 +73,27 @@ FormEditor::FormEditor(FormDocument *document, const AppSettings &settings, Prom
     buildMenus();
     connectMenus();
 
-    // The measurement system decides the first grid and units.
-    SheetFormat format = m_document->CurrentFormat();
-    if (m_screen.usMeasurement) {
-        m_view->setGridSize(360);
-        format.UnitInches = true;
-        format.UnitMillimetres = false;
-    } else {
-        m_view->setGridSize(288);
-        format.UnitMillimetres = true;
-        format.UnitInches = false;
-        m_gridMenu->checkEntry(7);
-    }
-    m_gridMenu->setCurrentGridSize(m_view->gridSize());
-    m_document->setCurrentFormat(format);
+    {
+        // The form the window starts with is where the history starts: its setting up is
+        // one step, forgotten at once.
+        EditStep start(m_history, QStringLiteral("New Form"));
+        // The measurement system decides the first grid and units.
+        SheetFormat format = m_document->CurrentFormat();
+        if (m_screen.usMeasurement) {
+            m_view->setGridSize(360);
+            format.UnitInches = true;
+            format.UnitMillimetres = false;
+        } else {
+            m_view->setGridSize(288);
+            format.UnitMillimetres = true;
+            format.UnitInches = false;
+            m_gridMenu->checkEntry(7);
+        }
+        m_gridMenu->setCurrentGridSize(m_view->gridSize());
+        m_document->setCurrentFormat(format);
 
-    loadStartupFormat();
-    // The form the window starts with is where the history starts.
+        loadStartupFormat();
+    }
     m_history->reset();
 }
 

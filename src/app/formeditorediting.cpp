@@ -74,7 +74,7 @@ void FormEditor::buildEditing()
             m_printing->startAnotherForm();
     });
     connect(m_files, &FileCommands::formSaved, m_dataFile, &FormDataFile::nameForm);
-    m_formats = new FormatCommands(m_document, m_prompts, m_settings, this, tpp, this);
+    m_formats = new FormatCommands(m_document, m_history, m_prompts, m_settings, this, tpp, this);
     connect(m_formats, &FormatCommands::windowRequested, this, &FormEditor::childWindowRequested);
 
     // Zoomed, the pointer lands between the real-size surface's pixels: dragging counts in
@@ -207,7 +207,11 @@ void FormEditor::activate()
 
 void FormEditor::clearForm()
 {
-    m_document->clear(); // the Cleared notification resets alignment, handles and panels
+    {
+        // A step of its own, forgotten at once: the new form is where the history starts.
+        EditStep step(m_history, QStringLiteral("New Form"));
+        m_document->clear(); // the Cleared notification resets alignment, handles and panels
+    }
     m_selection->clear();
     m_history->reset();
 }

@@ -5,6 +5,7 @@
 #include "common/prompts.h"
 #include "format/formatcontrol.h"
 #include "format/formtemplate.h"
+#include "objects/edithistory.h"
 #include "objects/formdocument.h"
 
 #include <QMdiArea>
@@ -13,11 +14,11 @@
 
 namespace vx {
 
-FormatCommands::FormatCommands(FormDocument *document, Prompts *prompts,
+FormatCommands::FormatCommands(FormDocument *document, EditHistory *history, Prompts *prompts,
                                const AppSettings &settings, FormView *view, double twipsPerPixel,
                                QObject *parent)
-    : QObject(parent), m_document(document), m_prompts(prompts), m_settings(settings), m_view(view),
-      m_twipsPerPixel(twipsPerPixel)
+    : QObject(parent), m_document(document), m_history(history), m_prompts(prompts),
+      m_settings(settings), m_view(view), m_twipsPerPixel(twipsPerPixel)
 {
     setObjectName(QStringLiteral("FormatCommands"));
 }
@@ -76,7 +77,10 @@ void FormatCommands::PrivateFormats()
         return;
     SheetFormat format = m_document->CurrentFormat();
     applyTemplateLines(chosen->lines, format, m_printCropMarks);
-    m_document->setCurrentFormat(format);
+    {
+        EditStep step(m_history, QStringLiteral("Private Format"));
+        m_document->setCurrentFormat(format);
+    }
     m_view->showCurrentFormat(true);
     m_view->setCaption(QStringLiteral("Form Editor (") + chosen->path + u')' + QString(31, u' '));
 }

@@ -11,6 +11,7 @@
 
 namespace vx {
 
+class EditHistory;
 class FormDocument;
 class FormView;
 class FormatControl;
@@ -31,10 +32,13 @@ class FormatCommands : public QObject
 {
     Q_OBJECT
 public:
-    FormatCommands(FormDocument *document, Prompts *prompts, const AppSettings &settings,
-                   FormView *view, double twipsPerPixel, QObject *parent = nullptr);
+    FormatCommands(FormDocument *document, EditHistory *history, Prompts *prompts,
+                   const AppSettings &settings, FormView *view, double twipsPerPixel,
+                   QObject *parent = nullptr);
 
     FormDocument *document() const { return m_document; }
+    // Every change to the form's format is a named step of it.
+    EditHistory *history() const { return m_history; }
     Prompts *prompts() const { return m_prompts; }
     const AppSettings &settings() const { return m_settings; }
     FormView *view() const { return m_view; }
@@ -63,6 +67,7 @@ private:
     void placeWindow();
 
     FormDocument *m_document;
+    EditHistory *m_history;
     Prompts *m_prompts;
     AppSettings m_settings;
     FormView *m_view;

@@ -4,6 +4,7 @@
 
 #include "format/formatcommands.h"
 #include "format/formatpicture.h"
+#include "objects/edithistory.h"
 #include "objects/formdocument.h"
 #include "shell/shortcuts.h"
 
@@ -206,6 +207,7 @@ void FormatControl::setCropMarks(bool on)
 {
     SheetFormat format = m_commands->document()->CurrentFormat();
     format.CropMarks = on ? 1 : 0;
+    EditStep step(m_commands->history(), QStringLiteral("Crop Marks"));
     m_commands->document()->setCurrentFormat(format);
 }
 

@@ -7,6 +7,7 @@
 #include "format/formatcontrol.h"
 #include "format/formatpicture.h"
 #include "format/formtemplate.h"
+#include "objects/edithistory.h"
 #include "objects/formdocument.h"
 
 #include <QCheckBox>
@@ -32,7 +33,10 @@ bool FormatControl::apply()
     FormDocument *document = m_commands->document();
     SheetFormat format = document->CurrentFormat();
     applyFields(texts, m_units[0]->isChecked(), m_units[1]->isChecked(), format, fieldLocale());
-    document->setCurrentFormat(format);
+    {
+        EditStep step(m_commands->history(), QStringLiteral("Customize Format"));
+        document->setCurrentFormat(format);
+    }
     m_commands->setPrintCropMarks(m_cropMarks->isChecked() ? 1 : 0);
     m_commands->view()->showCurrentFormat(true);
     return true;

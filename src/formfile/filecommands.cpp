@@ -104,7 +104,13 @@ bool FileCommands::openForm(const QString &path)
 {
     m_view->hideInstructions();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const Result<void> read = ReadFormFile(*m_document, path);
+    Result<void> read;
+    {
+        // A step of its own, forgotten at once (formReplaced): the form opened is where the
+        // history starts.
+        EditStep step(m_history, QStringLiteral("Open Form"));
+        read = ReadFormFile(*m_document, path);
+    }
     QGuiApplication::restoreOverrideCursor();
     if (!read) {
         // The reader checks the file before it clears the form, so nothing was lost.

@@ -8,8 +8,18 @@
 #include <QTimer>
 #include <QUndoCommand>
 #include <QUndoStack>
+#include <atomic>
 
 namespace vx {
+
+namespace {
+std::atomic<UnnamedChangeHandler> unnamedChangeHandler{nullptr};
+} // namespace
+
+void setUnnamedChangeHandler(UnnamedChangeHandler handler)
+{
+    unnamedChangeHandler = handler;
+}
 
 // One step on the stack: the delta it made, replayed backwards by undo and forwards by redo.
 // The first redo is the gesture itself, done already.
@@ -89,6 +99,8 @@ void EditHistory::openImplicit()
         return;
     const quint64 id = ++m_implicitCount;
     m_implicit = id;
+    if (const UnnamedChangeHandler handler = unnamedChangeHandler)
+        handler();
     open(QStringLiteral("Change"));
     QTimer::singleShot(0, this, [this, id] {
         if (m_implicit == id)

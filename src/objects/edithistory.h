@@ -12,6 +12,12 @@ class QUndoStack;
 
 namespace vx {
 
+// Called at every change to the form that no gesture announced as a named step; the change
+// still becomes a step of its own ("Change Text"). None for users: the tests fail on it, so
+// that each change a command makes is named.
+using UnnamedChangeHandler = void (*)();
+void setUnnamedChangeHandler(UnnamedChangeHandler handler);
+
 class EditHistory : public QObject
 {
     Q_OBJECT

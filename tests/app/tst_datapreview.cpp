@@ -44,6 +44,7 @@ struct Previewing : vx::test::EditorFixture
 
     Previewing()
     {
+        const vx::test::SettingUp settingUp;
         data = test::writeRaw(dir, "addresses.csv", addresses());
         editor->applyStandardFormat(*standardFormatNamed(u"&Business Cards"));
         name = test::addText(document, QStringLiteral("*Import*[Name]"), 300, 300);
@@ -100,7 +101,11 @@ private slots:
         QCOMPARE(e.preview().record(), qint64(1));
 
         // Editing goes on; the form keeps its fields.
-        editText(e.document, e.name, [](TextLabel &t) { t.Caption = QStringLiteral("*Import*[City]"); });
+        {
+            const vx::test::SettingUp settingUp; // as typed
+            editText(e.document, e.name,
+                     [](TextLabel &t) { t.Caption = QStringLiteral("*Import*[City]"); });
+        }
         QTRY_COMPARE(*e.shown(e.name), QStringLiteral("Town 1"));
         QCOMPARE(e.document.Textbox().at(e.name)->Caption, QStringLiteral("*Import*[City]"));
 

@@ -232,7 +232,10 @@ private slots:
         QCOMPARE(e.boxOf(image), QRectF(100, 100, 720, 1440));
         QCOMPARE(e.sel().Handle(3)->topLeft(), QPointF(820, 1540));
         // Reproportion keeps the width and takes the turned picture's proportions.
-        editImage(e.document, 1, [](ImageObject &r) { r.Width = 1440; });
+        {
+            const vx::test::SettingUp settingUp; // as the user left it
+            editImage(e.document, 1, [](ImageObject &r) { r.Width = 1440; });
+        }
         e.gp().Reproportionbutton->click();
         QCOMPARE(e.boxOf(image), QRectF(100, 100, 1440, 2880));
         // Choosing the file again gives it the picture's own size (turned no more).

@@ -138,11 +138,14 @@ private slots:
     {
         Editor e;
         e.cmd().TextObject();
-        editText(e.doc(), 1, [](TextLabel &r) {
-            r.AutoSize = false;
-            r.Width = 1500;
-            r.Height = 280;
-        });
+        {
+            const vx::test::SettingUp settingUp; // as the user left it
+            editText(e.doc(), 1, [](TextLabel &r) {
+                r.AutoSize = false;
+                r.Width = 1500;
+                r.Height = 280;
+            });
+        }
         e.sel().follow(); // the current text's outline and handles
         QCOMPARE(e.sel().Handle(7)->topLeft(), QPointF(204, 4));
         QCOMPARE(e.sel().Handle(0)->topLeft(), QPointF(1002, 4));

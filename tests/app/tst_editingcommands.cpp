@@ -121,12 +121,15 @@ private slots:
     {
         Editor e; // grid 360
         e.cmd().SquareOrRectangle();
-        editText(e.document, 1, [](TextLabel &p) {
-            p.Left = 1000;
-            p.Top = 1000;
-            p.Width = 1000;
-            p.Height = 500;
-        });
+        {
+            const vx::test::SettingUp settingUp; // as the user left it
+            editText(e.document, 1, [](TextLabel &p) {
+                p.Left = 1000;
+                p.Top = 1000;
+                p.Width = 1000;
+                p.Height = 500;
+            });
+        }
         e.child<ShapePanel>("Shapepanel")->Snapbutton2->click();
         QCOMPARE(e.boxOf({ObjectSet::Textbox, 1}), QRectF(720, 720, 720, 360));
         QCOMPARE(e.boxOf({ObjectSet::Shapebox, 1}), QRectF(720, 720, 720, 360));
@@ -134,12 +137,15 @@ private slots:
         QCOMPARE(e.editor->focusWidget(), e.editor->utility());
 
         e.cmd().Line();
-        editLine(e.document, 2, [](LineObject &l) {
-            l.X1 = 300;
-            l.Y1 = 730;
-            l.X2 = 200;
-            l.Y2 = 1079;
-        });
+        {
+            const vx::test::SettingUp settingUp; // as the user left it
+            editLine(e.document, 2, [](LineObject &l) {
+                l.X1 = 300;
+                l.Y1 = 730;
+                l.X2 = 200;
+                l.Y2 = 1079;
+            });
+        }
         e.child<LinePanel>("Linepanel")->Snapbutton->click();
         const LineObject &l = *e.document.Linebox().at(2);
         QCOMPARE(QLineF(l.X1, l.Y1, l.X2, l.Y2), QLineF(360, 720, 0, 1080));

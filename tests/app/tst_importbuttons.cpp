@@ -234,8 +234,12 @@ private slots:
         QCOMPARE(e.document.Rotextbox().at(1)->Control.Caption, QStringLiteral(" *Import*[5] "));
 
         // An image whose picture will come from each record.
-        const qint16 i = *e.document.allocateIndex(ObjectSet::Graphicsbox);
-        e.document.createElement({ObjectSet::Graphicsbox, i});
+        qint16 i = 0;
+        {
+            const vx::test::SettingUp settingUp; // as the user left it
+            i = *e.document.allocateIndex(ObjectSet::Graphicsbox);
+            e.document.createElement({ObjectSet::Graphicsbox, i});
+        }
         e.editor->selection()->select({ObjectSet::Graphicsbox, i});
         auto &gp = *e.child<GraphicsPanel>("Graphicspanel");
         gp.Importbutton2->click();

@@ -351,9 +351,11 @@ private slots:
         // The surface shows as much of the card as it can scroll over; the format keeps it all.
         QCOMPARE(f.editor()->surface()->cardSize(), QSizeF(32767, 2880));
         QCOMPARE(f.editor()->horizontalBar()->value(), 0);
-        // Caption, Dirty and objects stay; the editor comes forward, this window stays open.
+        // Caption and objects stay; the editor comes forward, this window stays open. The
+        // format is a step of the history, kept in the form's file: the form is modified.
         QCOMPARE(f.editor()->caption(), QStringLiteral("Form Editor (mine)"));
-        QCOMPARE(f.doc().Dirty(), qint16(0));
+        QCOMPARE(f.doc().Dirty(), qint16(1));
+        QCOMPARE(f.editor()->history()->undoText(), QStringLiteral("Customize Format"));
         QCOMPARE(f.doc().TextCount(), qint16(1));
         QCOMPARE(f.activeWindow(), f.windowOf(f.editor()));
         QCOMPARE(f.formats().formatControl(), c);
@@ -543,7 +545,10 @@ private slots:
         f.editor()->commands()->TextObject();
         SheetFormat before = f.format();
         before.CropMarks = 1;
-        f.doc().setCurrentFormat(before);
+        {
+            const vx::test::SettingUp settingUp; // as the user left it
+            f.doc().setCurrentFormat(before);
+        }
 
         const QString path = fixture("rules.fmt");
         f.prompts.answerFile(path);

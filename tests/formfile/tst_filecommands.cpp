@@ -44,11 +44,14 @@ struct Editor : vx::test::EditorFixture
     void addObjects()
     {
         editor->commands()->TextObject();
-        editText(document, 1, [](TextLabel &t) {
-            t.Caption = QStringLiteral("Jane Doe\r\nSales");
-            t.Left = 720;
-            t.Top = 1440;
-        });
+        {
+            const vx::test::SettingUp settingUp; // as the user left it
+            editText(document, 1, [](TextLabel &t) {
+                t.Caption = QStringLiteral("Jane Doe\r\nSales");
+                t.Left = 720;
+                t.Top = 1440;
+            });
+        }
         editor->commands()->BarCode();
     }
     void drag(QPointF from, QPointF to)

@@ -86,6 +86,7 @@ struct Form
     EditHistory history{&document};
     Form()
     {
+        const test::SettingUp settingUp;
         document.setCurrentFormat(test::smallLabels());
         test::addText(document, "Label", 300, 100);
         history.reset();
@@ -154,6 +155,7 @@ private slots:
         QVERIFY(f.document.contains({ObjectSet::Shapebox, shape}));
         QCOMPARE(f.document.TextCount(), last);
         // A new object after undo takes the next index again, never a restored one.
+        const test::SettingUp settingUp; // a new index, seen without a step
         QCOMPARE(*createObject(f.document, ObjectKind::Text), text(qint16(last + 1)));
     }
 
@@ -188,7 +190,10 @@ private slots:
             (void)dropObject(f.document, text(1), 900, 900);
             f.document.setDirty(1);
         }
-        f.document.setDirty(0); // saved here
+        {
+            const test::SettingUp settingUp; // as a save does
+            f.document.setDirty(0); // saved here
+        }
         {
             EditStep step(&f.history, "Nudge Text");
             nudgeObject(f.document, text(1), Arrow::Down, 12);
@@ -215,6 +220,8 @@ private slots:
 
     void changesNobodyAnnouncedBecomeASteps()
     {
+        // What a gesture forgot to name: the tests fail on it elsewhere, so it is let be here.
+        const test::SettingUp unnamed;
         Form f;
         editText(f.document, 1, [](TextLabel &t) { t.Left = 2000; });
         editText(f.document, 1, [](TextLabel &t) { t.Top = 2000; });

@@ -1,4 +1,5 @@
-// Building small layouts for tests: one call per object, returning its index. Lines and
+// Building small layouts for tests: one call per object, returning its index. They set the
+// form up, so their changes are no command's named steps. Lines and
 // shapes come as the file reader leaves them: a proxy and its drawn part at one index.
 #pragma once
 
@@ -6,6 +7,7 @@
 #include "format/standardformats.h"
 #include "objects/formdocument.h"
 #include "objects/objectoperations.h"
+#include "support/testrunner.h"
 
 namespace vx::test {
 
@@ -20,6 +22,7 @@ inline SheetFormat smallLabels()
 inline qint16 addText(FormDocument &doc, const QString &caption, float left, float top,
                       const QString &tag = QStringLiteral("text"))
 {
+    const SettingUp settingUp;
     const qint16 i = *doc.allocateIndex(ObjectSet::Textbox);
     doc.createElement({ObjectSet::Textbox, i});
     TextLabel t = *doc.Textbox().at(i);
@@ -43,6 +46,7 @@ inline qint16 addText(FormDocument &doc, const QString &caption, float left, flo
 inline qint16 addShape(FormDocument &doc, const QString &tag, float left, float top, float width,
                        float height)
 {
+    const SettingUp settingUp;
     const qint16 i = *doc.allocateIndex(ObjectSet::Shapebox);
     doc.createElement({ObjectSet::Shapebox, i});
     ShapeObject s = *doc.Shapebox().at(i);
@@ -74,6 +78,7 @@ inline qint16 addShape(FormDocument &doc, const QString &tag, float left, float 
 inline qint16 addLine(FormDocument &doc, float x1, float y1, float x2, float y2,
                       qint16 borderWidth = 1)
 {
+    const SettingUp settingUp;
     const qint16 i = *doc.allocateIndex(ObjectSet::Linebox);
     doc.createElement({ObjectSet::Linebox, i});
     LineObject l = *doc.Linebox().at(i);
@@ -98,6 +103,7 @@ inline qint16 addLine(FormDocument &doc, float x1, float y1, float x2, float y2,
 inline qint16 addRotated(FormDocument &doc, const QString &caption, float left, float top,
                          qint32 angle = 0)
 {
+    const SettingUp settingUp;
     const qint16 i = *doc.allocateIndex(ObjectSet::Rotextbox);
     doc.createElement({ObjectSet::Rotextbox, i});
     RotatedTextObject r = *doc.Rotextbox().at(i);
@@ -118,6 +124,7 @@ inline qint16 addRotated(FormDocument &doc, const QString &caption, float left, 
 inline qint16 addImage(FormDocument &doc, const QString &fileName, float left, float top,
                        float width, float height)
 {
+    const SettingUp settingUp;
     const qint16 i = *doc.allocateIndex(ObjectSet::Graphicsbox);
     doc.createElement({ObjectSet::Graphicsbox, i});
     ImageObject g = *doc.Graphicsbox().at(i);
@@ -137,6 +144,7 @@ inline qint16 addImage(FormDocument &doc, const QString &fileName, float left, f
 // rotated texts, then the pictures in front, each kind in rising index order.
 inline void stackAsOlderFiles(FormDocument &doc)
 {
+    const SettingUp settingUp;
     for (const ObjectSet set : {ObjectSet::Shapebox, ObjectSet::Linebox, ObjectSet::Textbox,
                                 ObjectSet::Rotextbox, ObjectSet::Graphicsbox})
         doc.visitSet(set, [&](const auto &elements) {

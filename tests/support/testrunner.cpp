@@ -1,6 +1,8 @@
 // Runs every registered test class and adds up their failures.
 #include "support/testrunner.h"
 
+#include "objects/edithistory.h"
+
 #include <QGuiApplication>
 #include <QTest>
 #include <memory>
@@ -22,6 +24,14 @@ int registerTest(const char *name, Factory factory)
     return int(registry().size());
 }
 
+void failOnUnnamedChangesToTheForm()
+{
+    setUnnamedChangeHandler([] {
+        if (settingUpDepth == 0)
+            QTest::qFail("a change to the form outside a named step", __FILE__, __LINE__);
+    });
+}
+
 void prepareTestPlatform()
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -40,6 +50,7 @@ int runAll(int argc, char **argv)
     if (allBut)
         chosen.remove(0, 1);
     const QStringList names = chosen.split(u',', Qt::SkipEmptyParts);
+    failOnUnnamedChangesToTheForm();
     for (auto &[name, factory] : registry()) {
         if (!names.isEmpty() && names.contains(QLatin1String(name)) == allBut)
             continue;
