@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the program and its tests with the address and undefined-behaviour sanitizers
-# (clang), runs every test, then runs each fuzz target from its corpus for a while.
+# (clang), runs every test, runs the tests that start threads under the thread sanitizer,
+# then runs each fuzz target from its corpus for a while.
 # FUZZ_SECONDS sets how long each target runs (default 60; 0 skips fuzzing).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -28,6 +29,32 @@ export LSAN_OPTIONS="suppressions=$PWD/fuzz/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export QT_QPA_PLATFORM=offscreen
 (cd "$build" && ctest --output-on-failure -j "$(nproc)")
+
+# The thread sanitizer over the test programs that start threads (printing beside the
+# window, the preview, Check Data, reading and indexing a data file), in a build of their
+# own: only those programs are built, so the stage stays short. Any report fails. Run with
+# TSAN=1 until the reports that remain (see fuzz/tsan.supp) are settled.
+if [ "${TSAN:-0}" = 1 ]; then
+tsan=build-tsan
+tsan_started=$SECONDS
+if [ ! -f "$tsan/build.ninja" ]; then
+  cmake -S . -B "$tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_COMPILER=clang++ \
+    -DCMAKE_CXX_FLAGS="-fsanitize=thread -fno-omit-frame-pointer" \
+    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=thread" \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$optimise" \
+    -DVELLUMIX_BUILD_BENCH=OFF -DVELLUMIX_BUILD_TOOLS=OFF -DVELLUMIX_BUILD_FUZZERS=OFF >/dev/null
+fi
+threaded=(print printcontrol merge)
+cmake --build "$tsan" -j "$(nproc)" --target "${threaded[@]/#/tst_}"
+(
+  unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
+  export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$PWD/fuzz/tsan.supp"
+  cd "$tsan" && ctest --output-on-failure -j "$(nproc)" \
+    -R "^($(IFS='|'; echo "${threaded[*]}"))\$"
+)
+echo "Thread sanitizer: $((SECONDS - tsan_started)) s"
+fi
 
 seconds="${FUZZ_SECONDS:-60}"
 ((seconds > 0)) || exit 0

@@ -41,6 +41,12 @@ qint64 LineReader::position() const
     return m_device ? m_device->pos() - (m_buffer.size() - m_pos) : 0;
 }
 
+void LineReader::moveToThread(QThread *thread)
+{
+    if (m_file)
+        m_file->moveToThread(thread);
+}
+
 bool LineReader::seek(qint64 offset, int linesBefore)
 {
     // The start is read first, so that a byte-order mark has said how to decode.

@@ -12,6 +12,7 @@
 #include <memory>
 
 class QIODevice;
+class QThread;
 
 namespace vx {
 
@@ -47,6 +48,9 @@ public:
     void setByteLimit(qint64 bytes) { m_byteLimit = bytes; }
     // Whether the file went on past the byte limit.
     bool cut() const { return m_cut; }
+    // Hands the file the reader opened to the thread that reads on (nullptr lets go of it,
+    // for whichever thread takes it next), so it is deleted where it belongs.
+    void moveToThread(QThread *thread);
 
 private:
     bool fill();

@@ -260,6 +260,12 @@ qint64 DelimitedReader::position() const
     return m_device ? m_device->pos() - (m_buffer.size() - m_pos) : 0;
 }
 
+void DelimitedReader::moveToThread(QThread *thread)
+{
+    if (m_file)
+        m_file->moveToThread(thread);
+}
+
 bool DelimitedReader::seek(qint64 offset, int line)
 {
     if (!m_device || !m_device->seek(offset))

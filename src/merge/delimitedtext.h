@@ -10,6 +10,7 @@
 #include <memory>
 
 class QIODevice;
+class QThread;
 
 namespace vx {
 
@@ -65,6 +66,8 @@ public:
     int nextLine() const { return m_line + 1; }
     // Goes on reading from a file offset where a row begins on the given line.
     bool seek(qint64 offset, int line);
+    // Hands the file the reader opened to another thread, as LineReader::moveToThread.
+    void moveToThread(QThread *thread);
 
 private:
     void start();

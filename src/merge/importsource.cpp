@@ -99,6 +99,12 @@ ImportSource::Place ImportSource::place() const
     return {m_rows.position(), m_rows.nextLine()};
 }
 
+void ImportSource::moveToThread(QThread *thread)
+{
+    m_lines.moveToThread(thread);
+    m_rows.moveToThread(thread);
+}
+
 bool ImportSource::seek(const Place &place)
 {
     if (m_kind == ImportFileKind::TextImport)

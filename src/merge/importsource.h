@@ -5,6 +5,8 @@
 #include "merge/delimitedtext.h"
 #include "merge/importrecords.h"
 
+class QThread;
+
 namespace vx {
 
 enum class ImportFileKind {
@@ -59,6 +61,10 @@ public:
     Place place() const;
     // Goes on reading at a place an earlier place() gave; false where the file cannot seek.
     bool seek(const Place &place);
+    // The thread the open file belongs to: the window's thread opens it and reads its
+    // first records, the job's thread reads on and deletes it. nullptr lets go of it, so
+    // that the thread that reads next can take it.
+    void moveToThread(QThread *thread);
 
 private:
     ImportFileKind m_kind = ImportFileKind::TextImport;

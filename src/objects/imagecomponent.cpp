@@ -107,6 +107,16 @@ bool isSvgFormat(const QByteArray &format)
     return format == "svg" || format == "svgz";
 }
 
+// A renderer that starts no timer: an animated picture prints and shows as it stands,
+// and a timer would tie the renderer to its thread's event loop.
+std::unique_ptr<QSvgRenderer> stillRenderer(const QByteArray &drawing)
+{
+    auto svg = std::make_unique<QSvgRenderer>();
+    svg->setFramesPerSecond(0);
+    svg->load(drawing);
+    return svg;
+}
+
 } // namespace
 
 bool isImportReference(const QString &fileName)
@@ -165,8 +175,10 @@ bool ImageComponent::load(const QString &fileName)
     const QByteArray format = QImageReader::imageFormat(&buffer);
     if (isSvgFormat(format)) {
         const std::optional<QByteArray> drawing = selfContainedSvg(bytes, MaxPictureBytes);
-        auto svg = std::make_shared<QSvgRenderer>();
-        if (!drawing || !svg->load(*drawing) || !svg->isValid()) {
+        std::shared_ptr<QSvgRenderer> svg;
+        if (drawing)
+            svg = stillRenderer(*drawing);
+        if (!svg || !svg->isValid()) {
             m_error = CannotDecode;
             return false;
         }
@@ -202,7 +214,7 @@ bool ImageComponent::load(const QString &fileName)
 bool ImageComponent::Rotate(int angle, quint32 fillColour)
 {
     Q_UNUSED(fillColour); // quarter turns uncover nothing
-    if (m_svg || m_image.isNull() || angle % 90 != 0)
+    if (isVector() || m_image.isNull() || angle % 90 != 0)
         return false;
     const int turn = ((angle % 360) + 360) % 360;
     if (turn == 0)
@@ -212,9 +224,10 @@ bool ImageComponent::Rotate(int angle, quint32 fillColour)
     return true;
 }
 
-void ImageComponent::draw(QPainter &painter, const QRectF &target) const
+void ImageComponent::draw(QPainter &painter, const QRectF &target,
+                          VectorRenderers *renderers) const
 {
-    if (!m_svg && m_image.isNull())
+    if (!hasPicture())
         return;
     painter.save();
     // Qt's PDF writer stores every picture as a JPEG unless told otherwise, which blurs
@@ -222,6 +235,11 @@ void ImageComponent::draw(QPainter &painter, const QRectF &target) const
     painter.setRenderHint(QPainter::LosslessImageRendering, !m_photographic);
     if (m_svg) {
         m_svg->render(&painter, target);
+    } else if (isVector()) {
+        if (renderers)
+            renderers->renderer(m_drawing).render(&painter, target);
+        else
+            stillRenderer(m_drawing)->render(&painter, target);
     } else {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(target, m_image);
@@ -232,17 +250,30 @@ void ImageComponent::draw(QPainter &painter, const QRectF &target) const
 ImageComponent ImageComponent::detached() const
 {
     ImageComponent copy = *this;
-    if (m_svg) {
-        copy.m_svg = std::make_shared<QSvgRenderer>();
-        copy.m_svg->load(m_drawing);
-    }
+    copy.m_svg.reset();
     return copy;
+}
+
+VectorRenderers::VectorRenderers() = default;
+VectorRenderers::~VectorRenderers() = default;
+
+QSvgRenderer &VectorRenderers::renderer(const QByteArray &drawing)
+{
+    // Copies of one picture share its bytes: the same data is the same picture.
+    for (const Kept &k : m_kept)
+        if (k.drawing.constData() == drawing.constData() && k.drawing.size() == drawing.size())
+            return *k.renderer;
+    if (m_kept.size() >= MaxKept)
+        m_kept.clear();
+    m_kept.push_back({drawing, stillRenderer(drawing)});
+    return *m_kept.back().renderer;
 }
 
 bool ImageComponent::operator==(const ImageComponent &other) const
 {
     return m_fileName == other.m_fileName && m_error == other.m_error && m_dpi == other.m_dpi &&
-           m_size == other.m_size && m_svg == other.m_svg && m_image == other.m_image &&
+           m_size == other.m_size && m_svg == other.m_svg &&
+           m_drawing.constData() == other.m_drawing.constData() && m_image == other.m_image &&
            m_photographic == other.m_photographic &&
            Property5 == other.Property5 && Property42 == other.Property42 &&
            Property29 == other.Property29;

@@ -8,6 +8,7 @@
 #include <QString>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QPainter;
 class QSvgRenderer;
@@ -17,6 +18,31 @@ namespace vx {
 // True when an image's file name is an import reference ("*Import*[n]", any case): the
 // picture comes from a field of each record, not from a file of its own.
 bool isImportReference(const QString &fileName);
+
+// Renderers of vector pictures, made, used and deleted on the thread that draws with them:
+// a job's rendering keeps one for its length, so each picture is read once per job and no
+// renderer (a QObject) crosses to another thread or outlives the one that made it.
+class VectorRenderers
+{
+public:
+    VectorRenderers();
+    ~VectorRenderers();
+    VectorRenderers(const VectorRenderers &) = delete;
+    VectorRenderers &operator=(const VectorRenderers &) = delete;
+
+    // The renderer of a vector picture's drawing, made the first time it is asked for.
+    QSvgRenderer &renderer(const QByteArray &drawing);
+
+private:
+    // A merge may name a new picture on every record: a bound keeps memory flat.
+    static constexpr size_t MaxKept = 32;
+    struct Kept
+    {
+        QByteArray drawing; // held, so that its bytes (the key) stay where they are
+        std::unique_ptr<QSvgRenderer> renderer;
+    };
+    std::vector<Kept> m_kept;
+};
 
 class ImageComponent
 {
@@ -34,14 +60,14 @@ public:
 
     // The name last loaded, as given.
     const QString &fileName() const { return m_fileName; }
-    bool hasPicture() const { return m_svg || !m_image.isNull(); }
+    bool hasPicture() const { return !m_drawing.isEmpty() || !m_image.isNull(); }
 
     // The picture's size in pixels (a vector picture's own size); 0 without a picture.
     int pixelWidth() const { return m_size.width(); }
     int pixelHeight() const { return m_size.height(); }
     // Dots per inch as the file states it; 0 when it states none.
     int resolution() const { return m_dpi; }
-    bool isVector() const { return bool(m_svg); }
+    bool isVector() const { return !m_drawing.isEmpty(); }
     // A photograph's format (JPEG): it goes into a PDF compressed as JPEG again; every
     // other picture goes in without loss, so that a logo's edges stay sharp.
     bool isPhotographic() const { return m_photographic; }
@@ -59,11 +85,14 @@ public:
     bool Rotate(int angle, quint32 fillColour);
 
     // Draws the picture stretched into the rectangle, in the painter's own coordinates,
-    // on any device (screen, printer, image). Draws nothing without a picture.
-    void draw(QPainter &painter, const QRectF &target) const;
+    // on any device (screen, printer, image). Draws nothing without a picture. A copy
+    // without a renderer of its own draws a vector picture with the one renderers keeps
+    // for it, or with one made for this drawing alone.
+    void draw(QPainter &painter, const QRectF &target,
+              VectorRenderers *renderers = nullptr) const;
 
-    // A copy that draws on another thread than this one: a vector picture gets a
-    // renderer of its own, since a renderer may not be used by two threads at once.
+    // A copy that is a plain value, for another thread: a vector picture keeps its
+    // drawing's bytes but no renderer, which belongs to the thread that made it.
     ImageComponent detached() const;
 
     // The decoded raster picture (null for a vector picture).
@@ -81,8 +110,10 @@ private:
 
     QString m_fileName;
     QImage m_image;
-    std::shared_ptr<QSvgRenderer> m_svg; // shared by copies; drawing does not change it
-    QByteArray m_drawing;                 // the vector picture's drawing, for detached()
+    // The loading thread's renderer, shared by its copies (drawing does not change it);
+    // none in a detached copy.
+    std::shared_ptr<QSvgRenderer> m_svg;
+    QByteArray m_drawing; // a vector picture's drawing; empty for a raster one
     QSize m_size{0, 0};
     int m_dpi = 0;
     bool m_photographic = false;

@@ -82,10 +82,10 @@ QFont objectFont(const QString &name, double pointSize, bool bold, bool italic, 
     return font;
 }
 
-QSizeF measureCaption(const QString &caption, const QFont &font)
+namespace {
+QSizeF measureLines(const QString &caption, const QFontMetricsF &metrics, double twipsX,
+                    double twipsY)
 {
-    // Measured against the screen, whose resolution also gives the twips per pixel.
-    const QFontMetricsF metrics(font);
     static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
     const QStringList lines = caption.split(lineEnd);
     double width = 0;
@@ -94,7 +94,34 @@ QSizeF measureCaption(const QString &caption, const QFont &font)
     const double height = metrics.height() + (lines.size() - 1) * metrics.lineSpacing();
     // The screen lays text out in whole pixels.
     const auto pixels = [](double v) { return std::ceil(v - 1e-6); };
-    return {pixels(width) * twipsPerPixelX(), pixels(height) * twipsPerPixelY()};
+    return {pixels(width) * twipsX, pixels(height) * twipsY};
+}
+} // namespace
+
+QSizeF measureCaption(const QString &caption, const QFont &font)
+{
+    // Measured against the screen, whose resolution also gives the twips per pixel.
+    return measureLines(caption, QFontMetricsF(font), twipsPerPixelX(), twipsPerPixelY());
+}
+
+TextMeasure::TextMeasure(double dotsPerInch)
+    : m_dpi(dotsPerInch >= 1 ? dotsPerInch : DefaultDpi), m_device(1, 1, QImage::Format_Mono)
+{
+    // Fonts take a device's resolution in whole dots per inch, from its dots per metre.
+    const int perMetre = int(std::lround(m_dpi / 0.0254));
+    m_device.setDotsPerMeterX(perMetre);
+    m_device.setDotsPerMeterY(perMetre);
+}
+
+TextMeasure TextMeasure::ofScreen()
+{
+    return TextMeasure(1440.0 / twipsPerPixelY());
+}
+
+QSizeF TextMeasure::caption(const QString &caption, const QFont &font) const
+{
+    return measureLines(caption, QFontMetricsF(font, &m_device), twipsPerPixel(),
+                        twipsPerPixel());
 }
 
 } // namespace vx

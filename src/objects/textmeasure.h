@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QFont>
+#include <QImage>
 #include <QSizeF>
 #include <QString>
 
@@ -31,5 +32,27 @@ QString drawnFamily(const QString &name);
 // of several lines (split at CR LF, CR or LF) is as wide as its widest line and as high as
 // its lines together; both are whole screen pixels.
 QSizeF measureCaption(const QString &caption, const QFont &font);
+
+// A resolution to lay text out at, and measuring with it alone: the window's thread makes
+// one when a job or a check is planned and hands it on, so that no other thread asks the
+// screen, which may be added, removed or rescaled meanwhile. A value; copies may measure
+// on several threads at once.
+class TextMeasure
+{
+public:
+    explicit TextMeasure(double dotsPerInch = 96);
+    // The resolution the window measures with now: the one it chose, else the primary
+    // screen's. On the window's thread only.
+    static TextMeasure ofScreen();
+
+    double dotsPerInch() const { return m_dpi; }
+    double twipsPerPixel() const { return 1440.0 / m_dpi; }
+    // As measureCaption, at this resolution.
+    QSizeF caption(const QString &caption, const QFont &font) const;
+
+private:
+    double m_dpi;
+    QImage m_device; // a pixel at the resolution: fonts are laid out for it
+};
 
 } // namespace vx

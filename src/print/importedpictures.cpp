@@ -65,7 +65,8 @@ const ImageComponent &ImportedPictures::picture(const QString &reference,
         picture.load(path);
         if (picture.ErrCode() != ImageComponent::NoError)
             picture.load(QString()); // no such file or no picture: the position shows nothing
-        found = m_loaded.insert(path, picture);
+        // Kept as a plain value: the job that loaded it is not the thread that deletes it.
+        found = m_loaded.insert(path, picture.detached());
     }
     if (missing)
         *missing = !path.isEmpty() && !found->hasPicture();

@@ -16,6 +16,7 @@
 #include "print/textrenderers.h"
 
 #include <QPainter>
+#include <QThread>
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -358,6 +359,8 @@ bool PrintJob::plan(PrintControls &controls, PageTarget &target)
     m_progressShown = true;
 
     m_form = FormSnapshot(m_document);
+    // Taken here, on the window's thread: rendering never asks the screen.
+    m_state.Measure = m_measure ? *m_measure : TextMeasure::ofScreen();
     m_pictures = ImportedPictures(pictureFolders(controls.Filepanel, m_document.fileName()));
     m_missingPictures.clear();
     m_missingPicture.clear();
@@ -368,6 +371,8 @@ bool PrintJob::plan(PrintControls &controls, PageTarget &target)
         return false;
     }
     m_controls = controls;
+    // The thread that renders takes the open import file over.
+    m_checked->source.moveToThread(nullptr);
     return true;
 }
 
@@ -380,12 +385,18 @@ PrintOutcome PrintJob::render(PageTarget &target)
 {
     if (!m_checked)
         return PrintOutcome::Refused; // nothing planned
+    // What this thread makes to render with is deleted here, on it: the pictures'
+    // renderers, and the import file, which plan() let go of for this thread to take.
+    VectorRenderers renderers;
+    m_state.Renderers = &renderers;
+    m_checked->source.moveToThread(QThread::currentThread());
     struct Running
     {
         PrintJob &job;
         ~Running()
         {
             job.m_checked.reset();
+            job.m_state.Renderers = nullptr;
             job.m_running = false;
         }
     } running{*this};

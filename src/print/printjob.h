@@ -146,6 +146,8 @@ public:
     void setBarcodeSize(qint16 size) { m_state.BarcodeSize = size; }
     // The screen's twips per pixel, rounded; line widths count in screen pixels.
     void setTwipsPerPixel(int twips) { m_state.TwipsPerPixel = twips; }
+    // How the job measures texts; without one, plan() takes the window's resolution.
+    void setTextMeasure(const TextMeasure &measure) { m_measure = measure; }
 
     // Plans the job on the prompts' thread: every check and question, a copy of the form
     // and the target's own questions (a file's name). False when it was refused (having
@@ -226,6 +228,7 @@ private:
     QList<qint64> m_missingPictures;    // records whose picture field names no readable one
     QString m_missingPicture;           // the first such picture's name
     std::unique_ptr<Checked> m_checked;
+    std::optional<TextMeasure> m_measure; // as given; the job's own is in m_state
     PrintControls m_controls;
     PrintJobState m_state;
     std::atomic_bool m_stop = false;

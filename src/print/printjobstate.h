@@ -3,6 +3,8 @@
 
 #include "format/sheetformat.h"
 #include "merge/importrecords.h"
+#include "objects/imagecomponent.h"
+#include "objects/textmeasure.h"
 
 #include <QColor>
 #include <QStringList>
@@ -31,6 +33,12 @@ struct PrintJobState
     double PageHeight = 15840;  // the paper's height, twips
     double TwipsPerDot = 1.2;   // one printer dot, twips (1200 dots per inch)
     int TwipsPerPixel = 15;     // the screen's twips per pixel, rounded: line widths count in pixels
+    // How texts are measured (fitting a rotated text's box, a text too wide for its
+    // label): taken from the window when the job was planned, never from the screen.
+    TextMeasure Measure;
+    // The rendering thread's own renderers of vector pictures while a job renders; none
+    // draws each picture with a renderer of its own.
+    VectorRenderers *Renderers = nullptr;
     qint16 BarcodeSize = 100;
     // The printer's drawing colour: the text colour set last; crop marks take it.
     QColor DrawColor = Qt::black;

@@ -48,6 +48,7 @@ FormImports formImports(const FormDocument &document)
 {
     FormImports imports;
     imports.pictures = pictureFolders({}, document.fileName());
+    imports.measure = TextMeasure::ofScreen(); // read here, on the window's thread
     auto use = [&imports](ImportObject object, const QString &text) {
         object.references = fieldReferences(text);
         for (const FieldReference &r : std::as_const(object.references))
@@ -133,7 +134,7 @@ QList<RecordFinding> checkRecord(const FormImports &imports, const ImportRecord 
         }
         if (o.kind == ImportObject::Rotated) {
             const QString text = rotatedTextPrintText(o.caption, record.fields, 0, {}, names);
-            if (measureCaption(text, o.font).width() > o.room)
+            if (imports.measure.caption(text, o.font).width() > o.room)
                 add(QStringLiteral("Texts wider than their label"), quoted(text.trimmed()));
             continue;
         }
@@ -162,7 +163,7 @@ QList<RecordFinding> checkRecord(const FormImports &imports, const ImportRecord 
             if (digits != 5 && digits != 9 && digits != 11)
                 add(QStringLiteral("PostNET texts without 5, 9 or 11 digits (no bars print)"),
                     quoted(text));
-        } else if (o.left + measureCaption(text, o.font).width() > labelWidth) {
+        } else if (o.left + imports.measure.caption(text, o.font).width() > labelWidth) {
             add(QStringLiteral("Texts wider than their label"), quoted(text));
         }
     }

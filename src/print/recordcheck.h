@@ -8,6 +8,7 @@
 #include "merge/captionforms.h"
 #include "merge/importsource.h"
 #include "objects/objectkinds.h"
+#include "objects/textmeasure.h"
 #include "print/importedpictures.h"
 
 #include <QFont>
@@ -49,6 +50,9 @@ struct FormImports
     // Where the pictures that picture fields name are looked for: the form's folder is
     // set from the form; the data file's folder by whoever reads the data.
     PictureFolders pictures;
+    // How texts are measured: the window's resolution when the form was read, so that a
+    // check on another thread never asks the screen.
+    TextMeasure measure;
 };
 
 // The objects of the form that take import fields, the references they use, and the

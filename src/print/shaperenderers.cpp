@@ -69,8 +69,10 @@ void PrintImage(QPainter &painter, const ImageObject &image, const ImageComponen
                 const PrintJobState &state)
 {
     const LabelPosition at = labelPosition(p, state);
-    picture.draw(painter, QRectF(double(at.x0) + image.Left, double(at.y0) + image.Top, image.Width,
-                                 image.Height));
+    picture.draw(painter,
+                 QRectF(double(at.x0) + image.Left, double(at.y0) + image.Top, image.Width,
+                        image.Height),
+                 state.Renderers);
 }
 
 void DrawCropMarks(QPainter &painter, int p, const PrintJobState &state)

@@ -123,7 +123,7 @@ void PrintTextObject(QPainter &painter, const TextLabel &object, int p, PrintJob
         // A text that changes from label to label may outgrow its label, as Check Data
         // measures it; a caption of the form's own is seen as it is while designing.
         if (textCaptionForm(object.Caption).kind != CaptionKind::Plain
-            && object.Left + measureCaption(text, font).width() > state.Format.LabelWidth)
+            && object.Left + state.Measure.caption(text, font).width() > state.Format.LabelWidth)
             state.TextTooWide = true;
         painter.save();
         painter.setFont(printerFont(font, painter.device()));
@@ -150,7 +150,7 @@ void PrintRotatedTextObject(QPainter &painter, const RotatedTextObject &object, 
     if (form.kind != CaptionKind::Plain) {
         printed.Control.Caption = text;
         const float measure =
-            float(measureCaption(text, printed.Control.font()).width() + RotatedMargin);
+            float(state.Measure.caption(text, printed.Control.font()).width() + RotatedMargin);
         const qint32 angle = printed.Control.Angle;
         if (angle == 90 || angle == 270) {
             printed.Height = measure;
@@ -170,7 +170,7 @@ void PrintRotatedTextObject(QPainter &painter, const RotatedTextObject &object, 
     // box starts at the box's start along the reading direction and is cut at its end.
     painter.save();
     painter.setClipRect(box, Qt::IntersectClip);
-    const double length = measureCaption(text, printed.Control.font()).width();
+    const double length = state.Measure.caption(text, printed.Control.font()).width();
     printed.Control.draw(painter, startAligned(box, length, printed.Control.Angle));
     painter.restore();
 }
