@@ -2,7 +2,6 @@
 #include "app/formeditor.h"
 
 #include "common/prompts.h"
-#include "format/designsurface.h"
 #include "format/formtemplate.h"
 #include "format/gridmenu.h"
 #include "format/labelproduct.h"
@@ -11,10 +10,11 @@
 #include "format/scrollrange.h"
 #include "format/standardformats.h"
 #include "formfile/filecommands.h"
+#include "objects/designsurface.h"
 #include "objects/edithistory.h"
 #include "objects/formdocument.h"
-#include "objects/viewstate.h"
 #include "objects/textmeasure.h"
+#include "objects/viewstate.h"
 #include "panels/panelcontext.h"
 
 #include <QGuiApplication>

@@ -1,10 +1,10 @@
 // The bar code registry: tags, rules and encoders of every kind.
 #include "barcodes/symbology.h"
 
+#include "barcodes/code39.h"
+#include "barcodes/postnet.h"
 #include "barcodes/zintencoder.h"
 #include "common/textcodec.h"
-#include "print/code39.h"
-#include "print/postnet.h"
 
 #include <zint.h>
 

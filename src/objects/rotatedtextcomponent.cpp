@@ -1,7 +1,7 @@
 // The rotated text control.
 #include "objects/rotatedtextcomponent.h"
 
-#include "common/prompts.h"
+#include "common/colours.h"
 #include "objects/textmeasure.h"
 
 #include <QPaintDevice>

@@ -1,12 +1,12 @@
 // The items that show layout objects on the design surface.
 #include "objects/surfaceitems.h"
 
-#include "common/prompts.h"
+#include "common/colours.h"
+#include "objects/codepreview.h"
 #include "objects/formdocument.h"
 #include "objects/objectlayer.h"
 #include "objects/strokestyles.h"
 #include "objects/textmeasure.h"
-#include "print/symbolpainter.h"
 
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>

@@ -2,7 +2,7 @@
 #include "panels/textpanelcontroller.h"
 
 #include "barcodes/symbology.h"
-#include "barcodes/vcard.h"
+#include "merge/vcard.h"
 #include "objects/edithistory.h"
 #include "objects/formdocument.h"
 #include "objects/recordedit.h"

@@ -1,5 +1,5 @@
 // The sheet picture of the Format Control window.
-#include "format/formatpicture.h"
+#include "formatcontrol/formatpicture.h"
 
 #include "format/formatfields.h"
 

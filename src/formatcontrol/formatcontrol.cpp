@@ -1,9 +1,9 @@
 // The Format Control window: its controls, the field keys and focus colours, activation
 // and the unit options.
-#include "format/formatcontrol.h"
+#include "formatcontrol/formatcontrol.h"
 
-#include "format/formatcommands.h"
-#include "format/formatpicture.h"
+#include "formatcontrol/formatcommands.h"
+#include "formatcontrol/formatpicture.h"
 #include "objects/formdocument.h"
 #include "shell/shortcuts.h"
 
