@@ -96,6 +96,8 @@ FormEditor::FormEditor(FormDocument *document, const AppSettings &settings, Prom
 void FormEditor::layOut()
 {
     const double tpp = m_screen.twipsPerPixel();
+    // Rounded in single precision, as this layout always was: where a length comes to a
+    // half pixel, double precision can fall just short of it and round the other way.
     const auto px = [tpp](double twips) { return int(roundf(float(twips / tpp))); };
     const QSize screen = m_screen.screenPixels;
     // The window's outer width is the screen's, so its frame does not push the tool bar off.

@@ -5,6 +5,7 @@
 #include "barcodes/postnet.h"
 #include "barcodes/zintencoder.h"
 #include "common/textcodec.h"
+#include "common/units.h"
 
 #include <zint.h>
 
@@ -172,15 +173,15 @@ bool barsStretch(SymbolId id)
 }
 
 // The narrowest module a printer still prints: one dot at 300 dots per inch.
-constexpr qreal SmallestModule = 1440.0 / 300.0;
+constexpr qreal SmallestModule = twipsPerDot(300);
 
 QString tooSmall(qreal module)
 {
     return QStringLiteral("The data is too long for the box: its modules would be %1 mm wide, "
                           "below the %2 mm a printer prints; make the box larger or the data "
                           "shorter")
-        .arg(module * 25.4 / 1440, 0, 'f', 3)
-        .arg(SmallestModule * 25.4 / 1440, 0, 'f', 3);
+        .arg(module * MillimetresPerInch / TwipsPerInch, 0, 'f', 3)
+        .arg(SmallestModule * MillimetresPerInch / TwipsPerInch, 0, 'f', 3);
 }
 
 SymbolDrawing placed(const SymbolDrawing &from, qreal sx, qreal sy, QPointF at)

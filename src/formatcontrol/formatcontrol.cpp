@@ -2,6 +2,7 @@
 // and the unit options.
 #include "formatcontrol/formatcontrol.h"
 
+#include "common/units.h"
 #include "formatcontrol/formatcommands.h"
 #include "formatcontrol/formatpicture.h"
 #include "objects/formdocument.h"
@@ -62,11 +63,11 @@ FormatControl::FormatControl(FormatCommands *commands, QWidget *parent)
 
 void FormatControl::buildControls()
 {
-    const auto px = [this](int twips) { return int(std::lround(twips / m_tpp)); };
     const auto place = [&](QWidget *w, int left, int top, int width, int height) {
-        w->setGeometry(px(left), px(top), px(width), px(height));
+        w->setGeometry(twipsToPixels(left, m_tpp), twipsToPixels(top, m_tpp),
+                       twipsToPixels(width, m_tpp), twipsToPixels(height, m_tpp));
     };
-    setFixedSize(px(7980), px(3930));
+    setFixedSize(twipsToPixels(7980, m_tpp), twipsToPixels(3930, m_tpp));
 
     auto *standard = new QGroupBox(QStringLiteral("Standard"), this);
     place(standard, 180, 60, 2880, 660);

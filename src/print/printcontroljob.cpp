@@ -2,17 +2,18 @@
 // and the printer dialog.
 #include "print/printcontrol.h"
 
-#include "common/outputfile.h"
 #include "common/dialogfolders.h"
+#include "common/outputfile.h"
 #include "common/prompts.h"
+#include "common/units.h"
 #include "objects/formdocument.h"
 #include "objects/textmeasure.h"
 #include "print/calibrationdialog.h"
 #include "print/jobinputs.h"
 #include "print/pdfpagetarget.h"
-#include "print/printercalibration.h"
 #include "print/picturepagetarget.h"
 #include "print/previewdialog.h"
+#include "print/printercalibration.h"
 #include "print/printerpagetarget.h"
 
 #include <QComboBox>
@@ -229,8 +230,9 @@ void Printing::printPreview()
         m_printer.setOutputFormat(QPrinter::PdfFormat); // what the PDF file would hold
     applyJobPaper();
     // Pages are rendered as far as the user looks, a few ahead.
-    PicturePageTarget target(m_printer.pageLayout().fullRect(QPageLayout::Point).size() * 20.0,
-                             std::max(1, m_printer.resolution()));
+    PicturePageTarget target(
+        pointsToTwips(m_printer.pageLayout().fullRect(QPageLayout::Point).size()),
+        std::max(1, m_printer.resolution()));
     PreviewDialog dialog(target.pageSize(), this);
     target.setPageSink([&dialog](int, const QPicture &page) {
         QMetaObject::invokeMethod(&dialog, [&dialog, page] { dialog.addPage(page); },
