@@ -1,7 +1,7 @@
 // Fuzzes the bar code tags and data. The input is a tag, a NUL, then the data (UTF-8); the
 // data is checked and encoded into a box sized from the input's length.
 #include "barcodes/symbology.h"
-#include "barcodes/vcard.h"
+#include "merge/vcard.h"
 #include "fuzzsupport.h"
 
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // Benchmark: a letter-size card with 1,000 objects (texts, rectangles and lines) on the
 // design surface; each zoom step is set and the surface painted at once. Prints the time
 // of each step's redraw and the slowest.
-#include "format/designsurface.h"
+#include "objects/designsurface.h"
 #include "objects/formdocument.h"
 #include "objects/objectlayer.h"
 #include "objects/recordedit.h"

@@ -2,7 +2,6 @@
 #include "app/formeditor.h"
 
 #include "common/prompts.h"
-#include "format/designsurface.h"
 #include "format/formtemplate.h"
 #include "format/gridmenu.h"
 #include "format/labelproduct.h"
@@ -11,10 +10,11 @@
 #include "format/scrollrange.h"
 #include "format/standardformats.h"
 #include "formfile/filecommands.h"
+#include "objects/designsurface.h"
 #include "objects/edithistory.h"
 #include "objects/formdocument.h"
-#include "objects/viewstate.h"
 #include "objects/textmeasure.h"
+#include "objects/viewstate.h"
 #include "panels/panelcontext.h"
 
 #include <QGuiApplication>
@@ -100,6 +100,8 @@ FormEditor::FormEditor(FormDocument *document, const AppSettings &settings, Prom
 void FormEditor::layOut()
 {
     const double tpp = m_screen.twipsPerPixel();
+    // Rounded in single precision, as this layout always was: where a length comes to a
+    // half pixel, double precision can fall just short of it and round the other way.
     const auto px = [tpp](double twips) { return int(roundf(float(twips / tpp))); };
     const QSize screen = m_screen.screenPixels;
     // The window's outer width is the screen's, so its frame does not push the tool bar off.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/appsettings.h"
+#include "common/units.h"
 #include "format/labelproduct.h"
 #include "shell/childwindow.h"
 #include "shell/formview.h"
@@ -60,7 +61,7 @@ struct ScreenEnvironment
     bool usMeasurement = true; // the user's measurement system is the US one
     int frameWidth = 0;        // pixels the child window's frame takes, both sides together
     static ScreenEnvironment fromSystem();
-    double twipsPerPixel() const { return 1440.0 / dotsPerInch; }
+    double twipsPerPixel() const { return twipsPerDot(dotsPerInch); }
 };
 
 // The composition root of the editing window: it builds the surface, the panels, the menus

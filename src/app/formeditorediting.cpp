@@ -2,25 +2,26 @@
 // the Edit menu, the commands and dragging, and what activation and clearing do.
 #include "app/formeditor.h"
 
+#include "common/units.h"
 #include "editing/arrangecommands.h"
+#include "editing/creatingcommands.h"
 #include "editing/datapreview.h"
 #include "editing/dragdrop.h"
 #include "editing/editmenu.h"
 #include "editing/editorcontext.h"
-#include "editing/objectcommands.h"
 #include "editing/handleresizing.h"
 #include "editing/keyboardcommands.h"
 #include "editing/markerdragging.h"
-#include "format/designsurface.h"
-#include "format/formatcommands.h"
+#include "editing/objectcommands.h"
+#include "editing/removingcommand.h"
+#include "formatcontrol/formatcommands.h"
 #include "formfile/filecommands.h"
 #include "merge/formdatafile.h"
-#include "editing/creatingcommands.h"
+#include "objects/designsurface.h"
 #include "objects/edithistory.h"
 #include "objects/formdocument.h"
 #include "objects/objectlayer.h"
 #include "objects/objectoperations.h"
-#include "editing/removingcommand.h"
 #include "objects/selection.h"
 #include "objects/toolbar.h"
 #include "objects/viewstate.h"
@@ -45,9 +46,10 @@ void FormEditor::buildEditing()
     m_layer = new ObjectLayer(m_document, scene, m_view, this);
     m_selection = new Selection(m_document, m_view, scene, this);
     const double tpp = m_screen.twipsPerPixel();
-    const auto px = [tpp](double twips) { return int(std::lround(twips / tpp)); };
-    const int left = m_screen.screenPixels.width() - m_screen.frameWidth - px(2835 + 240);
-    const QRect panelPlace(left, px(636), px(2835), px(5295));
+    const int left =
+        m_screen.screenPixels.width() - m_screen.frameWidth - twipsToPixels(2835 + 240, tpp);
+    const QRect panelPlace(left, twipsToPixels(636, tpp), twipsToPixels(2835, tpp),
+                           twipsToPixels(5295, tpp));
     m_dialogs = std::make_unique<DialogMemory>(m_settings);
     m_dataFile = new FormDataFile(m_settings.DataFilesFile, this);
     m_dataFile->openForm(m_document->fileName());

@@ -2,6 +2,7 @@
 // the property panels stand where the instructions are.
 #include "app/formeditor.h"
 
+#include "common/units.h"
 #include "objects/toolbar.h"
 
 #include <QKeyEvent>
@@ -61,11 +62,11 @@ QFont panelFont(double points)
 void FormEditor::buildPanels()
 {
     const double tpp = m_screen.twipsPerPixel();
-    const auto px = [tpp](double twips) { return int(std::lround(twips / tpp)); };
-    const int panelWidth = px(2835);
-    const int panelHeight = px(5295);
-    const int left = m_screen.screenPixels.width() - m_screen.frameWidth - px(2835 + 240);
-    const int top = px(636);
+    const int panelWidth = twipsToPixels(2835, tpp);
+    const int panelHeight = twipsToPixels(5295, tpp);
+    const int left =
+        m_screen.screenPixels.width() - m_screen.frameWidth - twipsToPixels(2835 + 240, tpp);
+    const int top = twipsToPixels(636, tpp);
 
     m_basePanel = new QWidget(this);
     m_basePanel->setObjectName(QStringLiteral("Basepanel"));
@@ -86,14 +87,16 @@ void FormEditor::buildPanels()
     m_commentBox->setWordWrap(true);
     m_commentBox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_commentBox->setFont(panelFont(8.25));
-    m_commentBox->setGeometry(left, top + px(5295 + 60), panelWidth, px(855));
+    m_commentBox->setGeometry(left, top + twipsToPixels(5295 + 60, tpp), panelWidth,
+                              twipsToPixels(855, tpp));
 
     m_zoomLabel = new QLabel(QStringLiteral("100%"), this);
     m_zoomLabel->setObjectName(QStringLiteral("Zoomfactor"));
     m_zoomLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
     m_zoomLabel->setFont(panelFont(8.25));
     m_zoomLabel->setToolTip(QStringLiteral("Zoom (Tools menu, or Ctrl and the mouse wheel)"));
-    m_zoomLabel->setGeometry(left, top + px(5295 + 60 + 855 + 30), panelWidth, px(255));
+    m_zoomLabel->setGeometry(left, top + twipsToPixels(5295 + 60 + 855 + 30, tpp), panelWidth,
+                             twipsToPixels(255, tpp));
 
     m_toolBar = new ToolBarRow(this, left, tpp);
 

@@ -3,7 +3,7 @@
 #include "app/formeditor.h"
 
 #include "editing/datapreview.h"
-#include "format/designsurface.h"
+#include "objects/designsurface.h"
 #include "objects/viewstate.h"
 
 #include <QLabel>

@@ -1,10 +1,11 @@
 // The bar code registry: tags, rules and encoders of every kind.
 #include "barcodes/symbology.h"
 
+#include "barcodes/code39.h"
+#include "barcodes/postnet.h"
 #include "barcodes/zintencoder.h"
 #include "common/textcodec.h"
-#include "print/code39.h"
-#include "print/postnet.h"
+#include "common/units.h"
 
 #include <zint.h>
 
@@ -23,23 +24,24 @@ const QList<Symbology> &registry()
         {SymbolId::PostNet, L("postnet"), L("PostNET"), L("&PostNET Code"), false, true, false,
          false, L("Postnet"), 2880, 240},
         {SymbolId::QrCode, L("qrcode"), L("QR Code"), L("&QR Code"), true, false, true, false,
-         L("https://example.com"), 1440, 1440},
+         L("https://example.com"), 1440, 1440, /*correctionLevels*/ L("LMQH"), /*gs1Mode*/ false,
+         /*contactCard*/ true},
         {SymbolId::DataMatrix, L("datamatrix"), L("Data Matrix"), L("&Data Matrix"), true, false,
-         true, false, L("DATA MATRIX"), 1080, 1080},
+         true, false, L("DATA MATRIX"), 1080, 1080, /*correctionLevels*/ {}, /*gs1Mode*/ true},
         {SymbolId::Code128, L("code128"), L("Code 128"), L("Code &128"), true, false, false, true,
          L("CODE 128"), 2880, 720},
         {SymbolId::Gs1_128, L("gs1-128"), L("GS1-128"), L("&GS1-128"), true, false, false, true,
          L("(01)09501101530003(17)260101"), 4320, 900},
         {SymbolId::Ean13, L("ean13"), L("EAN-13"), L("EAN-1&3"), true, false, false, true,
          L("501234567890"), 2160, 1200},
-        {SymbolId::Ean8, L("ean8"), L("EAN-8"), L("EAN-&8"), true, false, false, true,
-         L("9638507"), 1560, 1000},
+        {SymbolId::Ean8, L("ean8"), L("EAN-8"), L("EAN-&8"), true, false, false, true, L("9638507"),
+         1560, 1000},
         {SymbolId::UpcA, L("upca"), L("UPC-A"), L("&UPC-A"), true, false, false, true,
          L("01234567890"), 2160, 1200},
         {SymbolId::Pdf417, L("pdf417"), L("PDF417"), L("&PDF417"), true, false, false, false,
          L("PDF417"), 2880, 720},
-        {SymbolId::IntelligentMail, L("imb"), L("Intelligent Mail"), L("&Intelligent Mail"),
-         false, false, false, false, L("01234567094987654321-01234567891"), 4320, 240},
+        {SymbolId::IntelligentMail, L("imb"), L("Intelligent Mail"), L("&Intelligent Mail"), false,
+         false, false, false, L("01234567094987654321-01234567891"), 4320, 240},
     };
     return all;
 }
@@ -172,15 +174,15 @@ bool barsStretch(SymbolId id)
 }
 
 // The narrowest module a printer still prints: one dot at 300 dots per inch.
-constexpr qreal SmallestModule = 1440.0 / 300.0;
+constexpr qreal SmallestModule = twipsPerDot(300);
 
 QString tooSmall(qreal module)
 {
     return QStringLiteral("The data is too long for the box: its modules would be %1 mm wide, "
                           "below the %2 mm a printer prints; make the box larger or the data "
                           "shorter")
-        .arg(module * 25.4 / 1440, 0, 'f', 3)
-        .arg(SmallestModule * 25.4 / 1440, 0, 'f', 3);
+        .arg(module * MillimetresPerInch / TwipsPerInch, 0, 'f', 3)
+        .arg(SmallestModule * MillimetresPerInch / TwipsPerInch, 0, 'f', 3);
 }
 
 SymbolDrawing placed(const SymbolDrawing &from, qreal sx, qreal sy, QPointF at)
@@ -236,9 +238,9 @@ SymbolDrawing zintDrawing(const SymbolTag &tag, const QString &text, QSizeF box)
 QString SymbolTag::text() const
 {
     QStringList parts;
-    if (kind->id == SymbolId::QrCode)
+    if (kind->choosesCorrection())
         parts.append(QString(QLatin1Char(options.errorCorrection)));
-    if (kind->id == SymbolId::DataMatrix && options.gs1)
+    if (kind->gs1Mode && options.gs1)
         parts.append(QStringLiteral("gs1"));
     if (kind->readableLine && options.readableLine)
         parts.append(QStringLiteral("text"));
@@ -277,11 +279,10 @@ std::optional<SymbolTag> readSymbolTag(QStringView tag)
         return std::nullopt; // Code 39 and PostNET take no options
     bool level = false;
     for (const QStringView option : tag.mid(colon + 1).split(u',')) {
-        if (found->id == SymbolId::QrCode && option.size() == 1 &&
-            QStringView(u"LMQH").contains(option.at(0)) && !level) {
+        if (option.size() == 1 && found->correctionLevels.contains(option.at(0)) && !level) {
             read.options.errorCorrection = char(option.at(0).unicode());
             level = true;
-        } else if (found->id == SymbolId::DataMatrix && option == u"gs1" && !read.options.gs1) {
+        } else if (found->gs1Mode && option == u"gs1" && !read.options.gs1) {
             read.options.gs1 = true;
         } else if (found->readableLine && option == u"text" && !read.options.readableLine) {
             read.options.readableLine = true;

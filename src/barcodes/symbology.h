@@ -41,6 +41,13 @@ struct Symbology
     QLatin1String startCaption; // data a new object starts with
     float startWidth;
     float startHeight;
+    // The error-correction levels an option chooses from, lowest first ("LMQH"); empty for
+    // a code whose level is not chosen.
+    QLatin1String correctionLevels = {};
+    bool gs1Mode = false;     // ":gs1" reads the data as GS1 element strings
+    bool contactCard = false; // the data may be a contact card (vCard)
+
+    bool choosesCorrection() const { return !correctionLevels.isEmpty(); }
 };
 
 // The options a tag gives after its colon.

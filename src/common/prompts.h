@@ -2,7 +2,6 @@
 // so commands can be driven by a script in tests and by plain text in batch runs.
 #pragma once
 
-#include <QColor>
 #include <QFont>
 #include <QString>
 #include <QStringList>
@@ -75,9 +74,5 @@ public:
     // The dialog filter in Qt's notation ("Forms (*.frm)").
     static QString qtFilter(const QString &classicFilter);
 };
-
-// Colours as the layout stores them (0x00BBGGRR) and as Qt paints them.
-QColor toQColor(quint32 bgr);
-quint32 fromQColor(const QColor &color);
 
 } // namespace vx

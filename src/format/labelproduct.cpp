@@ -2,6 +2,7 @@
 #include "format/labelproduct.h"
 
 #include "common/numbers.h"
+#include "common/units.h"
 
 #include <QRegularExpression>
 #include <cmath>
@@ -174,7 +175,7 @@ QPageSize productPaper(const LabelProduct &product)
     if (product.paper.isEmpty())
         return {};
     // Points are twentieths of twips exactly; a standard paper is found by its size.
-    return QPageSize(product.paper / 20.0, QPageSize::Point, product.paperName,
+    return QPageSize(twipsToPoints(product.paper), QPageSize::Point, product.paperName,
                      QPageSize::FuzzyMatch);
 }
 
@@ -290,7 +291,7 @@ std::optional<double> productLength(QStringView text, QStringView defaultUnit)
     if (unit.isEmpty())
         unit = defaultUnit;
     if (unit == u"pt")
-        return number * 20;
+        return pointsToTwips(number);
     if (unit == u"in")
         return number * TwipsPerInch;
     if (unit == u"mm")

@@ -18,7 +18,7 @@ namespace vx {
 
 // Product lengths are true twips: 1440 to the inch and 1440 / 25.4 to the millimetre, so
 // that a label prints where its maker measured it.
-inline constexpr double ProductTwipsPerMillimetre = 1440.0 / 25.4;
+inline constexpr double ProductTwipsPerMillimetre = TrueTwipsPerMillimetre;
 
 enum class LabelShape { Rectangle, Round, Ellipse, Cd };
 

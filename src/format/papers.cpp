@@ -1,5 +1,7 @@
 #include "format/papers.h"
 
+#include "common/units.h"
+
 namespace vx {
 
 QPageSize paperByName(const QString &name)
@@ -23,10 +25,14 @@ QSizeF paperTwips(const QPageSize &paper)
     // From the size as the paper is defined, so Letter is 12240 x 15840 exactly.
     const QSizeF size = paper.definitionSize();
     switch (paper.definitionUnits()) {
-    case QPageSize::Millimeter: return size * (1440.0 / 25.4);
-    case QPageSize::Inch: return size * 1440.0;
-    case QPageSize::Point: return size * 20.0;
-    default: return paper.size(QPageSize::Inch) * 1440.0;
+    case QPageSize::Millimeter:
+        return size * TrueTwipsPerMillimetre;
+    case QPageSize::Inch:
+        return size * TwipsPerInch;
+    case QPageSize::Point:
+        return pointsToTwips(size);
+    default:
+        return paper.size(QPageSize::Inch) * TwipsPerInch;
     }
 }
 

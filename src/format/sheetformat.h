@@ -2,17 +2,13 @@
 #pragma once
 
 #include "common/numbers.h"
+#include "common/units.h"
 
 #include <QString>
 #include <QtGlobal>
 #include <cmath>
 
 namespace vx {
-
-inline constexpr double TwipsPerInch = 1440.0;
-// The program counts an inch as 25 mm: 57.6 twips to the millimetre, 576 to the centimetre.
-inline constexpr double TwipsPerMillimetre = 57.6;
-inline constexpr double TwipsPerCentimetre = 576.0;
 
 // A length for a message in the format's unit: "0.75 in" to the hundredth of an inch,
 // "12.7 mm" to the tenth of a millimetre.

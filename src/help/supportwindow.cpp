@@ -1,6 +1,7 @@
 // The Technical Support window.
 #include "help/supportwindow.h"
 
+#include "common/units.h"
 #include "objects/textmeasure.h"
 
 #include <QGuiApplication>
@@ -13,24 +14,19 @@
 
 namespace vx {
 
-namespace {
-int pixels(double twips)
-{
-    return int(std::lround(twips / twipsPerPixelX()));
-}
-} // namespace
-
 SupportWindow::SupportWindow(QWidget *parent) : QWidget(parent)
 {
+    const double tpp = twipsPerPixelX();
     setObjectName(QStringLiteral("Support"));
     setWindowTitle(QStringLiteral("Technical Support"));
     setAttribute(Qt::WA_DeleteOnClose);
     setAutoFillBackground(true);
-    setFixedSize(pixels(8580), pixels(4515));
+    setFixedSize(twipsToPixels(8580, tpp), twipsToPixels(4515, tpp));
 
     m_label = new QLabel(notice(), this);
     m_label->setObjectName(QStringLiteral("Label1"));
-    m_label->setGeometry(pixels(180), pixels(180), pixels(8235), pixels(3705));
+    m_label->setGeometry(twipsToPixels(180, tpp), twipsToPixels(180, tpp), twipsToPixels(8235, tpp),
+                         twipsToPixels(3705, tpp));
     m_label->setWordWrap(true);
     m_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_label->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -42,7 +38,8 @@ SupportWindow::SupportWindow(QWidget *parent) : QWidget(parent)
 
     m_close = new QPushButton(QStringLiteral("Close"), this);
     m_close->setObjectName(QStringLiteral("Command1"));
-    m_close->setGeometry(pixels(3960), pixels(3870), pixels(915), pixels(405));
+    m_close->setGeometry(twipsToPixels(3960, tpp), twipsToPixels(3870, tpp),
+                         twipsToPixels(915, tpp), twipsToPixels(405, tpp));
     connect(m_close, &QPushButton::clicked, this, [this] {
         if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget()))
             frame->close();

@@ -1,4 +1,4 @@
-// Recognising import and numbering captions and expanding field references.
+// Expanding field references and the text each caption prints at a label.
 #include "merge/captionforms.h"
 
 #include "merge/numbering.h"
@@ -6,29 +6,6 @@
 namespace vx {
 
 namespace {
-
-const QLatin1String ImportMarker("*IMPORT*");
-const QLatin1String NumberingMarker("*NUMBERING*");
-constexpr qsizetype ImportPrefixLength = 8;
-constexpr qsizetype NumberingPrefixLength = 12; // the marker and one blank
-
-bool isBlank(QStringView text)
-{
-    for (QChar c : text)
-        if (c != u' ')
-            return false;
-    return true;
-}
-
-// Outer blanks only: tabs and line breaks belong to the caption.
-QStringView trimBlanks(QStringView text)
-{
-    while (!text.isEmpty() && text.front() == u' ')
-        text = text.mid(1);
-    while (!text.isEmpty() && text.back() == u' ')
-        text.chop(1);
-    return text;
-}
 
 // The field number between the brackets, or nothing when it is not one.
 std::optional<int> fieldNumber(QStringView inside)
@@ -63,28 +40,6 @@ QString printText(const CaptionForm &form, const ImportFields &fields, qint64 co
 }
 
 } // namespace
-
-CaptionForm textCaptionForm(const QString &caption)
-{
-    if (caption.startsWith(ImportMarker, Qt::CaseInsensitive)) {
-        const QString rest = caption.mid(ImportPrefixLength);
-        if (!isBlank(rest))
-            return {CaptionKind::Import, rest};
-    } else if (caption.startsWith(NumberingMarker, Qt::CaseInsensitive)) {
-        return {CaptionKind::Numbering, caption.mid(NumberingPrefixLength)};
-    }
-    return {CaptionKind::Plain, caption};
-}
-
-CaptionForm rotatedCaptionForm(const QString &caption)
-{
-    const QStringView trimmed = trimBlanks(caption);
-    if (caption.contains(ImportMarker, Qt::CaseInsensitive))
-        return {CaptionKind::Import, trimmed.mid(ImportPrefixLength).toString()};
-    if (caption.contains(NumberingMarker, Qt::CaseInsensitive))
-        return {CaptionKind::Numbering, trimmed.mid(NumberingPrefixLength).toString()};
-    return {CaptionKind::Plain, caption};
-}
 
 std::optional<int> namedField(QStringView name, const QStringList &names)
 {

@@ -1,8 +1,8 @@
-// Import and numbering captions of text and rotated text objects, and the text a caption
-// prints at one label.
+// Field references in import captions, and the text a caption prints at one label.
 #pragma once
 
 #include "merge/importrecords.h"
+#include "objects/captionkinds.h"
 #include "objects/textmeasure.h"
 
 #include <QString>
@@ -10,24 +10,6 @@
 #include <functional>
 
 namespace vx {
-
-enum class CaptionKind { Plain, Import, Numbering };
-
-struct CaptionForm
-{
-    CaptionKind kind = CaptionKind::Plain;
-    // Import: the text after the 8-character marker; numbering: the starting value after
-    // the marker and its blank (12 characters); plain: the caption itself.
-    QString rest;
-};
-
-// Text, PostNET and bar code objects: the marker must open the caption, and an import
-// marker needs something other than blanks after it.
-CaptionForm textCaptionForm(const QString &caption);
-
-// Rotated text: the marker may stand anywhere in the caption; the characters are cut
-// from the caption with its outer blanks removed.
-CaptionForm rotatedCaptionForm(const QString &caption);
 
 // Replaces every "[n]" by field n of the record (blanks around n allowed), and "[Name]" by
 // the field that a header line names so (the same name first, else the same name in other

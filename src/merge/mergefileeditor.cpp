@@ -1,6 +1,7 @@
 // The Merge File Editor's controls, menus, grid and edit box.
 #include "merge/mergefileeditor.h"
 
+#include "common/units.h"
 #include "objects/textmeasure.h"
 #include "shell/shortcuts.h"
 
@@ -27,16 +28,6 @@ namespace {
 constexpr double WindowWidth = 11235;
 constexpr double WindowHeight = 5640;
 constexpr double ColumnWidth = 2880;
-
-int pixels(double twips)
-{
-    return int(std::lround(twips / twipsPerPixelX()));
-}
-
-QRect twipsRect(double left, double top, double width, double height)
-{
-    return {pixels(left), pixels(top), pixels(width), pixels(height)};
-}
 
 // Cells keep hard returns as CR LF, as the file holds them; the edit box shows them as
 // its own line breaks.
@@ -70,9 +61,10 @@ QString entryText(const QPlainTextEdit *entry)
 MergeFileEditor::MergeFileEditor(const AppSettings &settings, Prompts *prompts, QWidget *parent)
     : QWidget(parent), m_settings(settings), m_prompts(prompts)
 {
+    const double tpp = twipsPerPixelX();
     setObjectName(QStringLiteral("Editorform"));
     setWindowTitle(QStringLiteral("Merge File Editor"));
-    setFixedSize(pixels(WindowWidth), pixels(WindowHeight));
+    setFixedSize(twipsToPixels(WindowWidth, tpp), twipsToPixels(WindowHeight, tpp));
     applyWindowLook(this);
     setMouseTracking(true);
     buildControls();
@@ -85,18 +77,19 @@ MergeFileEditor::~MergeFileEditor() = default;
 
 void MergeFileEditor::buildControls()
 {
+    const double tpp = twipsPerPixelX();
     m_comment = new QLabel(this);
     m_comment->setObjectName(QStringLiteral("Commentbox"));
-    m_comment->setGeometry(twipsRect(60, 480, 60, 252));
+    m_comment->setGeometry(twipsToPixels(60, 480, 60, 252, tpp));
 
     m_label1 = new QLabel(QStringLiteral("Edit Box (Press Enter + CTRL for hard return)"), this);
     m_label1->setObjectName(QStringLiteral("Label1"));
-    m_label1->move(pixels(120), pixels(240));
+    m_label1->move(twipsToPixels(120, tpp), twipsToPixels(240, tpp));
     m_label1->adjustSize();
 
     m_entry = new QPlainTextEdit(this);
     m_entry->setObjectName(QStringLiteral("Entry"));
-    m_entry->setGeometry(twipsRect(120, 480, 5052, 792));
+    m_entry->setGeometry(twipsToPixels(120, 480, 5052, 792, tpp));
     m_entry->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_entry->setTabChangesFocus(true);
     m_entry->installEventFilter(this);
@@ -105,11 +98,11 @@ void MergeFileEditor::buildControls()
     m_grid = new QTableWidget(0, MergeFields, this);
     m_grid->setObjectName(QStringLiteral("Thegrid"));
     const double gridWidth = WindowWidth - 360;
-    m_grid->setGeometry(twipsRect(120, 1500, gridWidth, 3852));
+    m_grid->setGeometry(twipsToPixels(120, 1500, gridWidth, 3852, tpp));
     QStringList headers;
     for (int column = 0; column < MergeFields; ++column) {
         headers << QStringLiteral("Field ") + QString::number(column + 1);
-        m_grid->setColumnWidth(column, pixels(ColumnWidth));
+        m_grid->setColumnWidth(column, twipsToPixels(ColumnWidth, tpp));
     }
     m_grid->setHorizontalHeaderLabels(headers);
     m_grid->horizontalHeader()->setSectionsClickable(false);
@@ -135,13 +128,13 @@ void MergeFileEditor::buildControls()
     m_close = new QPushButton(QStringLiteral("&Close"), this);
     m_close->setObjectName(QStringLiteral("Closebutton"));
     // Its right edge 360 twips inside the grid's.
-    m_close->setGeometry(twipsRect(120 + gridWidth - 360 - 795, 480, 795, 375));
+    m_close->setGeometry(twipsToPixels(120 + gridWidth - 360 - 795, 480, 795, 375, tpp));
     connect(m_close, &QPushButton::clicked, this, &MergeFileEditor::exitWindow);
 
     m_label2 = new QLabel(
         QStringLiteral("To increase the number of rows, click on the scrollbar down-arrow."), this);
     m_label2->setObjectName(QStringLiteral("Label2"));
-    m_label2->move(pixels(60), pixels(5400));
+    m_label2->move(twipsToPixels(60, tpp), twipsToPixels(5400, tpp));
     m_label2->adjustSize();
 }
 

@@ -2,6 +2,7 @@
 // paper's size for what is printed, so that no length reaches a number a page cannot hold.
 #pragma once
 
+#include "common/units.h"
 #include "objects/objectrecords.h"
 
 namespace vx {
@@ -9,8 +10,6 @@ namespace vx {
 // The longest length an object may have on the card, its places and line ends included:
 // what the design surface can show.
 inline constexpr double MaxCardLength = 32767;
-// Font sizes are points: no taller than the longest length.
-inline constexpr double TwipsPerPoint = 20;
 
 // The value within -limit to limit.
 float boundedLength(double value, double limit);

@@ -3,6 +3,7 @@
 
 #include "barcodes/symbology.h"
 #include "common/numbers.h"
+#include "common/units.h"
 #include "objects/formdocument.h"
 #include "objects/recordedit.h"
 
@@ -225,8 +226,8 @@ void fitImageToPicture(ImageObject &image)
     ImageComponent &c = image.Control;
     c.Property29 = 100;
     const double res = c.resolution() > 0 ? c.resolution() : 400;
-    const double w = c.pixelWidth() * 1440.0 / res;
-    const double h = c.pixelHeight() * 1440.0 / res;
+    const double w = dotsToTwips(c.pixelWidth(), res);
+    const double h = dotsToTwips(c.pixelHeight(), res);
     if (w > 0 && h > 0) {
         if (c.isVector()) {
             image.Width = 720;

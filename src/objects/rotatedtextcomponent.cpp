@@ -1,7 +1,8 @@
 // The rotated text control.
 #include "objects/rotatedtextcomponent.h"
 
-#include "common/prompts.h"
+#include "common/colours.h"
+#include "common/units.h"
 #include "objects/textmeasure.h"
 
 #include <QPaintDevice>
@@ -25,11 +26,9 @@ void RotatedTextComponent::draw(QPainter &painter, const QRectF &box) const
     if (BackStyle == 1)
         painter.fillRect(box, toQColor(BackColor));
 
-    // A point is 20 twips. Qt turns point sizes into logical units with the device's
-    // resolution, so the size is scaled to come out as 20 units per point.
     QFont f = font();
     const int dpi = painter.device() ? painter.device()->logicalDpiY() : 96;
-    f.setPointSizeF(FontSize * 1440.0 / (dpi > 0 ? dpi : 96));
+    f.setPointSizeF(twipsFontPointSize(FontSize, dpi));
     f.setHintingPreference(QFont::PreferNoHinting);
     painter.setFont(f);
     painter.setPen(toQColor(ForeColor));
@@ -52,8 +51,8 @@ void RotatedTextComponent::print(QPainter &painter, const QRectF &pageRect) cons
     painter.save();
     painter.resetTransform();
     const QPaintDevice *device = painter.device();
-    const double sx = device ? device->logicalDpiX() / 1440.0 : 96 / 1440.0;
-    const double sy = device ? device->logicalDpiY() / 1440.0 : 96 / 1440.0;
+    const double sx = dotsPerTwip(device ? device->logicalDpiX() : DefaultDotsPerInch);
+    const double sy = dotsPerTwip(device ? device->logicalDpiY() : DefaultDotsPerInch);
     painter.scale(sx, sy);
     draw(painter, pageRect);
     painter.restore();

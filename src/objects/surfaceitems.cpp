@@ -1,12 +1,13 @@
 // The items that show layout objects on the design surface.
 #include "objects/surfaceitems.h"
 
-#include "common/prompts.h"
+#include "common/colours.h"
+#include "common/units.h"
+#include "objects/codepreview.h"
 #include "objects/formdocument.h"
 #include "objects/objectlayer.h"
 #include "objects/strokestyles.h"
 #include "objects/textmeasure.h"
-#include "print/symbolpainter.h"
 
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
@@ -21,7 +22,7 @@ namespace {
 QFont sceneFont(const QString &name, double points, bool bold, bool italic, bool underline)
 {
     QFont font = objectFont(name, points, bold, italic, underline);
-    font.setPixelSize(qMax(1, int(std::lround(points * 20))));
+    font.setPixelSize(qMax(1, int(std::lround(pointsToTwips(points)))));
     return font;
 }
 

@@ -1,6 +1,8 @@
 // The tool bar and its tip box.
 #include "objects/toolbar.h"
 
+#include "common/units.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -131,17 +133,16 @@ void ToolButton::mouseMoveEvent(QMouseEvent *) { emit hovered(); }
 
 ToolBarRow::ToolBarRow(QWidget *parent, int left, double twipsPerPixel) : QObject(parent)
 {
-    const auto px = [twipsPerPixel](double twips) { return int(std::lround(twips / twipsPerPixel)); };
-    const int width = px(360);
-    const int height = px(330);
+    const int width = twipsToPixels(360, twipsPerPixel);
+    const int height = twipsToPixels(330, twipsPerPixel);
     int x = left;
     for (int i = 0; i < 9; ++i) {
         auto *button = new ToolButton(ToolKind(i), parent);
         // The eight buttons fill the panel column; the QR button stands before the first.
         if (ToolKind(i) == ToolKind::QrCode)
-            button->setGeometry(left - width, px(60), width, height);
+            button->setGeometry(left - width, twipsToPixels(60, twipsPerPixel), width, height);
         else
-            button->setGeometry(x, px(60), width, height);
+            button->setGeometry(x, twipsToPixels(60, twipsPerPixel), width, height);
         x += width;
         m_buttons[i] = button;
         connect(button, &ToolButton::pressed, this, [this] {
@@ -161,8 +162,9 @@ ToolBarRow::ToolBarRow(QWidget *parent, int left, double twipsPerPixel) : QObjec
     QPalette pal = Yellowbox->palette();
     pal.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0x80)); // &H0080FFFF
     Yellowbox->setPalette(pal);
-    m_tipSize = QSize(px(855), px(210));
-    Yellowbox->setGeometry(left, px(420), m_tipSize.width(), m_tipSize.height());
+    m_tipSize = QSize(twipsToPixels(855, twipsPerPixel), twipsToPixels(210, twipsPerPixel));
+    Yellowbox->setGeometry(left, twipsToPixels(420, twipsPerPixel), m_tipSize.width(),
+                           m_tipSize.height());
     Yellowbox->hide();
 
     Timer1.setObjectName(QStringLiteral("Timer1"));

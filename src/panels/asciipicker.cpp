@@ -2,6 +2,7 @@
 #include "panels/asciipicker.h"
 
 #include "common/numbers.h"
+#include "common/units.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -59,7 +60,7 @@ void AsciiPicker::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.scale(1 / m_tpp, 1 / m_tpp);
     QFont font = this->font();
-    font.setPixelSize(int(std::lround(12 * 20))); // 12 points in twips
+    font.setPixelSize(int(pointsToTwips(12)));
     p.setFont(font);
     const double ascent = QFontMetricsF(font).ascent();
     p.setPen(Qt::black);

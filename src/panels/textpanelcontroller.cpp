@@ -2,7 +2,7 @@
 #include "panels/textpanelcontroller.h"
 
 #include "barcodes/symbology.h"
-#include "barcodes/vcard.h"
+#include "merge/vcard.h"
 #include "objects/edithistory.h"
 #include "objects/formdocument.h"
 #include "objects/recordedit.h"
@@ -107,14 +107,15 @@ void TextPanelController::showCodeOptions(const QString &tag)
 {
     TextPanel *tp = m_panel;
     const auto code = readSymbolTag(tag);
-    const bool qr = code && code->kind->id == SymbolId::QrCode;
-    const bool dm = code && code->kind->id == SymbolId::DataMatrix;
+    const bool correction = code && code->kind->choosesCorrection();
+    const bool contact = code && code->kind->contactCard;
+    const bool gs1 = code && code->kind->gs1Mode;
     const bool readable = code && code->kind->readableLine;
-    tp->Codepanel->setVisible(qr || dm || readable);
-    tp->Correctioncombo->setVisible(qr);
-    tp->Contactbutton->setVisible(qr);
+    tp->Codepanel->setVisible(correction || contact || gs1 || readable);
+    tp->Correctioncombo->setVisible(correction);
+    tp->Contactbutton->setVisible(contact);
     tp->Readablecheck->setVisible(readable);
-    tp->Gs1check->setVisible(dm);
+    tp->Gs1check->setVisible(gs1);
     if (!code)
         return;
     tp->Correctioncombo->setCurrentIndex(
@@ -135,7 +136,7 @@ void TextPanelController::onCodeOption()
         if (!code)
             return;
         const QString level = tp->Correctioncombo->currentData().toString();
-        if (code->kind->id == SymbolId::QrCode && level.size() == 1)
+        if (level.size() == 1 && code->kind->correctionLevels.contains(level.at(0)))
             code->options.errorCorrection = char(level.at(0).unicode());
         code->options.readableLine = tp->Readablecheck->isChecked();
         code->options.gs1 = tp->Gs1check->isChecked();

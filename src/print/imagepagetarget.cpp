@@ -1,6 +1,8 @@
 // Pages as pictures.
 #include "print/imagepagetarget.h"
 
+#include "common/units.h"
+
 #include <cmath>
 
 namespace vx {
@@ -15,8 +17,8 @@ bool ImagePageTarget::startPage()
 {
     if (m_painter.isActive())
         m_painter.end();
-    const QSize pixels(int(std::ceil(m_paper.width() * m_dpi / 1440.0)),
-                       int(std::ceil(m_paper.height() * m_dpi / 1440.0)));
+    const QSize pixels(int(std::ceil(twipsToDots(m_paper.width(), m_dpi))),
+                       int(std::ceil(twipsToDots(m_paper.height(), m_dpi))));
     QImage page(pixels, QImage::Format_RGB32);
     // The picture's resolution is the one fonts are sized with.
     const int dotsPerMetre = int(std::lround(m_dpi / 0.0254));

@@ -1,6 +1,7 @@
 // Paper sizes and the twips transform shared by every page target.
 #include "print/pagetarget.h"
 
+#include "common/units.h"
 #include "format/standardformats.h"
 #include "print/labelpositions.h"
 
@@ -13,7 +14,7 @@ void setTwipsTransform(QPainter &painter, double dotsPerInch, const QPointF &off
                        const QPointF &scale)
 {
     painter.resetTransform();
-    painter.scale(dotsPerInch / 1440.0 * scale.x(), dotsPerInch / 1440.0 * scale.y());
+    painter.scale(dotsPerTwip(dotsPerInch) * scale.x(), dotsPerTwip(dotsPerInch) * scale.y());
     painter.translate(offsetTwips);
 }
 

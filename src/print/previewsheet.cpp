@@ -1,6 +1,8 @@
 // Painting a preview page straight from its picture, so no page is ever kept as an image.
 #include "print/previewsheet.h"
 
+#include "common/units.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPicture>
@@ -10,7 +12,7 @@
 namespace vx {
 
 PreviewSheet::PreviewSheet(const QSizeF &paperTwips, QWidget *parent)
-    : QWidget(parent), m_paperInches(paperTwips / 1440.0)
+    : QWidget(parent), m_paperInches(paperTwips / TwipsPerInch)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setPixelsPerInch(m_pixelsPerInch);

@@ -3,6 +3,7 @@
 
 #include "common/dialogfolders.h"
 #include "common/prompts.h"
+#include "common/units.h"
 #include "merge/formdatafile.h"
 #include "objects/formdocument.h"
 #include "objects/textmeasure.h"
@@ -42,16 +43,6 @@ QString runningJobMessage()
     return QStringLiteral("A print job is running.  Press STOP to end it, then close.");
 }
 
-int pixels(double twips)
-{
-    return int(std::lround(twips / twipsPerPixelX()));
-}
-
-QRect twipsRect(double left, double top, double width, double height)
-{
-    return {pixels(left), pixels(top), pixels(width), pixels(height)};
-}
-
 void setBackground(QWidget *widget, const QColor &colour)
 {
     QPalette palette = widget->palette();
@@ -68,9 +59,10 @@ Printing::Printing(FormDocument *document, const AppSettings &settings, Prompts 
     : QWidget(parent), m_document(document), m_settings(settings), m_prompts(prompts),
       m_printer(QPrinter::HighResolution)
 {
+    const double tpp = twipsPerPixelX();
     setObjectName(QStringLiteral("Printing"));
     setWindowTitle(QStringLiteral("Print Control"));
-    setFixedSize(pixels(6990), pixels(3240));
+    setFixedSize(twipsToPixels(6990, tpp), twipsToPixels(3240, tpp));
     applyWindowLook(this);
     setBackground(this, Grey); // the fields share the window's grey
     buildControls();
@@ -83,15 +75,17 @@ Printing::~Printing() = default;
 
 void Printing::buildControls()
 {
+    const double tpp = twipsPerPixelX();
     auto label = [this](const char *name, const QString &text, const QRect &at) {
         auto *l = new QLabel(text, this);
         l->setObjectName(QLatin1String(name));
         l->setGeometry(at);
         return l;
     };
-    label("Label1(12)", QStringLiteral("Text Import File Name"), twipsRect(300, 180, 2112, 252));
+    label("Label1(12)", QStringLiteral("Text Import File Name"),
+          twipsToPixels(300, 180, 2112, 252, tpp));
 
-    m_filepanel = label("Filepanel", QString(), twipsRect(300, 420, 3975, 315));
+    m_filepanel = label("Filepanel", QString(), twipsToPixels(300, 420, 3975, 315, tpp));
     m_filepanel->setFrameShape(QFrame::Box);
     m_filepanel->setFrameShadow(QFrame::Plain);
     setBackground(m_filepanel, Grey);
@@ -106,42 +100,42 @@ void Printing::buildControls()
         connect(b, &QPushButton::clicked, this, reaction);
         return b;
     };
-    m_browse = button("Browsebutton", QStringLiteral("&Browse"), twipsRect(4320, 420, 795, 315),
-                      &Printing::chooseImportFile);
+    m_browse = button("Browsebutton", QStringLiteral("&Browse"),
+                      twipsToPixels(4320, 420, 795, 315, tpp), &Printing::chooseImportFile);
 
     m_cropMarks = new QCheckBox(QStringLiteral("&Crop Marks"), this);
     m_cropMarks->setObjectName(QStringLiteral("markercheck"));
-    m_cropMarks->setGeometry(twipsRect(300, 960, 1515, 255));
+    m_cropMarks->setGeometry(twipsToPixels(300, 960, 1515, 255, tpp));
 
-    label("Label1(11)", QStringLiteral("Number of Sheets"), twipsRect(300, 1440, 975, 435))
+    label("Label1(11)", QStringLiteral("Number of Sheets"), twipsToPixels(300, 1440, 975, 435, tpp))
         ->setWordWrap(true);
     m_sheets = new QLineEdit(QStringLiteral("1"), this);
     m_sheets->setObjectName(QStringLiteral("Field(11)"));
-    m_sheets->setGeometry(twipsRect(300, 1860, 552, 312));
+    m_sheets->setGeometry(twipsToPixels(300, 1860, 552, 312, tpp));
     m_sheets->setMaxLength(4);
     setBackground(m_sheets, Grey);
     m_sheets->installEventFilter(this);
 
-    label("Label2", QStringLiteral("Starting Label"), twipsRect(1740, 1440, 915, 435))
+    label("Label2", QStringLiteral("Starting Label"), twipsToPixels(1740, 1440, 915, 435, tpp))
         ->setWordWrap(true);
     m_startLabel = new QLineEdit(QStringLiteral("1"), this);
     m_startLabel->setObjectName(QStringLiteral("Startlabel"));
-    m_startLabel->setGeometry(twipsRect(1740, 1860, 675, 315));
+    m_startLabel->setGeometry(twipsToPixels(1740, 1860, 675, 315, tpp));
     setBackground(m_startLabel, Grey);
 
     // A range of the import file's records (without one: of the run's labels), as after a
     // jam; empty prints them all.
     QLabel *records =
-        label("Recordslabel", QStringLiteral("Records"), twipsRect(2580, 1440, 1200, 435));
+        label("Recordslabel", QStringLiteral("Records"), twipsToPixels(2580, 1440, 1200, 435, tpp));
     records->setWordWrap(true);
     records->setToolTip(QStringLiteral("Print only these records of the import file (without "
                                        "one: these labels of the run), numbered as in the whole "
                                        "run; empty prints them all"));
     static const QRegularExpression wholeNumber(QStringLiteral("[1-9][0-9]{0,11}"));
-    const auto recordField = [this](const char *name, int left, const QString &hint) {
+    const auto recordField = [this, tpp](const char *name, int left, const QString &hint) {
         auto *field = new QLineEdit(this);
         field->setObjectName(QLatin1String(name));
-        field->setGeometry(twipsRect(left, 1860, 555, 315));
+        field->setGeometry(twipsToPixels(left, 1860, 555, 315, tpp));
         field->setValidator(new QRegularExpressionValidator(wholeNumber, field));
         field->setPlaceholderText(hint);
         setBackground(field, Grey);
@@ -150,42 +144,43 @@ void Printing::buildControls()
     m_firstRecord = recordField("Firstrecord", 2580, QStringLiteral("first"));
     m_lastRecord = recordField("Lastrecord", 3195, QStringLiteral("last"));
 
-    m_statusbox = label("Statusbox", QString(), twipsRect(3840, 1560, 1395, 825));
+    m_statusbox = label("Statusbox", QString(), twipsToPixels(3840, 1560, 1395, 825, tpp));
     m_statusbox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_statusbox->setWordWrap(true);
     QPalette palette = m_statusbox->palette();
     palette.setColor(QPalette::WindowText, QColor(0x80, 0, 0));
     m_statusbox->setPalette(palette);
 
-    m_print = button("Printbutton", QStringLiteral("&Print"), twipsRect(5400, 420, 1335, 405),
-                     &Printing::printSheets);
+    m_print = button("Printbutton", QStringLiteral("&Print"),
+                     twipsToPixels(5400, 420, 1335, 405, tpp), &Printing::printSheets);
     m_setup = button("Setupbutton", QStringLiteral("Printer Set&up"),
-                     twipsRect(5400, 870, 1335, 405), &Printing::printerSetup);
-    m_stop = button("Stopbutton", QStringLiteral("&STOP"), twipsRect(5400, 1320, 1335, 405),
-                    &Printing::requestStop);
-    m_close = button("Closebutton", QStringLiteral("&Close"), twipsRect(5400, 1770, 1335, 405),
-                     &Printing::closeWindow);
-    m_check = button("Checkbutton", QStringLiteral("&Check Data"), twipsRect(5400, 2220, 1335, 405),
-                     &Printing::checkData);
+                     twipsToPixels(5400, 870, 1335, 405, tpp), &Printing::printerSetup);
+    m_stop = button("Stopbutton", QStringLiteral("&STOP"),
+                    twipsToPixels(5400, 1320, 1335, 405, tpp), &Printing::requestStop);
+    m_close = button("Closebutton", QStringLiteral("&Close"),
+                     twipsToPixels(5400, 1770, 1335, 405, tpp), &Printing::closeWindow);
+    m_check = button("Checkbutton", QStringLiteral("&Check Data"),
+                     twipsToPixels(5400, 2220, 1335, 405, tpp), &Printing::checkData);
     m_backSide = button("Backbutton", QStringLiteral("&Back Side..."),
-                        twipsRect(5400, 2670, 1335, 405), &Printing::chooseBackSide);
-    m_backPanel = label("Backpanel", QString(), twipsRect(300, 2715, 4935, 315));
+                        twipsToPixels(5400, 2670, 1335, 405, tpp), &Printing::chooseBackSide);
+    m_backPanel = label("Backpanel", QString(), twipsToPixels(300, 2715, 4935, 315, tpp));
     setBackSide(QString(), BackFlip::LongEdge);
 
     // How the import file is read: the order of the entries is that of ImportFileKind and
     // HeaderLine.
-    label("Label1(13)", QStringLiteral("Import File Kind"), twipsRect(1850, 840, 2000, 252));
+    label("Label1(13)", QStringLiteral("Import File Kind"),
+          twipsToPixels(1850, 840, 2000, 252, tpp));
     m_importKind = new QComboBox(this);
     m_importKind->setObjectName(QStringLiteral("Importkind"));
     m_importKind->addItems({QStringLiteral("Automatic"), QStringLiteral("Text import file"),
                             QStringLiteral("Spreadsheet CSV")});
-    m_importKind->setGeometry(twipsRect(1850, 1080, 2000, 315));
-    label("Label1(14)", QStringLiteral("Header Line"), twipsRect(3900, 840, 1400, 252));
+    m_importKind->setGeometry(twipsToPixels(1850, 1080, 2000, 315, tpp));
+    label("Label1(14)", QStringLiteral("Header Line"), twipsToPixels(3900, 840, 1400, 252, tpp));
     m_headerLine = new QComboBox(this);
     m_headerLine->setObjectName(QStringLiteral("Headerline"));
     m_headerLine->addItems({QStringLiteral("Automatic"), QStringLiteral("Field names"),
                             QStringLiteral("A record")});
-    m_headerLine->setGeometry(twipsRect(3900, 1080, 1400, 315));
+    m_headerLine->setGeometry(twipsToPixels(3900, 1080, 1400, 315, tpp));
 }
 
 void Printing::buildMenus()
@@ -474,7 +469,8 @@ void Printing::showEvent(QShowEvent *event)
             // 1440 twips below the frame's client top, centred on the screen's width.
             const QScreen *screen = QGuiApplication::primaryScreen();
             const int screenWidth = screen ? screen->geometry().width() : frame->width();
-            frame->move(std::max(0, (screenWidth - frame->width()) / 2), pixels(1440));
+            frame->move(std::max(0, (screenWidth - frame->width()) / 2),
+                        twipsToPixels(TwipsPerInch, twipsPerPixelX()));
             connect(frame, &QMdiSubWindow::aboutToActivate, this, &Printing::activate);
         }
         activate();

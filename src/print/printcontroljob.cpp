@@ -2,17 +2,18 @@
 // and the printer dialog.
 #include "print/printcontrol.h"
 
-#include "common/outputfile.h"
 #include "common/dialogfolders.h"
+#include "common/outputfile.h"
 #include "common/prompts.h"
+#include "common/units.h"
 #include "objects/formdocument.h"
 #include "objects/textmeasure.h"
 #include "print/calibrationdialog.h"
 #include "print/jobinputs.h"
 #include "print/pdfpagetarget.h"
-#include "print/printercalibration.h"
 #include "print/picturepagetarget.h"
 #include "print/previewdialog.h"
+#include "print/printercalibration.h"
 #include "print/repeatedanswers.h"
 #include "print/printerpagetarget.h"
 
@@ -229,7 +230,7 @@ void Printing::printPreview()
     if (!printerInstalled() && !m_setUp)
         m_printer.setOutputFormat(QPrinter::PdfFormat); // what the PDF file would hold
     applyJobPaper();
-    const QSizeF paper = m_printer.pageLayout().fullRect(QPageLayout::Point).size() * 20.0;
+    const QSizeF paper = pointsToTwips(m_printer.pageLayout().fullRect(QPageLayout::Point).size());
     PreviewDialog dialog(paper, this);
     bool print = false;
     connect(&dialog, &PreviewDialog::printRequested, &dialog, [&print] { print = true; });

@@ -1,6 +1,7 @@
 // The QPrinter page target.
 #include "print/printerpagetarget.h"
 
+#include "common/units.h"
 #include "print/printqueue.h"
 
 #include <QPrinter>
@@ -65,7 +66,7 @@ QString PrinterPageTarget::printerName() const { return m_printer->printerName()
 
 QSizeF PrinterPageTarget::pageSize() const
 {
-    return m_printer->pageLayout().fullRect(QPageLayout::Point).size() * 20.0;
+    return pointsToTwips(m_printer->pageLayout().fullRect(QPageLayout::Point).size());
 }
 
 QMarginsF PrinterPageTarget::unprintableBorder() const
@@ -74,7 +75,7 @@ QMarginsF PrinterPageTarget::unprintableBorder() const
     layout.setUnits(QPageLayout::Point); // converts the margins too
     // The margins set for the page are only a wish; the minimum ones are what the
     // printer cannot reach.
-    const QMarginsF least = layout.minimumMargins() * 20.0;
+    const QMarginsF least = pointsToTwips(layout.minimumMargins());
     return {std::max(0.0, least.left()), std::max(0.0, least.top()), std::max(0.0, least.right()),
             std::max(0.0, least.bottom())};
 }

@@ -3,7 +3,7 @@
 
 #include "objects/formdocument.h"
 #include "objects/textmeasure.h"
-#include "print/code39.h"
+#include "barcodes/code39.h"
 #include "print/importedpictures.h"
 
 #include <QImageReader>

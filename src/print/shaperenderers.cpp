@@ -1,7 +1,7 @@
 // Shape, line, image and crop mark renderers: exact twips, drawn as vector shapes.
 #include "print/shaperenderers.h"
 
-#include "common/prompts.h"
+#include "common/colours.h"
 #include "objects/objectrecords.h"
 #include "print/labelpositions.h"
 #include "print/printjobstate.h"

@@ -1,7 +1,7 @@
 // Text renderers: captions, fields and serial numbers into the printer font, and bars.
 #include "print/textrenderers.h"
 
-#include "common/prompts.h"
+#include "common/colours.h"
 #include "common/textcodec.h"
 #include "merge/captionforms.h"
 #include "objects/objectrecords.h"
@@ -9,7 +9,7 @@
 #include "barcodes/symbology.h"
 #include "print/labelpositions.h"
 #include "print/printjobstate.h"
-#include "print/symbolpainter.h"
+#include "barcodes/symbolpainter.h"
 
 #include <QFontMetricsF>
 #include <QPaintDevice>

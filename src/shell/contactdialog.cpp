@@ -1,5 +1,5 @@
 // The contact card dialog of a QR code, shown through the Qt prompts.
-#include "barcodes/vcard.h"
+#include "common/contactparts.h"
 #include "shell/qtprompts.h"
 
 #include <QDialog>

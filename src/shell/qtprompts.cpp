@@ -1,6 +1,8 @@
 // The prompts shown as real Qt dialogs.
 #include "shell/qtprompts.h"
 
+#include "common/colours.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QComboBox>

@@ -3,7 +3,7 @@
 // through real widgets and mouse events.
 #include "app/formeditor.h"
 #include "editing/editmenu.h"
-#include "format/designsurface.h"
+#include "objects/designsurface.h"
 #include "editing/creatingcommands.h"
 #include "objects/formdocument.h"
 #include "objects/objectoperations.h"

@@ -2,7 +2,7 @@
 // through the real Form Editor widgets.
 #include "app/formeditor.h"
 #include "editing/dragdrop.h"
-#include "format/designsurface.h"
+#include "objects/designsurface.h"
 #include "editing/creatingcommands.h"
 #include "objects/formdocument.h"
 #include "objects/edithistory.h"

@@ -2,7 +2,7 @@
 // Form Editor widgets.
 #include "app/formeditor.h"
 #include "editing/editmenu.h"
-#include "format/designsurface.h"
+#include "objects/designsurface.h"
 #include "editing/creatingcommands.h"
 #include "objects/formdocument.h"
 #include "objects/objectoperations.h"

@@ -3,9 +3,9 @@
 // writes them into the tag; Contact... makes a vCard; 2D codes stay square when resized.
 #include "app/formeditor.h"
 #include "barcodes/symbology.h"
-#include "barcodes/vcard.h"
+#include "merge/vcard.h"
 #include "editing/editmenu.h"
-#include "format/designsurface.h"
+#include "objects/designsurface.h"
 #include "objects/objectoperations.h"
 #include "objects/selection.h"
 #include "objects/toolbar.h"

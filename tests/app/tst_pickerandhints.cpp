@@ -1,6 +1,6 @@
 // The character picker and the hint line, driven through the real Form Editor.
 #include "app/formeditor.h"
-#include "format/designsurface.h"
+#include "objects/designsurface.h"
 #include "editing/creatingcommands.h"
 #include "objects/formdocument.h"
 #include "panels/asciipicker.h"

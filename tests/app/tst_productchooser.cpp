@@ -2,7 +2,7 @@
 // and recent products, and a chosen product applied as one step of the history with the
 // outline of a round label shown on the design surface.
 #include "app/formeditor.h"
-#include "format/designsurface.h"
+#include "objects/designsurface.h"
 #include "format/productcatalogue.h"
 #include "format/productchooser.h"
 #include "format/standardformats.h"

@@ -7,7 +7,7 @@
 #include "editing/editmenu.h"
 #include "editing/objectcommands.h"
 #include "editing/removingcommand.h"
-#include "format/designsurface.h"
+#include "objects/designsurface.h"
 #include "format/standardformats.h"
 #include "formfile/formfilewriter.h"
 #include "formfile/objectclipboard.h"

@@ -3,7 +3,7 @@
 #include "app/formeditor.h"
 #include "editing/arrangecommands.h"
 #include "editing/placementdialog.h"
-#include "format/designsurface.h"
+#include "objects/designsurface.h"
 #include "format/standardformats.h"
 #include "objects/edithistory.h"
 #include "objects/formdocument.h"

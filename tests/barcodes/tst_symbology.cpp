@@ -23,6 +23,65 @@ class SymbolRegistry : public QObject
 {
     Q_OBJECT
 private slots:
+    // What each kind lets the text panel offer, and the options its tag then accepts: a
+    // level only where levels are chosen, ":gs1" only in GS1 mode, ":text" only with a
+    // readable line.
+    void capabilities_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("levels");
+        QTest::addColumn<bool>("gs1");
+        QTest::addColumn<bool>("readable");
+        QTest::addColumn<bool>("contact");
+        QTest::newRow("Code 39") << "barcode"
+                                 << "" << false << false << false;
+        QTest::newRow("PostNET") << "postnet"
+                                 << "" << false << false << false;
+        QTest::newRow("QR Code") << "qrcode"
+                                 << "LMQH" << false << false << true;
+        QTest::newRow("Data Matrix") << "datamatrix"
+                                     << "" << true << false << false;
+        QTest::newRow("Code 128") << "code128"
+                                  << "" << false << true << false;
+        QTest::newRow("GS1-128: GS1 always, no option") << "gs1-128"
+                                                        << "" << false << true << false;
+        QTest::newRow("EAN-13") << "ean13"
+                                << "" << false << true << false;
+        QTest::newRow("EAN-8") << "ean8"
+                               << "" << false << true << false;
+        QTest::newRow("UPC-A") << "upca"
+                               << "" << false << true << false;
+        QTest::newRow("PDF417") << "pdf417"
+                                << "" << false << false << false;
+        QTest::newRow("Intelligent Mail") << "imb"
+                                          << "" << false << false << false;
+    }
+    void capabilities()
+    {
+        QFETCH(QString, tag);
+        QFETCH(QString, levels);
+        QFETCH(bool, gs1);
+        QFETCH(bool, readable);
+        QFETCH(bool, contact);
+        const std::optional<SymbolTag> code = readSymbolTag(tag);
+        QVERIFY(code);
+        const Symbology &kind = *code->kind;
+        QCOMPARE(QString(kind.correctionLevels), levels);
+        QCOMPARE(kind.choosesCorrection(), !levels.isEmpty());
+        QCOMPARE(kind.gs1Mode, gs1);
+        QCOMPARE(kind.readableLine, readable);
+        QCOMPARE(kind.contactCard, contact);
+        // The options follow the answers: each level is taken where levels are chosen.
+        for (QChar level : QStringLiteral("LMQH")) {
+            const auto withLevel = readSymbolTag(tag + u':' + level);
+            QCOMPARE(bool(withLevel), levels.contains(level));
+            if (withLevel)
+                QCOMPARE(withLevel->text(), tag + u':' + level);
+        }
+        QCOMPARE(bool(readSymbolTag(tag + QStringLiteral(":gs1"))), gs1);
+        QCOMPARE(bool(readSymbolTag(tag + QStringLiteral(":text"))), readable);
+    }
+
     // An unknown kind or option leaves the object a plain text; a known one is written back
     // in one spelling.
     void tags_data()

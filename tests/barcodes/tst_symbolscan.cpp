@@ -1,7 +1,7 @@
 // Symbols painted as the printout paints them, read back by real decoders.
 #include "barcodes/symbology.h"
-#include "barcodes/vcard.h"
-#include "print/symbolpainter.h"
+#include "merge/vcard.h"
+#include "barcodes/symbolpainter.h"
 #include "support/testrunner.h"
 #include "symbolreading.h"
 

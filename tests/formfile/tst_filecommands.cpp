@@ -2,8 +2,8 @@
 // scripted dialogs.
 #include "app/formeditor.h"
 #include "common/textfile.h"
-#include "format/designsurface.h"
-#include "format/formatcommands.h"
+#include "objects/designsurface.h"
+#include "formatcontrol/formatcommands.h"
 #include "formfile/filecommands.h"
 #include "formfile/formfilewriter.h"
 #include "editing/creatingcommands.h"

@@ -1,7 +1,7 @@
 // Help in the frame: F1 and each window's help entry open the same topic, the manual's
 // window, Technical Support and Tech Info.
 #include "app/mainframe.h"
-#include "format/formatcontrol.h"
+#include "formatcontrol/formatcontrol.h"
 #include "formfile/filecommands.h"
 #include "help/helpcenter.h"
 #include "help/helpwindow.h"

@@ -1,10 +1,10 @@
 // What the renderers draw at a label position: crop marks, aligned lines, the bottom
 // guard, field texts, bars, the fitted rotated text box, shapes and line widths.
-#include "print/barpainter.h"
-#include "print/code39.h"
+#include "barcodes/barpainter.h"
+#include "barcodes/code39.h"
 #include "print/labelpositions.h"
 #include "print/pagetarget.h"
-#include "print/postnet.h"
+#include "barcodes/postnet.h"
 #include "print/printjobstate.h"
 #include "print/shaperenderers.h"
 #include "print/textrenderers.h"

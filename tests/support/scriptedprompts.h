@@ -1,7 +1,7 @@
 // Prompts for tests: answers given in advance, in turn, and a record of what was asked.
 #pragma once
 
-#include "barcodes/vcard.h"
+#include "common/contactparts.h"
 #include "common/prompts.h"
 
 #include <QList>

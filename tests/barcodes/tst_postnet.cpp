@@ -1,5 +1,5 @@
 // PostNET bars: digits taken, check digit, patterns and geometry.
-#include "print/postnet.h"
+#include "barcodes/postnet.h"
 #include "support/testrunner.h"
 
 #include <QTest>

@@ -1,5 +1,5 @@
 // Painting encoded bars with a QPainter in page coordinates.
-#include "print/barpainter.h"
+#include "barcodes/barpainter.h"
 
 #include <QPainter>
 #include <QVarLengthArray>

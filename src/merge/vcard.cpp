@@ -1,5 +1,5 @@
 // vCard 3.0 captions for QR codes.
-#include "barcodes/vcard.h"
+#include "merge/vcard.h"
 
 #include "merge/captionforms.h"
 

@@ -1,9 +1,10 @@
 // The Format Control window: its controls, the field keys and focus colours, activation
 // and the unit options.
-#include "format/formatcontrol.h"
+#include "formatcontrol/formatcontrol.h"
 
-#include "format/formatcommands.h"
-#include "format/formatpicture.h"
+#include "common/units.h"
+#include "formatcontrol/formatcommands.h"
+#include "formatcontrol/formatpicture.h"
 #include "objects/edithistory.h"
 #include "objects/formdocument.h"
 #include "shell/shortcuts.h"
@@ -63,11 +64,11 @@ FormatControl::FormatControl(FormatCommands *commands, QWidget *parent)
 
 void FormatControl::buildControls()
 {
-    const auto px = [this](int twips) { return int(std::lround(twips / m_tpp)); };
     const auto place = [&](QWidget *w, int left, int top, int width, int height) {
-        w->setGeometry(px(left), px(top), px(width), px(height));
+        w->setGeometry(twipsToPixels(left, m_tpp), twipsToPixels(top, m_tpp),
+                       twipsToPixels(width, m_tpp), twipsToPixels(height, m_tpp));
     };
-    setFixedSize(px(7980), px(3930));
+    setFixedSize(twipsToPixels(7980, m_tpp), twipsToPixels(3930, m_tpp));
 
     auto *standard = new QGroupBox(QStringLiteral("Standard"), this);
     place(standard, 180, 60, 2880, 660);

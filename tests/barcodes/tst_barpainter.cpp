@@ -1,5 +1,5 @@
 // Painting bars: filled black at the given offset, with the outline inside each bar.
-#include "print/barpainter.h"
+#include "barcodes/barpainter.h"
 #include "support/testrunner.h"
 
 #include <QImage>

@@ -1,5 +1,5 @@
 // The design surface: the card at real size with its grid and ruler numbers.
-#include "format/designsurface.h"
+#include "objects/designsurface.h"
 
 #include "format/scrollrange.h"
 #include "objects/viewstate.h"

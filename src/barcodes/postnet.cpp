@@ -1,5 +1,5 @@
 // PostNET encoding: digit patterns, the check digit and the bar geometry.
-#include "print/postnet.h"
+#include "barcodes/postnet.h"
 
 namespace vx {
 

@@ -1,12 +1,12 @@
 // The Form Editor's private format commands.
-#include "format/formatcommands.h"
+#include "formatcontrol/formatcommands.h"
 
-#include "shell/formview.h"
 #include "common/prompts.h"
-#include "format/formatcontrol.h"
 #include "format/formtemplate.h"
+#include "formatcontrol/formatcontrol.h"
 #include "objects/edithistory.h"
 #include "objects/formdocument.h"
+#include "shell/formview.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

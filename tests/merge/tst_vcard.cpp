@@ -1,6 +1,6 @@
 // Contact card captions: the vCard lines, import fields kept for the merge, and the parts
 // read back for editing.
-#include "barcodes/vcard.h"
+#include "merge/vcard.h"
 #include "merge/captionforms.h"
 #include "support/testrunner.h"
 

@@ -1,14 +1,14 @@
 // The Format Control window's commands: OK and the apply step, Restore, Clear, New, and
 // the form templates of its File menu.
 #include "common/filenames.h"
-#include "shell/formview.h"
 #include "common/prompts.h"
-#include "format/formatcommands.h"
-#include "format/formatcontrol.h"
-#include "format/formatpicture.h"
 #include "format/formtemplate.h"
+#include "formatcontrol/formatcommands.h"
+#include "formatcontrol/formatcontrol.h"
+#include "formatcontrol/formatpicture.h"
 #include "objects/edithistory.h"
 #include "objects/formdocument.h"
+#include "shell/formview.h"
 
 #include <QCheckBox>
 #include <QFileInfo>

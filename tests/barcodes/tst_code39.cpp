@@ -1,6 +1,6 @@
 // Code 39 bars: element widths per size, characters read back from the bars, and the
 // characters outside the symbology.
-#include "print/code39.h"
+#include "barcodes/code39.h"
 #include "support/testrunner.h"
 
 #include <QTest>

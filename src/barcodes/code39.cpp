@@ -1,5 +1,5 @@
 // Code 39 encoding: the standard character patterns and the element geometry.
-#include "print/code39.h"
+#include "barcodes/code39.h"
 
 #include "common/numbers.h"
 

@@ -1,6 +1,7 @@
 // The sheet picture of the Format Control window.
-#include "format/formatpicture.h"
+#include "formatcontrol/formatpicture.h"
 
+#include "common/units.h"
 #include "format/formatfields.h"
 
 #include <QLabel>
@@ -88,10 +89,10 @@ bool FormatPicture::markerVisible() const
 
 QRect FormatPicture::toPixels(const QRect &twips) const
 {
-    const auto px = [this](int t) { return int(std::lround(t / m_tpp)); };
     // A bar thinner than a pixel would vanish.
-    return QRect(px(twips.left()), px(twips.top()), std::max(1, px(twips.width())),
-                 std::max(1, px(twips.height())));
+    return QRect(twipsToPixels(twips.left(), m_tpp), twipsToPixels(twips.top(), m_tpp),
+                 std::max(1, twipsToPixels(twips.width(), m_tpp)),
+                 std::max(1, twipsToPixels(twips.height(), m_tpp)));
 }
 
 void FormatPicture::paintEvent(QPaintEvent *event)
