@@ -127,10 +127,23 @@ bool FormDocument::setText(qint16 index, const TextLabel &record)
     if (!record.AutoSize)
         return replace(m_textbox, ObjectSet::Textbox, index, record);
     TextLabel sized = record;
+    // A move or a colour keeps the size the same text in the same font was given: a long
+    // caption is not laid out again at every nudge.
+    const auto old = m_textbox.at(index);
+    const bool sameText = old && old->AutoSize && old->FontName == record.FontName &&
+                          old->FontSize == record.FontSize && old->FontBold == record.FontBold &&
+                          old->FontItalic == record.FontItalic &&
+                          old->FontUnderline == record.FontUnderline &&
+                          old->Caption == record.Caption;
+    if (sameText) {
+        sized.Width = old->Width;
+        sized.Height = old->Height;
+        return replace(m_textbox, ObjectSet::Textbox, index, sized);
+    }
     // Laid out as far as a label shows it: a longer caption would hold the window for
     // seconds at every change.
-    const QSizeF size =
-        m_measure(record.Caption.left(MaxLabelText), objectFont(record.FontName, record.FontSize, record.FontBold,
+    const QSizeF size = m_measure(record.Caption.left(MaxLabelText),
+                                  objectFont(record.FontName, record.FontSize, record.FontBold,
                                              record.FontItalic, record.FontUnderline));
     sized.Width = float(size.width());
     sized.Height = float(size.height());
