@@ -26,14 +26,14 @@ double twipsPerPixelX()
 {
     const QScreen *s = screen();
     const double dpi = chosenDpi > 0 ? chosenDpi : s ? s->logicalDotsPerInchX() : DefaultDpi;
-    return 1440.0 / (dpi > 0 ? dpi : DefaultDpi);
+    return twipsPerDot(dpi > 0 ? dpi : DefaultDpi);
 }
 
 double twipsPerPixelY()
 {
     const QScreen *s = screen();
     const double dpi = chosenDpi > 0 ? chosenDpi : s ? s->logicalDotsPerInchY() : DefaultDpi;
-    return 1440.0 / (dpi > 0 ? dpi : DefaultDpi);
+    return twipsPerDot(dpi > 0 ? dpi : DefaultDpi);
 }
 
 void setScreenDotsPerInch(double dotsPerInch)
@@ -115,7 +115,7 @@ TextMeasure::TextMeasure(double dotsPerInch)
 
 TextMeasure TextMeasure::ofScreen()
 {
-    return TextMeasure(1440.0 / twipsPerPixelY());
+    return TextMeasure(TwipsPerInch / twipsPerPixelY());
 }
 
 QSizeF TextMeasure::caption(const QString &caption, const QFont &font) const

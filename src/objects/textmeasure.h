@@ -1,6 +1,8 @@
 // Measuring captions as the screen shows them, in twips, for sizing text boxes.
 #pragma once
 
+#include "common/units.h"
+
 #include <QFont>
 #include <QImage>
 #include <QSizeF>
@@ -46,7 +48,7 @@ public:
     static TextMeasure ofScreen();
 
     double dotsPerInch() const { return m_dpi; }
-    double twipsPerPixel() const { return 1440.0 / m_dpi; }
+    double twipsPerPixel() const { return twipsPerDot(m_dpi); }
     // As measureCaption, at this resolution.
     QSizeF caption(const QString &caption, const QFont &font) const;
 

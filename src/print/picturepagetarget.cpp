@@ -31,7 +31,6 @@ void PicturePageTarget::want(int pages, int drawFrom)
     m_wanted.wakeAll();
 }
 
-
 void PicturePageTarget::release()
 {
     const QMutexLocker lock(&m_mutex);

@@ -249,25 +249,14 @@ bool Printing::previewPass(PreviewDialog &dialog, const QSizeF &paper, RepeatedA
     // Pages are rendered as far as the user looks, a few ahead; those far behind are only
     // counted.
     PicturePageTarget target(paper, std::max(1, m_printer.resolution()));
-    // Pages still queued from an earlier pass are not this pass's.
-    auto livePass = std::make_shared<int>(pass);
-    target.setPageSink([&dialog, livePass, pass](int number, const QPicture &page) {
-        QMetaObject::invokeMethod(
-            &dialog,
-            [&dialog, livePass, pass, number, page] {
-                if (*livePass == pass)
-                    dialog.addPage(number, page);
-            },
-            Qt::QueuedConnection);
+    // A pass replaced by the next one has ended before that one starts, and the dialog
+    // takes none of its pages from the moment it asked for the next.
+    target.setPageSink([&dialog](int number, const QPicture &page) {
+        QMetaObject::invokeMethod(&dialog, [&dialog, number, page] { dialog.addPage(number, page); },
+                                  Qt::QueuedConnection);
     });
-    target.setEndSink([&dialog, livePass, pass] {
-        QMetaObject::invokeMethod(
-            &dialog,
-            [&dialog, livePass, pass] {
-                if (*livePass == pass)
-                    dialog.finish();
-            },
-            Qt::QueuedConnection);
+    target.setEndSink([&dialog] {
+        QMetaObject::invokeMethod(&dialog, &PreviewDialog::finish, Qt::QueuedConnection);
     });
     const QMetaObject::Connection wanted =
         connect(&dialog, &PreviewDialog::pagesWanted, &dialog,
@@ -297,7 +286,6 @@ bool Printing::previewPass(PreviewDialog &dialog, const QSizeF &paper, RepeatedA
         disconnect(stop);
         if (again)
             answers.silence(); // this run ends unseen, to start again
-        ++*livePass;
         job.requestStop(); // nobody looks at this run any more
         target.release();
     }, &answers);

@@ -4,6 +4,7 @@
 #include "barcodes/symbology.h"
 #include "common/numbers.h"
 #include "common/prompts.h"
+#include "common/units.h"
 #include "formfile/formfilereader.h"
 #include "merge/captionforms.h"
 #include "merge/numbering.h"
@@ -331,7 +332,7 @@ bool PrintJob::check(PrintControls &controls, PageTarget &target, Checked &check
             != Prompts::Answer::Ok)
         return false;
     m_state.PageHeight = paper.height();
-    m_state.TwipsPerDot = 1440.0 / std::max(1.0, target.dotsPerInch());
+    m_state.TwipsPerDot = twipsPerDot(std::max(1.0, target.dotsPerInch()));
     m_state.DrawColor = Qt::black;
     m_state.Beep = [this] { ++m_beeps; };
     return true;

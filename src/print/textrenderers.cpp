@@ -3,6 +3,7 @@
 
 #include "common/colours.h"
 #include "common/textcodec.h"
+#include "common/units.h"
 #include "merge/captionforms.h"
 #include "objects/objectrecords.h"
 #include "objects/textmeasure.h"
@@ -88,7 +89,7 @@ QFont printerFont(const QFont &font, const QPaintDevice *device)
     // scaled to come out as 20 units per point.
     QFont f = font;
     const int dpi = device ? device->logicalDpiY() : 96;
-    f.setPointSizeF(font.pointSizeF() * 1440.0 / (dpi > 0 ? dpi : 96));
+    f.setPointSizeF(twipsFontPointSize(font.pointSizeF(), dpi));
     f.setHintingPreference(QFont::PreferNoHinting);
     return f;
 }
