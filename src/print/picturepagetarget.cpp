@@ -47,11 +47,11 @@ int PicturePageTarget::wanted() const
 void PicturePageTarget::startPage()
 {
     // A fresh picture: the one handed on may still be read by whoever took it.
-    m_picture = QPicture();
+    m_picture = PagePicture();
     m_painter.begin(&m_picture);
     // Twips from the printable corner, scaled to the picture's own pixels so that fonts,
     // which printerFont() sizes from this device's resolution, come out true on replay.
-    setTwipsTransform(m_painter, m_picture.logicalDpiY(), origin(), scale());
+    setTwipsTransform(m_painter, PagePicture::DotsPerInch, origin(), scale());
     ++m_page;
     // Settled once for the page: the job draws it or not from its start to its end.
     const QMutexLocker lock(&m_mutex);
@@ -64,7 +64,7 @@ void PicturePageTarget::finishPage()
         return;
     m_painter.end();
     if (m_sink)
-        m_sink(m_page, m_drawing ? m_picture : QPicture());
+        m_sink(m_page, m_drawing ? m_picture : PagePicture());
 }
 
 void PicturePageTarget::waitForPage(int page)

@@ -251,7 +251,7 @@ bool Printing::previewPass(PreviewDialog &dialog, const QSizeF &paper, RepeatedA
     PicturePageTarget target(paper, std::max(1, m_printer.resolution()));
     // A pass replaced by the next one has ended before that one starts, and the dialog
     // takes none of its pages from the moment it asked for the next.
-    target.setPageSink([&dialog](int number, const QPicture &page) {
+    target.setPageSink([&dialog](int number, const PagePicture &page) {
         QMetaObject::invokeMethod(&dialog, [&dialog, number, page] { dialog.addPage(number, page); },
                                   Qt::QueuedConnection);
     });

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QList>
 #include <QMutex>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QTest>
 #include <QThread>
@@ -23,21 +24,15 @@ namespace {
 
 const QSizeF Letter(12240, 15840);
 
-// A page replayed onto an image of the picture's own logical resolution (so its fonts
-// resolve as recorded), pixelsPerInch dots to the paper's inch.
-QImage replay(const QPicture &page, double pixelsPerInch)
+// A page replayed as the preview replays it, pixelsPerInch dots to the paper's inch.
+QImage replay(const PagePicture &page, double pixelsPerInch)
 {
-    const double toPixels = pixelsPerInch / page.logicalDpiY();
     QImage image(QSize(int(std::ceil(Letter.width() / 1440 * pixelsPerInch)),
                        int(std::ceil(Letter.height() / 1440 * pixelsPerInch))),
                  QImage::Format_RGB32);
-    const int dotsPerMetre = int(std::lround(page.logicalDpiY() / 0.0254));
-    image.setDotsPerMeterX(dotsPerMetre);
-    image.setDotsPerMeterY(dotsPerMetre);
     image.fill(Qt::white);
     QPainter painter(&image);
-    painter.scale(toPixels, toPixels);
-    painter.drawPicture(0, 0, page);
+    replayPage(painter, page, pixelsPerInch, image.rect());
     return image;
 }
 
@@ -67,12 +62,12 @@ struct Received
 {
     QMutex mutex;
     QList<int> numbers;
-    QList<QPicture> pictures;
+    QList<PagePicture> pictures;
     QSemaphore arrived;
 
     PicturePageTarget::PageSink sink()
     {
-        return [this](int page, const QPicture &picture) {
+        return [this](int page, const PagePicture &picture) {
             {
                 const QMutexLocker lock(&mutex);
                 numbers << page;
@@ -281,8 +276,8 @@ private slots:
             job.run(controls, target);
             return received.pictures;
         };
-        const QList<QPicture> whole = run(1);
-        const QList<QPicture> counted = run(3);
+        const QList<PagePicture> whole = run(1);
+        const QList<PagePicture> counted = run(3);
         QCOMPARE(whole.size(), 4);
         QCOMPARE(counted.size(), 4);
         QVERIFY(counted[0].isNull() && counted[1].isNull());
@@ -293,18 +288,29 @@ private slots:
         }
     }
 
+    // On a screen of any resolution (the screen's own differs from 96 dots per inch where
+    // the test runs on a screen of another).
     void textReplaysAtItsPointSize_data()
     {
         QTest::addColumn<QString>("family");
         QTest::addColumn<double>("points");
-        QTest::newRow("Arial 72 pt") << QStringLiteral("Arial") << 72.0;
-        QTest::newRow("Arial 24 pt") << QStringLiteral("Arial") << 24.0;
-        QTest::newRow("DejaVu Serif 72 pt") << QStringLiteral("DejaVu Serif") << 72.0;
+        QTest::addColumn<bool>("recordedAt96");
+        QTest::addColumn<bool>("replayedAt96");
+        QTest::newRow("Arial 72 pt") << QStringLiteral("Arial") << 72.0 << true << true;
+        QTest::newRow("Arial 24 pt") << QStringLiteral("Arial") << 24.0 << true << true;
+        QTest::newRow("DejaVu Serif 72 pt") << QStringLiteral("DejaVu Serif") << 72.0 << true
+                                            << true;
+        QTest::newRow("Arial 24 pt, on the screen's own")
+            << QStringLiteral("Arial") << 24.0 << false << false;
     }
     void textReplaysAtItsPointSize()
     {
         QFETCH(QString, family);
         QFETCH(double, points);
+        QFETCH(bool, recordedAt96);
+        QFETCH(bool, replayedAt96);
+        const auto pinned = qScopeGuard([] { QCoreApplication::setAttribute(Qt::AA_Use96Dpi); });
+        QCoreApplication::setAttribute(Qt::AA_Use96Dpi, recordedAt96);
         PicturePageTarget target(Letter, 600);
         Received received;
         target.setPageSink(received.sink());
@@ -320,6 +326,7 @@ private slots:
         QFont reference(family);
         reference.setPixelSize(1000);
         const double capInches = QFontMetricsF(reference).capHeight() / 1000 * points / 72;
+        QCoreApplication::setAttribute(Qt::AA_Use96Dpi, replayedAt96);
         const double pixelsPerInch = 300;
         const QRect ink = inkBounds(replay(received.pictures.first(), pixelsPerInch));
         const double inkInches = ink.height() / pixelsPerInch;
