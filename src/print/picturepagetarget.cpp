@@ -1,7 +1,6 @@
 // Pages as pictures, paced by what the preview asks for.
 #include "print/picturepagetarget.h"
 
-#include <QMutexLocker>
 
 namespace vx {
 
@@ -23,24 +22,24 @@ void PicturePageTarget::setPageSink(PageSink sink)
 
 void PicturePageTarget::want(int pages, int drawFrom)
 {
-    const QMutexLocker lock(&m_mutex);
+    const std::lock_guard lock(m_mutex);
     m_drawFrom = drawFrom;
     if (pages <= m_want)
         return;
     m_want = pages;
-    m_wanted.wakeAll();
+    m_wanted.notify_all();
 }
 
 void PicturePageTarget::release()
 {
-    const QMutexLocker lock(&m_mutex);
+    const std::lock_guard lock(m_mutex);
     m_released = true;
-    m_wanted.wakeAll();
+    m_wanted.notify_all();
 }
 
 int PicturePageTarget::wanted() const
 {
-    const QMutexLocker lock(&m_mutex);
+    const std::lock_guard lock(m_mutex);
     return m_want;
 }
 
@@ -54,7 +53,7 @@ void PicturePageTarget::startPage()
     setTwipsTransform(m_painter, PagePicture::DotsPerInch, origin(), scale());
     ++m_page;
     // Settled once for the page: the job draws it or not from its start to its end.
-    const QMutexLocker lock(&m_mutex);
+    const std::lock_guard lock(m_mutex);
     m_drawing = m_page >= m_drawFrom;
 }
 
@@ -69,9 +68,8 @@ void PicturePageTarget::finishPage()
 
 void PicturePageTarget::waitForPage(int page)
 {
-    QMutexLocker lock(&m_mutex);
-    while (!m_released && m_want < page)
-        m_wanted.wait(&m_mutex);
+    std::unique_lock lock(m_mutex);
+    m_wanted.wait(lock, [&] { return m_released || m_want >= page; });
 }
 
 bool PicturePageTarget::begin()

@@ -5,10 +5,10 @@
 #include "print/pagepicture.h"
 #include "print/pagetarget.h"
 
-#include <QMutex>
 #include <QPainter>
-#include <QWaitCondition>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 
 namespace vx {
 
@@ -70,8 +70,9 @@ private:
     int m_page = 0; // the page being drawn
     bool m_drawing = true; // whether it is drawn, or only counted
 
-    mutable QMutex m_mutex;
-    QWaitCondition m_wanted;
+    // The standard library's, whose hand-overs the thread sanitizer sees.
+    mutable std::mutex m_mutex;
+    std::condition_variable m_wanted;
     int m_want = 1;
     int m_drawFrom = 1;
     bool m_released = false;

@@ -7,14 +7,13 @@
 #include "support/formbuilder.h"
 #include "support/scriptedprompts.h"
 #include "support/testrunner.h"
+#include "support/threadsync.h"
 
 #include <QImage>
 #include <QList>
 #include <QMutex>
 #include <QScopeGuard>
-#include <QSemaphore>
 #include <QTest>
-#include <QThread>
 #include <cmath>
 #include <memory>
 
@@ -63,7 +62,7 @@ struct Received
     QMutex mutex;
     QList<int> numbers;
     QList<PagePicture> pictures;
-    QSemaphore arrived;
+    test::Semaphore arrived;
 
     PicturePageTarget::PageSink sink()
     {
@@ -145,7 +144,7 @@ private slots:
         // Recorded on the rendering thread: how many pages were wanted when each one began.
         QList<int> wantedAtStart;
         bool allStarted = true;
-        std::unique_ptr<QThread> job(QThread::create([&] {
+        test::WorkerThread job([&] {
             allStarted = target.begin();
             for (int page = 1; page <= 5; ++page) {
                 if (page > 1)
@@ -154,8 +153,8 @@ private slots:
                 target.painter()->drawText(QPointF(0, 720), QString::number(page));
             }
             target.end();
-        }));
-        job->start();
+        });
+        job.start();
 
         QVERIFY(received.arrived.tryAcquire(1, 10000)); // the first page comes unasked
         target.want(3);
@@ -164,7 +163,7 @@ private slots:
         QCOMPARE(target.wanted(), 3);
         target.release(); // the rest runs to its end
         QVERIFY(received.arrived.tryAcquire(2, 10000));
-        QVERIFY(job->wait(10000));
+        QVERIFY(job.wait(10000));
 
         QVERIFY(allStarted);
         QCOMPARE(received.numbers, QList<int>({1, 2, 3, 4, 5}));
@@ -178,15 +177,15 @@ private slots:
         PicturePageTarget target(Letter, 300);
         Received received;
         target.setPageSink(received.sink());
-        std::unique_ptr<QThread> job(QThread::create([&] {
+        test::WorkerThread job([&] {
             target.begin();
             target.newPage(); // waits: page 2 was never wanted
             target.end();
-        }));
-        job->start();
+        });
+        job.start();
         QVERIFY(received.arrived.tryAcquire(1, 10000));
         target.release();
-        QVERIFY(job->wait(10000));
+        QVERIFY(job.wait(10000));
         QCOMPARE(received.numbers, QList<int>({1, 2}));
     }
 

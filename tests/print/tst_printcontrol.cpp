@@ -15,6 +15,7 @@
 #include "support/formbuilder.h"
 #include "support/scriptedprompts.h"
 #include "support/testrunner.h"
+#include "support/threadsync.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -36,7 +37,6 @@
 #include <QSpinBox>
 #include <QTimer>
 #include <QScopeGuard>
-#include <QSemaphore>
 
 using namespace vx;
 using vx::test::DrawnOp;
@@ -383,7 +383,7 @@ private slots:
         bool printRefused = false;
         QString closeSaid;
         // The job waits to begin until the window has been tried.
-        QSemaphore tried;
+        test::Semaphore tried;
         w.beforeBegin = [&] { tried.acquire(); };
         QTimer::singleShot(0, w.window.get(), [&] {
             // A failed check must not leave the job waiting for ever.
@@ -548,7 +548,7 @@ private slots:
         const qint16 text = test::addText(w.document, QStringLiteral("as planned"), 0, 0);
         test::addShape(w.document, QStringLiteral("square"), 0, 0, 100, 100);
         w.sheets()->setText(QStringLiteral("2"));
-        QSemaphore edited;
+        test::Semaphore edited;
         w.beforeBegin = [&] { edited.acquire(); };
         QTimer::singleShot(0, w.window.get(), [&] {
             TextLabel label = *w.document.Textbox().at(text);
