@@ -10,6 +10,7 @@
 #include "print/printjobstate.h"
 
 #include <QString>
+#include <QTransform>
 #include <optional>
 #include <vector>
 
@@ -50,6 +51,9 @@ struct JobPlan
 
     // The state the renderers start from: the job's own format, the page, the measure.
     PrintJobState start;
+    // A roll's label designed lying down, printed on a page as the printer feeds it: the
+    // painter's turn onto that page, applied on every page.
+    std::optional<QTransform> pageTurn;
 
     // The data file, opened and read up to the first record that prints; the rendering
     // thread takes it over (its file belongs to no thread until then).

@@ -5,6 +5,7 @@
 #include "common/numbers.h"
 #include "common/prompts.h"
 #include "common/units.h"
+#include "format/rollfeed.h"
 #include "formfile/formfilereader.h"
 #include "merge/captionforms.h"
 #include "merge/numbering.h"
@@ -15,6 +16,7 @@
 #include "print/printjob.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vx {
 
@@ -66,8 +68,13 @@ private:
     bool firstRecordReached();
     bool labelRangeSet();
     bool paperFits();
+    // A roll's media asked of the target, and whether its page is turned.
+    bool rollMediaTaken();
     void sidesSet();
     bool bordersReached();
+    // The paper as the card lies on it: a roll's page turned back when the card is turned
+    // onto it.
+    QSizeF designPaper() const;
 
     const FormDocument &m_document;
     Prompts &m_prompts;
@@ -92,7 +99,8 @@ Planning JobPlanner::run(const JobSettings &settings)
     start.Measure = settings.measure ? *settings.measure : TextMeasure::ofScreen();
     plan->pictures =
         ImportedPictures(pictureFolders(m_controls.Filepanel, m_document.fileName()));
-    start.PrintCropMarks = m_controls.CropMarks ? 1 : 0;
+    // Crop marks cut sheets; a roll's labels come cut.
+    start.PrintCropMarks = m_controls.CropMarks && !m_document.CurrentFormat().Roll.isRoll() ? 1 : 0;
 
     if (!planned())
         return {nullptr, m_rangePastEnd};
@@ -139,6 +147,12 @@ bool JobPlanner::sheetHoldsLabels()
         return false;
     }
     return true;
+}
+
+QSizeF JobPlanner::designPaper() const
+{
+    const QSizeF paper = m_target.pageSize();
+    return m_plan->pageTurn ? paper.transposed() : paper;
 }
 
 bool JobPlanner::sheetsAsked()
@@ -325,13 +339,18 @@ bool JobPlanner::labelRangeSet()
 
 bool JobPlanner::paperFits()
 {
-    const QSizeF paper = m_target.pageSize();
+    if (m_format.Roll.isRoll() && !rollMediaTaken())
+        return false;
+    const QSizeF paper = designPaper();
     // A length read from a form is within the card's limit already; one set otherwise is
     // bounded here, by the card's limit or the paper where that is larger.
     const double limit = std::max({MaxCardLength, paper.width(), paper.height()});
     m_plan->front.boundLengths(limit);
     if (m_plan->back)
         m_plan->back->boundLengths(limit);
+    // A roll's page is its label, on media matched within a millimetre: nothing overhangs.
+    if (m_format.Roll.isRoll())
+        return true;
     const bool mm = m_format.UnitMillimetres;
     if (!labelsFitVertically(m_format, paper.height())
         && !warnOkCancel(
@@ -339,6 +358,29 @@ bool JobPlanner::paperFits()
         return false;
     return labelsFitHorizontally(m_format, paper.width())
         || warnOkCancel(PrintJob::horizontalFitWarning(sheetRight(m_format) - paper.width(), mm));
+}
+
+bool JobPlanner::rollMediaTaken()
+{
+    // A roll's labels come one row to a page, from the first: no starting label.
+    m_controls.Startlabel = QStringLiteral("1");
+    if (const QString loaded = m_target.takeRollMedia(m_format);
+        !loaded.isEmpty() && !warnOkCancel(PrintJob::rollMediaWarning(m_format, loaded)))
+        return false;
+    const RollPage fed = rollPage(m_format);
+    const QSizeF page = m_target.pageSize();
+    constexpr double Millimetre = 1440 / 25.4;
+    if (fed.turned && std::abs(page.width() - fed.size.width()) <= Millimetre
+        && std::abs(page.height() - fed.size.height()) <= Millimetre) {
+        // Onto the page as fed, a quarter turn clockwise about the paper's corner: the
+        // painter's origin lies at the printable offset from it.
+        const QPointF o = m_target.printableOffset();
+        QTransform turn;
+        turn.translate(page.width() - o.y() - o.x(), o.x() - o.y());
+        turn.rotate(90);
+        m_plan->pageTurn = turn;
+    }
+    return true;
 }
 
 void JobPlanner::sidesSet()
@@ -356,6 +398,10 @@ void JobPlanner::sidesSet()
 
 bool JobPlanner::bordersReached()
 {
+    // A label printer's driver keeps a hair's breadth of every label unprinted; a roll's
+    // labels are designed with it in mind, and a warning at every job would say nothing.
+    if (m_format.Roll.isRoll())
+        return true;
     const QList<BorderCut> cuts = borderCuts(m_plan->start.Format, m_target.origin(),
                                              m_target.pageSize(), m_target.unprintableBorder());
     return cuts.isEmpty()

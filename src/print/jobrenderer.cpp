@@ -26,6 +26,30 @@ bool isBlank(const QString &text)
     return text.trimmed().isEmpty();
 }
 
+// A roll's page turned for the sheet's drawing, and back after it.
+class PageTurn
+{
+public:
+    PageTurn(QPainter &painter, const std::optional<QTransform> &turn)
+        : m_painter(turn ? &painter : nullptr)
+    {
+        if (!m_painter)
+            return;
+        m_painter->save();
+        m_painter->setWorldTransform(*turn, true);
+    }
+    ~PageTurn()
+    {
+        if (m_painter)
+            m_painter->restore();
+    }
+    PageTurn(const PageTurn &) = delete;
+    PageTurn &operator=(const PageTurn &) = delete;
+
+private:
+    QPainter *m_painter;
+};
+
 QString statusText(int sheet, int position)
 {
     return QStringLiteral("Now printing\r\nSheet %1\r\nLabel %2").arg(sheet).arg(position);
@@ -269,6 +293,7 @@ bool JobRenderer::printSheets()
         // A page only counted on the way to a later one: its labels take their records and
         // numbers, and nothing is drawn.
         const bool draw = m_target.drawsPage();
+        const PageTurn turn(painter, m_plan.pageTurn);
         if (m_hooks.sheetStarted)
             m_hooks.sheetStarted(sheet, sheets);
         if (m_state.StopRequested == 1 || m_state.ImportEnded == 1)

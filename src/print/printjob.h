@@ -47,6 +47,8 @@ public:
     // The printer cannot reach part of the labels: each side with the amount cut off, in
     // the format's units and in twips.
     static QString borderWarning(const QList<BorderCut> &cuts, bool millimetres);
+    // The label printer has no media that matches the roll; loaded names what it has.
+    static QString rollMediaWarning(const SheetFormat &format, const QString &loaded);
     // The format asks for labels no sheet can hold; nothing is printed.
     static QString impossibleSheetMessage(const SheetFormat &format);
     static QString textCutWarning();

@@ -1,6 +1,7 @@
 // The print job's messages.
 #include "print/printjob.h"
 
+#include "format/rollfeed.h"
 #include "merge/captionforms.h"
 #include "merge/numbering.h"
 
@@ -190,6 +191,15 @@ QString PrintJob::nothingPrintedMessage(bool importEnded)
                                         "to print.")
                        : QStringLiteral("Nothing was printed: the starting label lies beyond "
                                         "the last label of the sheet.");
+}
+
+QString PrintJob::rollMediaWarning(const SheetFormat &format, const QString &loaded)
+{
+    const QSizeF fed = rollPage(format).size;
+    const bool mm = format.UnitMillimetres;
+    return QStringLiteral("The printer has no labels of %1 x %2 on offer for this roll; it says "
+                          "it has %3 loaded.  Print on %1 x %2 anyway?")
+        .arg(lengthText(fed.width(), mm).chopped(3), lengthText(fed.height(), mm), loaded);
 }
 
 } // namespace vx
