@@ -36,7 +36,9 @@ for queue in vellumix-pdf vellumix-refusing; do
     lpadmin -p "$queue" -E -v cups-pdf:/ -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd 2>/dev/null
   fi
 done
-if ! lpstat -v vellumix-duplex >/dev/null 2>&1; then
+# A driver package installed later updates the queues' descriptions to its stock ones, which
+# loses the duplex option: the queue is made again then.
+if ! lpoptions -p vellumix-duplex -l 2>/dev/null | grep -q '^Duplex'; then
   # The PDF printer's description with a duplex option, as a duplex printer's has.
   ppd=$(mktemp --suffix=.ppd)
   cat /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd - >"$ppd" <<'DUPLEX'
