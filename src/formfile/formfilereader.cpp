@@ -5,6 +5,7 @@
 #include "common/numbers.h"
 #include "common/textfile.h"
 #include "formfile/formsections.h"
+#include "formfile/grouplines.h"
 #include "objects/formdocument.h"
 #include "objects/lengthbounds.h"
 
@@ -47,7 +48,7 @@ void applyHeader(SheetFormat &format, const std::array<QString, HeaderLines + 1>
     setLength(format.ColumnGap, leadingNumber(line[10]));
     setLength(format.RowGap, leadingNumber(line[11]));
     setWhole(format.CropMarks, leadingNumber(line[12]));
-    // Line 13 is empty when written and ignored when read.
+    // Line 13 is empty, or names the form's groups, read once the objects are there.
 }
 
 } // namespace
@@ -100,6 +101,7 @@ Result<void> readFormBytes(FormDocument &document, QByteArray bytes, FormLengths
     while (auto line = reader.readLine())
         sections.read(*line);
     sections.finish();
+    applyGroupLine(document, header[HeaderLines]);
     return {};
 }
 
