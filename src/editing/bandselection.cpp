@@ -10,6 +10,7 @@
 #include <QGraphicsScene>
 #include <QPen>
 #include <QWidget>
+#include <algorithm>
 
 namespace vx {
 
@@ -78,7 +79,14 @@ void BandSelection::release(QPointF scenePos, Qt::KeyboardModifiers modifiers)
     for (const ObjectRef &ref : picked)
         if (!refs.contains(ref))
             refs.append(ref);
-    selection->setSelected(refs, picked.last());
+    // The current one, which the others line up with, is the first in reading order: the
+    // top line of a card's lines of text.
+    const auto first = std::min_element(picked.cbegin(), picked.cend(), [&](ObjectRef a, ObjectRef b) {
+        const QPointF pa = alignmentBox(document, a).topLeft();
+        const QPointF pb = alignmentBox(document, b).topLeft();
+        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
+    selection->setSelected(refs, *first);
     m_context.panels->ShowObjectPanel(*selection->CurrentObject());
     selection->follow();
     m_focusSink->setFocus();

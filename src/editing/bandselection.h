@@ -1,7 +1,8 @@
 // Selecting with a band dragged from the empty surface: every unlocked object the band
 // encloses (with Alt held at the release, every one it touches) becomes selected; with
-// Shift or Ctrl held at the press they are added to the selection. A press that does not
-// drag is the click on the empty surface, which drops the selection.
+// Shift or Ctrl held at the press they are added to the selection; the topmost of them (then
+// the leftmost) becomes current. A press that does not drag is the click on the empty
+// surface, which drops the selection.
 #pragma once
 
 #include "editing/editorcontext.h"

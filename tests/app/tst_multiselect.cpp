@@ -132,7 +132,9 @@ private slots:
         }
         e.band(from, to, alt ? Qt::AltModifier : Qt::NoModifier);
         QCOMPARE(e.selected(), QSet<ObjectRef>(picked.cbegin(), picked.cend()));
-        QCOMPARE(e.sel().CurrentObject().has_value(), !picked.isEmpty());
+        // The topmost is current: the others line up with it.
+        QCOMPARE(e.sel().CurrentObject(),
+                 picked.isEmpty() ? std::optional<ObjectRef>() : std::optional(picked.first()));
         QCOMPARE(e.editor->commentBox()->text(),
                  picked.size() > 1 ? QStringLiteral("2 objects selected") : QString());
         QVERIFY(e.prompts.asked.isEmpty()); // a locked object in the band asks nothing
