@@ -211,8 +211,10 @@ private:
     void updateObjectsMenu();
     // Objects > "A&lign", "&Group" and "&Ungroup".
     void buildSelectionMenus();
-    // The hint line says how many objects are selected when there are several.
+    // The hint line says how many objects are selected when there are several, also while
+    // the pointer is over the surface.
     void showSelectionCount(qsizetype count);
+    QString selectionCountText() const;
     void loadStartupFormat();
     // Undo or redo changed the form: the surface, the selection and the panels follow.
     void followReplay();

@@ -133,7 +133,10 @@ void FormEditor::buildEditing()
 
     m_preview = new DataPreview(m_document, m_dataFile, m_layer, m_surface, this);
     connect(m_preview, &DataPreview::statusChanged, m_commentBox, &QLabel::setText);
-    m_hints->setSurfaceHint([this](QPoint at) { return m_preview->reasonAt(at); });
+    m_hints->setSurfaceHint([this](QPoint at) {
+        const QString reason = m_preview->reasonAt(at);
+        return reason.isEmpty() ? selectionCountText() : reason;
+    });
 
     connect(m_surface, &DesignSurface::emptyPressed, m_band, &BandSelection::press);
     connect(m_surface, &DesignSurface::emptyDragged, m_band, &BandSelection::move);
@@ -233,11 +236,16 @@ void FormEditor::updateObjectsMenu()
     m_actions.ungroup->setEnabled(m_selectionCommands->canUngroup());
 }
 
+QString FormEditor::selectionCountText() const
+{
+    const qsizetype count = m_selection->count();
+    return count > 1 ? QStringLiteral("%1 objects selected").arg(count) : QString();
+}
+
 void FormEditor::showSelectionCount(qsizetype count)
 {
-    static const QString several = QStringLiteral(" objects selected");
-    const QString text = count > 1 ? QString::number(count) + several : QString();
-    if (count > 1 || m_commentBox->text().endsWith(several))
+    const QString text = selectionCountText();
+    if (count > 1 || m_commentBox->text().endsWith(QLatin1String(" objects selected")))
         m_commentBox->setText(text);
     m_surface->setAccessibleDescription(text);
     // Shortcuts act only through enabled entries.

@@ -135,6 +135,8 @@ private slots:
         // The topmost is current: the others line up with it.
         QCOMPARE(e.sel().CurrentObject(),
                  picked.isEmpty() ? std::optional<ObjectRef>() : std::optional(picked.first()));
+        // The hint line keeps the count while the pointer goes over the surface.
+        QTest::mouseMove(e.viewport(), e.at(QPointF(5000, 2500)));
         QCOMPARE(e.editor->commentBox()->text(),
                  picked.size() > 1 ? QStringLiteral("2 objects selected") : QString());
         QVERIFY(e.prompts.asked.isEmpty()); // a locked object in the band asks nothing
@@ -239,6 +241,23 @@ private slots:
                                           QCOMPARE(e.selected(),
                                                    (QSet<ObjectRef>{text(4), text(5)}));
                                       });
+        QTest::newRow("cut") << Gesture([](Editor &e) { e.editor->editMenu()->cut()->trigger(); })
+                             << "Cut 2 Objects" << Gesture([](Editor &e) {
+                                    QVERIFY(!e.document.contains(text(1)));
+                                    QVERIFY(!e.document.contains(text(2)));
+                                    QVERIFY(e.selected().isEmpty());
+                                });
+        QTest::newRow("paste") << Gesture([](Editor &e) {
+            e.editor->editMenu()->copy()->trigger();
+            e.editor->editMenu()->paste()->trigger();
+        }) << "Paste 2 Objects"
+                               << Gesture([](Editor &e) {
+                                      // In place, in front, selected.
+                                      QCOMPARE(e.corner(4), e.corner(2));
+                                      QCOMPARE(e.corner(5), e.corner(1));
+                                      QCOMPARE(e.selected(), (QSet<ObjectRef>{text(4), text(5)}));
+                                      QCOMPARE(e.sel().CurrentObject(), text(5));
+                                  });
         QTest::newRow("bring to front keeps their order")
             << Gesture([](Editor &e) { e.trigger("mnuToFront"); })
             << "Bring to Front" << Gesture([](Editor &e) {
