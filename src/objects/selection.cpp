@@ -1,4 +1,4 @@
-// The selected object with its handles and line end markers.
+// The selected objects: handles and end markers on the current one, lighter ones on the rest.
 #include "objects/selection.h"
 
 #include "objects/arrangement.h"
