@@ -2,22 +2,22 @@
 // as the user would see it with the examples, and saves it as a PNG file.
 #include "app/formeditor.h"
 #include "app/mainframe.h"
-#include "objects/arrangement.h"
-#include "objects/selection.h"
-#include "shell/qtprompts.h"
+#include "editing/creatingcommands.h"
 #include "format/productchooser.h"
 #include "format/standardformats.h"
 #include "formfile/filecommands.h"
 #include "help/helpcenter.h"
 #include "help/helpwindow.h"
 #include "merge/mergefileeditor.h"
-#include "editing/creatingcommands.h"
+#include "objects/arrangement.h"
 #include "objects/formdocument.h"
+#include "objects/selection.h"
+#include "panels/propertypanels.h"
+#include "panels/textpanelcontroller.h"
 #include "print/backsidedialog.h"
 #include "print/previewdialog.h"
 #include "print/printcontrol.h"
-#include "panels/propertypanels.h"
-#include "panels/textpanelcontroller.h"
+#include "shell/qtprompts.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -38,8 +38,9 @@ int main(int argc, char **argv)
             break;
         }
         case 2:
-            test::addShape(document, i % 8 == 2 ? QStringLiteral("square") : QStringLiteral("circle"),
-                           x, y, 1440, 720);
+            test::addShape(document,
+                           i % 8 == 2 ? QStringLiteral("square") : QStringLiteral("circle"), x, y,
+                           1440, 720);
             break;
         default:
             test::addLine(document, x, y, x + 1800, y + 300);
@@ -71,9 +72,8 @@ int main(int argc, char **argv)
         selection.setSelected(all, all.last());
         selection.follow();
     });
-    timed("band over the whole card", [&] {
-        (void)objectsInBand(document, QRectF(0, 0, 12240, 15840), false);
-    });
+    timed("band over the whole card",
+          [&] { (void)objectsInBand(document, QRectF(0, 0, 12240, 15840), false); });
     const auto step = [&](const char *name, const std::function<void()> &change) {
         timed(name, [&] {
             EditStep edit(&history, QString::fromLatin1(name));

@@ -86,31 +86,31 @@ void FormEditor::buildEditing()
 
     // Zoomed, the pointer lands between the real-size surface's pixels: dragging counts in
     // those pixels all the same, so a gesture stores what it stores at real size.
-    connect(m_layer, &ObjectLayer::objectPressed, this,
-            [this](ObjectRef ref, QPointF inObject, QPointF scenePos,
-                   Qt::KeyboardModifiers modifiers) {
-                // Shift or Ctrl adds the object to the selection or takes it out; nothing
-                // is dragged.
-                if (modifiers & (Qt::ShiftModifier | Qt::ControlModifier)) {
-                    if (!canDrag(*m_document, ref)) {
-                        m_editMenu->offerUnlock(ref);
-                        return;
-                    }
-                    m_selection->toggle(ref);
-                    if (const auto current = m_selection->CurrentObject()) {
-                        m_panels->ShowObjectPanel(*current);
-                        m_selection->follow();
-                    } else {
-                        hidePropertyPanels();
-                    }
-                    m_utility->setFocus();
+    connect(
+        m_layer, &ObjectLayer::objectPressed, this,
+        [this](ObjectRef ref, QPointF inObject, QPointF scenePos, Qt::KeyboardModifiers modifiers) {
+            // Shift or Ctrl adds the object to the selection or takes it out; nothing
+            // is dragged.
+            if (modifiers & (Qt::ShiftModifier | Qt::ControlModifier)) {
+                if (!canDrag(*m_document, ref)) {
+                    m_editMenu->offerUnlock(ref);
                     return;
                 }
-                if (canDrag(*m_document, ref))
-                    m_drag->press(ref, inObject + m_view->toRealPixels(scenePos) - scenePos);
-                else
-                    m_editMenu->offerUnlock(ref);
-            });
+                m_selection->toggle(ref);
+                if (const auto current = m_selection->CurrentObject()) {
+                    m_panels->ShowObjectPanel(*current);
+                    m_selection->follow();
+                } else {
+                    hidePropertyPanels();
+                }
+                m_utility->setFocus();
+                return;
+            }
+            if (canDrag(*m_document, ref))
+                m_drag->press(ref, inObject + m_view->toRealPixels(scenePos) - scenePos);
+            else
+                m_editMenu->offerUnlock(ref);
+        });
     connect(m_layer, &ObjectLayer::pointerMoved, this,
             [this](QPointF scenePos) { m_drag->move(m_view->toRealPixels(scenePos)); });
     connect(m_layer, &ObjectLayer::pointerReleased, this, [this](QPointF scenePos) {

@@ -166,11 +166,14 @@ void FormEditor::buildSelectionMenus()
     };
     const Choice choices[] = {
         {"Align &Left", "mnuAlignLeft", [](SelectionCommands *c) { c->align(Alignment::Left); }},
-        {"Align C&entre", "mnuAlignCentre", [](SelectionCommands *c) { c->align(Alignment::Centre); }},
+        {"Align C&entre", "mnuAlignCentre",
+         [](SelectionCommands *c) { c->align(Alignment::Centre); }},
         {"Align &Right", "mnuAlignRight", [](SelectionCommands *c) { c->align(Alignment::Right); }},
         {"Align &Top", "mnuAlignTop", [](SelectionCommands *c) { c->align(Alignment::Top); }},
-        {"Align &Middle", "mnuAlignMiddle", [](SelectionCommands *c) { c->align(Alignment::Middle); }},
-        {"Align &Bottom", "mnuAlignBottom", [](SelectionCommands *c) { c->align(Alignment::Bottom); }},
+        {"Align &Middle", "mnuAlignMiddle",
+         [](SelectionCommands *c) { c->align(Alignment::Middle); }},
+        {"Align &Bottom", "mnuAlignBottom",
+         [](SelectionCommands *c) { c->align(Alignment::Bottom); }},
         {"Distribute &Horizontally", "mnuDistributeHorizontally",
          [](SelectionCommands *c) { c->distribute(Spacing::Horizontal); }},
         {"Distribute &Vertically", "mnuDistributeVertically",

@@ -81,11 +81,12 @@ void BandSelection::release(QPointF scenePos, Qt::KeyboardModifiers modifiers)
             refs.append(ref);
     // The current one, which the others line up with, is the first in reading order: the
     // top line of a card's lines of text.
-    const auto first = std::min_element(picked.cbegin(), picked.cend(), [&](ObjectRef a, ObjectRef b) {
-        const QPointF pa = alignmentBox(document, a).topLeft();
-        const QPointF pb = alignmentBox(document, b).topLeft();
-        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
-    });
+    const auto first =
+        std::min_element(picked.cbegin(), picked.cend(), [&](ObjectRef a, ObjectRef b) {
+            const QPointF pa = alignmentBox(document, a).topLeft();
+            const QPointF pb = alignmentBox(document, b).topLeft();
+            return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+        });
     selection->setSelected(refs, *first);
     m_context.panels->ShowObjectPanel(*selection->CurrentObject());
     selection->follow();

@@ -3,10 +3,10 @@
 
 #include "common/numbers.h"
 #include "objects/arrangement.h"
+#include "objects/edithistory.h"
 #include "objects/formdocument.h"
 #include "objects/objectoperations.h"
 #include "objects/selection.h"
-#include "objects/edithistory.h"
 
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>

@@ -89,8 +89,8 @@ EditMenu::EditMenu(const EditorContext &context, ObjectCommands *objects,
     m_copy = addEntry(m_menu, "&Copy", "mnuCopy", {QKeySequence(Qt::CTRL | Qt::Key_C)});
     m_paste = addEntry(m_menu, "&Paste", "mnuPaste", {QKeySequence(Qt::CTRL | Qt::Key_V)});
     // Ctrl+A is Save As; a focused text field keeps it for its own text.
-    m_selectAll =
-        addEntry(m_menu, "Select &All", "mnuSelectAll", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A)});
+    m_selectAll = addEntry(m_menu, "Select &All", "mnuSelectAll",
+                           {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A)});
     m_menu->addSeparator();
     m_ascii = addEntry(m_menu, "&ASCII Char", "mnuAnsi");
     connect(m_menu, &QMenu::aboutToShow, this, &EditMenu::refreshItems);

@@ -1,7 +1,7 @@
 // The Form Editor's Edit menu and Tools > "&Locked". With the focus in a panel text field,
 // Undo, Cut, Copy, Paste and Select All edit the field; otherwise they act on the layout:
-// the form's history and the selected objects. Each item is enabled while it can act, the menu while
-// one of them can. The lock is the current object's DragMode.
+// the form's history and the selected objects. Each item is enabled while it can act, the menu
+// while one of them can. The lock is the current object's DragMode.
 #pragma once
 
 #include "editing/editorcontext.h"

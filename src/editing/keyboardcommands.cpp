@@ -1,12 +1,12 @@
 // Keys on the Form Editor.
 #include "editing/keyboardcommands.h"
 
+#include "editing/removingcommand.h"
 #include "editing/selectioncommands.h"
 #include "objects/arrangement.h"
 #include "objects/edithistory.h"
 #include "objects/formdocument.h"
 #include "objects/objectoperations.h"
-#include "editing/removingcommand.h"
 #include "objects/selection.h"
 #include "objects/viewstate.h"
 
@@ -57,8 +57,7 @@ KeyboardCommands::KeyboardCommands(FormDocument *document, EditHistory *history,
                                    SelectionCommands *selectionCommands, const ViewState *view,
                                    QWidget *window)
     : QObject(window), m_document(document), m_history(history), m_selection(selection),
-      m_removing(removing), m_selectionCommands(selectionCommands), m_view(view),
-      m_window(window)
+      m_removing(removing), m_selectionCommands(selectionCommands), m_view(view), m_window(window)
 {
     qApp->installEventFilter(this);
 }

@@ -60,7 +60,8 @@ QString groupLine(const FormDocument &document, const QHash<ObjectRef, qint16> &
     for (const ObjectRef &ref : allObjects(document)) {
         const qint32 group = groupOf(document, ref);
         if (group != NoGroup)
-            groups[group].append(letterOf(ref.set) + QString::number(written.value(ref, ref.index)));
+            groups[group].append(letterOf(ref.set) +
+                                 QString::number(written.value(ref, ref.index)));
     }
     QStringList parts;
     for (const QStringList &members : std::as_const(groups))

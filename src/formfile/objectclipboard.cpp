@@ -112,7 +112,8 @@ QByteArray objectSectionText(const FormDocument &document, const QList<ObjectRef
     const QSet<ObjectRef> wanted(refs.cbegin(), refs.cend());
     // Copied back to front, each lands in front of those before it: they keep their order.
     for (const ObjectRef &ref : document.StackingOrder()) {
-        if (!wanted.contains(ref) || ref.set == ObjectSet::Linebox || ref.set == ObjectSet::Shapebox)
+        if (!wanted.contains(ref) || ref.set == ObjectSet::Linebox ||
+            ref.set == ObjectSet::Shapebox)
             continue;
         if (ref.set == ObjectSet::Textbox)
             if (const auto drawn = document.drawnElement(ref.index))
@@ -146,7 +147,8 @@ Result<QList<ObjectRef>> pasteObjects(FormDocument &document, const QByteArray &
     FormDocument read;
     // A text that opens with a group line has it in the header's last place.
     const bool grouped = text.startsWith(QByteArray(GroupLineStart.data(), GroupLineStart.size()));
-    QByteArray bytes = joined(formFileLines(FormDocument()).mid(0, HeaderLines - (grouped ? 1 : 0)));
+    QByteArray bytes =
+        joined(formFileLines(FormDocument()).mid(0, HeaderLines - (grouped ? 1 : 0)));
     bytes += text;
     // Read as written: a length beyond the card refuses the paste rather than be cut.
     if (!readFormBytes(read, bytes, FormLengths::AsWritten))

@@ -67,9 +67,9 @@ QRectF unionBox(const FormDocument &d, const QList<ObjectRef> &refs)
             box = b;
             first = false;
         } else {
-            box = QRectF(QPointF(std::min(box.left(), b.left()), std::min(box.top(), b.top())),
-                         QPointF(std::max(box.right(), b.right()),
-                                 std::max(box.bottom(), b.bottom())));
+            box = QRectF(
+                QPointF(std::min(box.left(), b.left()), std::min(box.top(), b.top())),
+                QPointF(std::max(box.right(), b.right()), std::max(box.bottom(), b.bottom())));
         }
     }
     return box;

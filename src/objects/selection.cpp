@@ -198,7 +198,7 @@ void Selection::setSet(QList<ObjectRef> refs, std::optional<ObjectRef> current)
         hideMarkers();
     } else if (moved && m_document->contains(*m_current)) {
         AspectRatio = m_current->set == ObjectSet::Rotextbox ? AspectRatio
-                                                              : aspectOf(*m_document, *m_current);
+                                                             : aspectOf(*m_document, *m_current);
     }
     placeOtherHandles();
     if (moved)
@@ -297,10 +297,10 @@ void Selection::onDocumentChanged(const DocumentChange &change)
         m_selected.clear();
         placeOtherHandles();
     }
-    const ObjectRef owner = change.object.set == ObjectSet::Linebox ||
-                                    change.object.set == ObjectSet::Shapebox
-                                ? ObjectRef{ObjectSet::Textbox, change.object.index}
-                                : change.object;
+    const ObjectRef owner =
+        change.object.set == ObjectSet::Linebox || change.object.set == ObjectSet::Shapebox
+            ? ObjectRef{ObjectSet::Textbox, change.object.index}
+            : change.object;
     if (owner != m_current && m_selected.contains(owner)) {
         if (change.kind == DocumentChange::Kind::ObjectRemoved && owner == change.object) {
             m_selected.removeAll(owner);
@@ -310,11 +310,14 @@ void Selection::onDocumentChanged(const DocumentChange &change)
                    !m_othersPending) {
             // A step that moves many objects redraws them once, when it is done.
             m_othersPending = true;
-            QMetaObject::invokeMethod(this, [this] {
-                m_othersPending = false;
-                if (m_others->isVisible())
-                    placeOtherHandles();
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    m_othersPending = false;
+                    if (m_others->isVisible())
+                        placeOtherHandles();
+                },
+                Qt::QueuedConnection);
         }
     }
     if (!m_current)

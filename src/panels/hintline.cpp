@@ -3,9 +3,9 @@
 
 #include "panels/panelwidgets.h"
 
+#include <QCursor>
 #include <QEvent>
 #include <QLabel>
-#include <QCursor>
 #include <QMouseEvent>
 #include <QWidget>
 

@@ -49,8 +49,8 @@ struct Editor : vx::test::EditorFixture
         f.LabelHeight = 2880;
         document.setCurrentFormat(f);
         for (const QRectF &b : boxes) {
-            const qint16 i = vx::test::addText(document, QStringLiteral("Line"), float(b.x()),
-                                               float(b.y()));
+            const qint16 i =
+                vx::test::addText(document, QStringLiteral("Line"), float(b.x()), float(b.y()));
             editText(document, i, [&](TextLabel &t) {
                 t.Width = float(b.width());
                 t.Height = float(b.height());
@@ -61,7 +61,10 @@ struct Editor : vx::test::EditorFixture
     Selection &sel() { return *editor->selection(); }
     QWidget *viewport() { return editor->surface()->viewport(); }
     QPoint at(QPointF twips) { return editor->surface()->mapFromScene(twips); }
-    QPointF corner(qint16 i) { return QPointF(document.Textbox().at(i)->Left, document.Textbox().at(i)->Top); }
+    QPointF corner(qint16 i)
+    {
+        return QPointF(document.Textbox().at(i)->Left, document.Textbox().at(i)->Top);
+    }
     QPointF middle(qint16 i) { return objectBox(document, text(i)).center(); }
     void click(qint16 i, Qt::KeyboardModifiers keys = {})
     {
@@ -108,16 +111,16 @@ private slots:
         QTest::addColumn<bool>("alt");
         QTest::addColumn<Refs>("picked");
         // Texts 1 and 2 as Three has them; 3 is locked.
-        QTest::newRow("enclosing two") << QPointF(150, 150) << QPointF(2700, 1100) << false
-                                       << Refs{text(1), text(2)};
-        QTest::newRow("dragged up and left") << QPointF(2700, 1100) << QPointF(150, 150) << false
-                                             << Refs{text(1), text(2)};
-        QTest::newRow("cutting through one") << QPointF(1000, 150) << QPointF(1300, 650) << false
-                                             << Refs{};
-        QTest::newRow("touching with Alt") << QPointF(1000, 150) << QPointF(1300, 650) << true
-                                           << Refs{text(1)};
-        QTest::newRow("the locked one is left") << QPointF(150, 150) << QPointF(6500, 1800)
-                                                << false << Refs{text(1), text(2)};
+        QTest::newRow("enclosing two")
+            << QPointF(150, 150) << QPointF(2700, 1100) << false << Refs{text(1), text(2)};
+        QTest::newRow("dragged up and left")
+            << QPointF(2700, 1100) << QPointF(150, 150) << false << Refs{text(1), text(2)};
+        QTest::newRow("cutting through one")
+            << QPointF(1000, 150) << QPointF(1300, 650) << false << Refs{};
+        QTest::newRow("touching with Alt")
+            << QPointF(1000, 150) << QPointF(1300, 650) << true << Refs{text(1)};
+        QTest::newRow("the locked one is left")
+            << QPointF(150, 150) << QPointF(6500, 1800) << false << Refs{text(1), text(2)};
     }
     void bandSelects()
     {
@@ -204,43 +207,37 @@ private slots:
         QTest::addColumn<Gesture>("check");
         QTest::newRow("drag") << Gesture([](Editor &e) {
             e.drag(e.middle(1), e.middle(1) + QPointF(600, 300));
-        }) << "Move 2 Objects"
-                              << Gesture([](Editor &e) {
-                                     QCOMPARE(e.corner(1), QPointF(900, 500));
-                                     QCOMPARE(e.corner(2), QPointF(1500, 1000));
-                                     QCOMPARE(e.corner(3), QPointF(4000, 1200));
-                                 });
+        }) << "Move 2 Objects" << Gesture([](Editor &e) {
+            QCOMPARE(e.corner(1), QPointF(900, 500));
+            QCOMPARE(e.corner(2), QPointF(1500, 1000));
+            QCOMPARE(e.corner(3), QPointF(4000, 1200));
+        });
         QTest::newRow("nudge with the grid") << Gesture([](Editor &e) {
             e.editor->setGridSize(360);
             QTest::keyClick(e.editor->utility(), Qt::Key_Right, Qt::ShiftModifier);
-        }) << "Nudge 2 Objects"
-                                             << Gesture([](Editor &e) {
-                                                    QCOMPARE(e.corner(1), QPointF(360, 200));
-                                                    QCOMPARE(e.corner(2), QPointF(1080, 700));
-                                                });
+        }) << "Nudge 2 Objects" << Gesture([](Editor &e) {
+            QCOMPARE(e.corner(1), QPointF(360, 200));
+            QCOMPARE(e.corner(2), QPointF(1080, 700));
+        });
         QTest::newRow("delete") << Gesture([](Editor &e) {
             e.prompts.answer(Prompts::Answer::Ok);
             QTest::keyClick(e.editor->utility(), Qt::Key_Delete);
-        }) << "Remove 2 Objects"
-                                << Gesture([](Editor &e) {
-                                       QCOMPARE(e.prompts.asked.last().text,
-                                                QStringLiteral("Are you sure you want to delete "
-                                                               "these 2 objects?"));
-                                       QVERIFY(!e.document.contains(text(1)));
-                                       QVERIFY(!e.document.contains(text(2)));
-                                       QVERIFY(e.document.contains(text(3)));
-                                       QVERIFY(e.selected().isEmpty());
-                                   });
-        QTest::newRow("duplicate") << Gesture([](Editor &e) {
-            e.trigger("mnuDuplicate");
-        }) << "Duplicate 2 Objects"
-                                   << Gesture([](Editor &e) {
-                                          // Back to front: text 2, then text 1.
-                                          QCOMPARE(e.corner(4), QPointF(1020, 820));
-                                          QCOMPARE(e.corner(5), QPointF(420, 320));
-                                          QCOMPARE(e.selected(),
-                                                   (QSet<ObjectRef>{text(4), text(5)}));
-                                      });
+        }) << "Remove 2 Objects" << Gesture([](Editor &e) {
+            QCOMPARE(e.prompts.asked.last().text, QStringLiteral("Are you sure you want to delete "
+                                                                 "these 2 objects?"));
+            QVERIFY(!e.document.contains(text(1)));
+            QVERIFY(!e.document.contains(text(2)));
+            QVERIFY(e.document.contains(text(3)));
+            QVERIFY(e.selected().isEmpty());
+        });
+        QTest::newRow("duplicate")
+            << Gesture([](Editor &e) { e.trigger("mnuDuplicate"); }) << "Duplicate 2 Objects"
+            << Gesture([](Editor &e) {
+                   // Back to front: text 2, then text 1.
+                   QCOMPARE(e.corner(4), QPointF(1020, 820));
+                   QCOMPARE(e.corner(5), QPointF(420, 320));
+                   QCOMPARE(e.selected(), (QSet<ObjectRef>{text(4), text(5)}));
+               });
         QTest::newRow("cut") << Gesture([](Editor &e) { e.editor->editMenu()->cut()->trigger(); })
                              << "Cut 2 Objects" << Gesture([](Editor &e) {
                                     QVERIFY(!e.document.contains(text(1)));
@@ -250,21 +247,19 @@ private slots:
         QTest::newRow("paste") << Gesture([](Editor &e) {
             e.editor->editMenu()->copy()->trigger();
             e.editor->editMenu()->paste()->trigger();
-        }) << "Paste 2 Objects"
-                               << Gesture([](Editor &e) {
-                                      // In place, in front, selected.
-                                      QCOMPARE(e.corner(4), e.corner(2));
-                                      QCOMPARE(e.corner(5), e.corner(1));
-                                      QCOMPARE(e.selected(), (QSet<ObjectRef>{text(4), text(5)}));
-                                      QCOMPARE(e.sel().CurrentObject(), text(5));
-                                  });
-        QTest::newRow("bring to front keeps their order")
-            << Gesture([](Editor &e) { e.trigger("mnuToFront"); })
-            << "Bring to Front" << Gesture([](Editor &e) {
-                   const QList<ObjectRef> order = e.document.StackingOrder();
-                   QCOMPARE(order.mid(order.size() - 3),
-                            (QList<ObjectRef>{text(3), text(2), text(1)}));
-               });
+        }) << "Paste 2 Objects" << Gesture([](Editor &e) {
+            // In place, in front, selected.
+            QCOMPARE(e.corner(4), e.corner(2));
+            QCOMPARE(e.corner(5), e.corner(1));
+            QCOMPARE(e.selected(), (QSet<ObjectRef>{text(4), text(5)}));
+            QCOMPARE(e.sel().CurrentObject(), text(5));
+        });
+        QTest::newRow("bring to front keeps their order") << Gesture([](Editor &e) {
+            e.trigger("mnuToFront");
+        }) << "Bring to Front" << Gesture([](Editor &e) {
+            const QList<ObjectRef> order = e.document.StackingOrder();
+            QCOMPARE(order.mid(order.size() - 3), (QList<ObjectRef>{text(3), text(2), text(1)}));
+        });
     }
     void gesturesOnTheSelectionAreOneStep()
     {
@@ -294,7 +289,8 @@ private slots:
         // To text 2's box (900, 700, 1500 x 300): left 900, centre 1650, right 2400, top 700,
         // middle 850, bottom 1000.
         QTest::newRow("left") << "mnuAlignLeft" << current2
-                              << QList<QPointF>{{900, 200}, {900, 700}, {900, 1200}} << "Align Left";
+                              << QList<QPointF>{{900, 200}, {900, 700}, {900, 1200}}
+                              << "Align Left";
         QTest::newRow("centre") << "mnuAlignCentre" << current2
                                 << QList<QPointF>{{1150, 200}, {900, 700}, {650, 1200}}
                                 << "Align Centre";
@@ -318,9 +314,9 @@ private slots:
             << "mnuDistributeVertically" << current2
             << QList<QPointF>{{300, 200}, {900, 650}, {4000, 1200}} << "Distribute Vertically";
         // Their box of 5700 x 1400 centred on the card of 7200 x 2880 starts at (750, 740).
-        QTest::newRow("centre on card") << "mnuCentreOnCard" << current2
-                                        << QList<QPointF>{{750, 740}, {1350, 1240}, {4450, 1740}}
-                                        << "Centre on Card";
+        QTest::newRow("centre on card")
+            << "mnuCentreOnCard" << current2
+            << QList<QPointF>{{750, 740}, {1350, 1240}, {4450, 1740}} << "Centre on Card";
         QTest::newRow("one object aligns to the card")
             << "mnuAlignRight" << Refs{text(2)}
             << QList<QPointF>{{300, 200}, {5700, 700}, {4000, 1200}} << "Align Right";
@@ -352,7 +348,8 @@ private slots:
         e.click(1);
         e.click(3, Qt::ShiftModifier);
         QVERIFY(!e.child<QAction>("mnuUngroup")->isEnabled());
-        QCOMPARE(e.child<QAction>("mnuGroup")->shortcut(), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_G));
+        QCOMPARE(e.child<QAction>("mnuGroup")->shortcut(),
+                 QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_G));
         e.trigger("mnuGroup");
         QCOMPARE(e.editor->history()->undoText(), QStringLiteral("Group"));
         QVERIFY(e.child<QAction>("mnuUngroup")->isEnabled());

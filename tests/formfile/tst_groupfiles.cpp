@@ -95,16 +95,23 @@ private slots:
     {
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("read");
-        QTest::newRow("as written") << "Groups: T1,R1" << "Groups: T1,R1";
-        QTest::newRow("any letter case and blanks") << "  groups:t1 , r1 " << "Groups: T1,R1";
-        QTest::newRow("a member that is not there") << "Groups: T1,T9" << "";
-        QTest::newRow("one member named twice") << "Groups: T1,T1" << "";
-        QTest::newRow("a member of two groups stays in the first")
-            << "Groups: T1,T2; T2,R1" << "Groups: T1,T2";
+        QTest::newRow("as written") << "Groups: T1,R1"
+                                    << "Groups: T1,R1";
+        QTest::newRow("any letter case and blanks") << "  groups:t1 , r1 "
+                                                    << "Groups: T1,R1";
+        QTest::newRow("a member that is not there") << "Groups: T1,T9"
+                                                    << "";
+        QTest::newRow("one member named twice") << "Groups: T1,T1"
+                                                << "";
+        QTest::newRow("a member of two groups stays in the first") << "Groups: T1,T2; T2,R1"
+                                                                   << "Groups: T1,T2";
         QTest::newRow("unknown sets and indexes out of range")
-            << "Groups: X1,T0,T-1,T40000,G1,T2,T3" << "Groups: T2,T3";
-        QTest::newRow("a drawn part is named by its proxy") << "Groups: T3,T4" << "Groups: T3,T4";
-        QTest::newRow("any other text") << "Printed on 2027-01-05" << "";
+            << "Groups: X1,T0,T-1,T40000,G1,T2,T3"
+            << "Groups: T2,T3";
+        QTest::newRow("a drawn part is named by its proxy") << "Groups: T3,T4"
+                                                            << "Groups: T3,T4";
+        QTest::newRow("any other text") << "Printed on 2027-01-05"
+                                        << "";
     }
     void oddGroupLines()
     {

@@ -52,8 +52,8 @@ private slots:
         QTest::addColumn<QList<ObjectRef>>("picked");
         // Texts 1 (100,100 1000x300), 2 (100,600 1000x300, locked), 3 (1500,100 1000x300),
         // a line 4 from (100,1200) to (2000,1200), whose proxy is thicker than the line.
-        QTest::newRow("enclosing") << QRectF(50, 50, 1100, 1000) << false
-                                   << QList<ObjectRef>{text(1)};
+        QTest::newRow("enclosing")
+            << QRectF(50, 50, 1100, 1000) << false << QList<ObjectRef>{text(1)};
         QTest::newRow("enclosing, given from its far corner")
             << QRectF(1150, 1050, -1100, -1000) << false << QList<ObjectRef>{text(1)};
         QTest::newRow("cutting through encloses nothing")
@@ -87,7 +87,8 @@ private slots:
         QVERIFY(groupObjects(doc, {text(1), text(3)}));
         QCOMPARE(groupOf(doc, text(1)), groupOf(doc, text(3)));
         QCOMPARE(groupOf(doc, text(2)), NoGroup);
-        QCOMPARE(withGroups(doc, {text(3), text(2)}), (QList<ObjectRef>{text(3), text(1), text(2)}));
+        QCOMPARE(withGroups(doc, {text(3), text(2)}),
+                 (QList<ObjectRef>{text(3), text(1), text(2)}));
         QCOMPARE(unitsOf(doc, {text(1), text(2), text(3)}),
                  (QList<QList<ObjectRef>>{{text(1), text(3)}, {text(2)}}));
         // A new group takes the next number; ungrouping one member frees the whole group.
@@ -147,8 +148,7 @@ private slots:
         // Widths 1000, 1500, 2000 from 100 to 7000: gaps of (6900 - 4500) / 2 = 1200.
         QTest::newRow("horizontally")
             << QList<QRectF>{{100, 100, 1000, 300}, {5000, 500, 2000, 300}, {1500, 900, 1500, 300}}
-            << int(Spacing::Horizontal)
-            << QList<QPointF>{{100, 100}, {5000, 500}, {2300, 900}};
+            << int(Spacing::Horizontal) << QList<QPointF>{{100, 100}, {5000, 500}, {2300, 900}};
         // Heights 200, 300, 400 from 100 to 2400: gaps of (2300 - 900) / 2 = 700.
         QTest::newRow("vertically")
             << QList<QRectF>{{100, 100, 1000, 200}, {300, 500, 1500, 300}, {500, 2000, 2000, 400}}
@@ -159,8 +159,8 @@ private slots:
             << QList<QRectF>{{100, 100, 1000, 200}, {300, 500, 1500, 300}, {500, 2001, 2000, 400}}
             << int(Spacing::Vertical) << QList<QPointF>{{100, 100}, {300, 1000}, {500, 2001}};
         QTest::newRow("two are left as they are")
-            << QList<QRectF>{{100, 100, 1000, 200}, {300, 900, 1500, 300}}
-            << int(Spacing::Vertical) << QList<QPointF>{{100, 100}, {300, 900}};
+            << QList<QRectF>{{100, 100, 1000, 200}, {300, 900, 1500, 300}} << int(Spacing::Vertical)
+            << QList<QPointF>{{100, 100}, {300, 900}};
     }
     void distribution()
     {
