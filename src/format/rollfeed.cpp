@@ -44,7 +44,10 @@ QString rollText(const RollFeed &roll)
 
 RollFeed readRollText(const QString &line)
 {
-    const QStringList words = line.simplified().toLower().split(u' ', Qt::SkipEmptyParts);
+    // The groups of the form's objects may follow the roll on the same line.
+    const qsizetype groups = line.indexOf(QLatin1String("groups:"), 0, Qt::CaseInsensitive);
+    const QStringList words =
+        line.left(groups).simplified().toLower().split(u' ', Qt::SkipEmptyParts);
     RollFeed roll;
     if (words.size() < 2 || words[0] != u"roll")
         return roll;

@@ -13,10 +13,10 @@
 namespace vx {
 
 // "roll WIDTH" for die-cut labels, "roll WIDTH continuous MIN MAX" for tape, lengths in
-// twips; empty for sheets.
+// twips; empty for sheets. The form's groups ("Groups: ...") may follow it on its line.
 QString rollText(const RollFeed &roll);
-// The roll a spare header line names; None for anything else (an empty line, as every sheet
-// format writes it).
+// The roll a spare header line names, before any groups; None for anything else (an empty
+// line, as every sheet format writes it).
 RollFeed readRollText(const QString &line);
 
 // The page one row of a roll's labels prints on, as the printer feeds it: the roll's width

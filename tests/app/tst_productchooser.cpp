@@ -121,8 +121,13 @@ private slots:
         auto *search = chooser.findChild<QLineEdit *>(QStringLiteral("Productsearch"));
         QTest::keyClicks(search, QStringLiteral("2x4 in"));
         QVERIFY(chooser.shownCount() > 1);
-        for (int row = 0; row < chooser.shownCount(); ++row)
-            QCOMPARE(chooser.shownProduct(row)->sizeText(), QStringLiteral("4 x 2 in"));
+        // Every one 2 x 4 in either way round, within half an inch (a roll of 50 x 100 mm is).
+        for (int row = 0; row < chooser.shownCount(); ++row) {
+            const QSizeF label = chooser.shownProduct(row)->label / 1440.0;
+            const QSizeF upright = label.width() <= label.height() ? label : label.transposed();
+            QVERIFY2(std::abs(upright.width() - 2) <= 0.5 && std::abs(upright.height() - 4) <= 0.5,
+                     qPrintable(chooser.shownProduct(row)->name()));
+        }
 
         search->clear();
         QTest::keyClicks(search, QStringLiteral("avery 5160"));
