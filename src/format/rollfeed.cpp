@@ -96,8 +96,11 @@ std::optional<QPageSize> rollMedia(const QList<QPageSize> &offered, const SheetF
     double bestOff = 0;
     for (const QPageSize &media : offered) {
         const QSizeF size = pointsToTwips(media.size(QPageSize::Point));
-        const double off = std::max(std::abs(size.width() - fed.width()),
-                                    std::abs(size.height() - fed.height()));
+        // Tape is cut to each label: only its width across is the media's.
+        const double off = format.Roll.kind == RollFeed::Continuous
+            ? std::abs(size.width() - fed.width())
+            : std::max(std::abs(size.width() - fed.width()),
+                       std::abs(size.height() - fed.height()));
         if (off <= Millimetre && (!best || off < bestOff)) {
             best = media;
             bestOff = off;

@@ -32,7 +32,7 @@ RollPage rollPage(const SheetFormat &format);
 QSizeF rollDesignPage(const SheetFormat &format);
 
 // The media of a label printer's that a roll's page prints on: the offered size nearest to
-// the page as fed, within a millimetre each way; nothing when none is.
+// the page as fed, within a millimetre each way (for tape, across only); nothing when none is.
 std::optional<QPageSize> rollMedia(const QList<QPageSize> &offered, const SheetFormat &format);
 // The roll's page as a page size of its own, as fed or as the design lies.
 QPageSize rollPaper(const SheetFormat &format, bool asFed);
