@@ -142,6 +142,10 @@ int main(int argc, char **argv)
         chooser.show();
         settle();
         ok &= save(chooser.grab(), out, "label-products.png");
+        // A roll for a label printer, drawn as a roll.
+        chooser.setSearch(QStringLiteral("dymo 30252"));
+        settle();
+        ok &= save(chooser.grab(), out, "label-roll.png");
     }
 
     // Print Control on the two-sided card with its contacts and its back, then its preview
