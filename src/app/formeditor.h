@@ -218,6 +218,9 @@ private:
     void loadStartupFormat();
     // Undo or redo changed the form: the surface, the selection and the panels follow.
     void followReplay();
+    // On continuous tape, a dashed line where the tape is cut for the card as it lies.
+    void showTapeCut();
+    bool m_tapeCutShown = false;
 
     FormDocument *m_document;
     AppSettings m_settings;

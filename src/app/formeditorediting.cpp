@@ -17,6 +17,7 @@
 #include "editing/removingcommand.h"
 #include "editing/selectioncommands.h"
 #include "formatcontrol/formatcommands.h"
+#include "format/rollfeed.h"
 #include "formfile/filecommands.h"
 #include "merge/formdatafile.h"
 #include "objects/designsurface.h"
@@ -25,12 +26,15 @@
 #include "objects/objectlayer.h"
 #include "objects/objectoperations.h"
 #include "objects/selection.h"
+#include "objects/textmeasure.h"
 #include "objects/toolbar.h"
 #include "objects/viewstate.h"
 #include "panels/asciipicker.h"
 #include "panels/graphicspanelcontroller.h"
 #include "panels/hintline.h"
 #include "panels/linepanelcontroller.h"
+#include "print/formsnapshot.h"
+#include "print/labelreach.h"
 #include "panels/propertypanels.h"
 #include "panels/rotatepanelcontroller.h"
 #include "panels/shapepanelcontroller.h"
@@ -152,7 +156,32 @@ void FormEditor::buildEditing()
             m_selection->hideMarkers();
             hidePropertyPanels();
         }
+        showTapeCut();
     });
+}
+
+void FormEditor::showTapeCut()
+{
+    const SheetFormat &format = m_document->CurrentFormat();
+    if (format.Roll.kind != RollFeed::Continuous) {
+        if (std::exchange(m_tapeCutShown, false))
+            m_surface->setLabelGuide({});
+        return;
+    }
+    // Where the tape is cut for the card as it lies now: as far as its objects reach along
+    // the tape, and as much again as their lead.
+    const bool across = rollPage(format).turned;
+    PrintJobState state;
+    state.Measure = TextMeasure::ofScreen();
+    const LabelReach reach =
+        labelReach(FormSnapshot(*m_document), state, across, TextReach::AsDesigned);
+    const double cut =
+        continuousLength(format.Roll, reach.farEdge + std::min(reach.nearEdge, reach.farEdge));
+    QPainterPath line;
+    line.moveTo(across ? QPointF(cut, 0) : QPointF(0, cut));
+    line.lineTo(across ? QPointF(cut, format.LabelHeight) : QPointF(format.LabelWidth, cut));
+    m_surface->setLabelGuide(line, QSizeF(format.LabelWidth, format.LabelHeight));
+    m_tapeCutShown = true;
 }
 
 EditorContext FormEditor::context() const

@@ -10,7 +10,8 @@
 
 namespace vx {
 
-LabelReach labelReach(const FormSnapshot &form, const PrintJobState &state, bool acrossTheCard)
+LabelReach labelReach(const FormSnapshot &form, const PrintJobState &state, bool acrossTheCard,
+                      TextReach texts)
 {
     double nearEdge = std::numeric_limits<double>::max();
     double farEdge = 0;
@@ -21,7 +22,7 @@ LabelReach labelReach(const FormSnapshot &form, const PrintJobState &state, bool
         farEdge = std::max(farEdge, to);
     };
     for (const TextLabel &o : form.texts) {
-        if (readSymbolTag(o.Tag) || o.Caption.isEmpty()) {
+        if (texts == TextReach::AsDesigned || readSymbolTag(o.Tag) || o.Caption.isEmpty()) {
             take(o.Left, o.Top, o.Width, o.Height); // a code fills its box
             continue;
         }

@@ -93,6 +93,22 @@ private slots:
         QCOMPARE(e.document.CurrentFormat(), after);
     }
 
+    // On continuous tape the surface shows where the tape is cut for the card as it lies,
+    // following its objects; a die-cut roll shows no cut.
+    void tapeShowsWhereItIsCut()
+    {
+        EditorFixture e;
+        e.editor->applyLabelProduct(product("Brother DK-22210")); // 29 mm, lying down
+        QVERIFY(e.editor->surface()->labelGuideShown());
+        const double shortest = 12.7 * 1440 / 25.4;
+        QCOMPARE(e.editor->surface()->labelGuide().boundingRect().left(), shortest);
+        addShape(e.document, QStringLiteral("square"), 300, 100, 2000, 500);
+        // The square reaches 2300 twips along the tape, and leads by 300.
+        QCOMPARE(e.editor->surface()->labelGuide().boundingRect().left(), 2600.0);
+        e.editor->applyLabelProduct(product("Dymo 30252"));
+        QVERIFY(!e.editor->surface()->labelGuideShown());
+    }
+
     // A round label's outline is a guide on the surface while the card has its size.
     void roundLabelShowsItsOutline()
     {
