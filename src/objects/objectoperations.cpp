@@ -1,6 +1,8 @@
 // What editing does to the objects of a form.
 #include "objects/objectoperations.h"
 
+#include "objects/textfit.h"
+
 #include "barcodes/symbology.h"
 #include "common/numbers.h"
 #include "common/units.h"
@@ -516,7 +518,7 @@ std::optional<QString> removalQuestion(const FormDocument &d, ObjectRef ref)
             return std::nullopt;
         return ask.arg(QStringLiteral("graphics object (%1)").arg(image->Tag));
     }
-    const QString tag = tagOf(d, ref);
+    const QString tag = textTagKind(tagOf(d, ref)).toString(); // without fit options
     if (tag == TagText) {
         const QString caption = d.Textbox().at(ref.index)->Caption;
         const QString shown = isPlaceholderCaption(caption) ? QString() : caption;
