@@ -540,6 +540,20 @@ std::optional<QString> removalQuestion(const FormDocument &d, ObjectRef ref)
     return std::nullopt;
 }
 
+bool setTextFit(FormDocument &d, ObjectRef ref, const TextFit &options)
+{
+    if (ref.set == ObjectSet::Rotextbox)
+        return editRotated(d, ref.index, [&](RotatedTextObject &r) {
+            r.Tag = textFitTag(TagRotate, options);
+        });
+    if (ref.set != ObjectSet::Textbox || d.kindOf(ref) != ObjectKind::Text)
+        return false;
+    return editText(d, ref.index, [&](TextLabel &r) {
+        r.Tag = textFitTag(TagText, options);
+        r.AutoSize = !options.fit;
+    });
+}
+
 bool removeObject(FormDocument &d, ObjectRef ref)
 {
     if (ref.set == ObjectSet::Textbox)

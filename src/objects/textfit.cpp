@@ -47,9 +47,9 @@ std::optional<TextFit> readTextFit(QStringView tag)
     return options;
 }
 
-QString textFitTag(QStringView kind, const TextFit &options)
+QString textFitTag(const QString &kind, const TextFit &options)
 {
-    QString tag = kind.toString();
+    QString tag = kind;
     if (options.fit)
         tag += QStringLiteral(":fit=") + formatSingle(options.smallest);
     if (options.fit && options.wrap)

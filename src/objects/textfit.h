@@ -30,6 +30,6 @@ std::optional<TextFit> readTextFit(QStringView tag);
 QStringView textTagKind(QStringView tag);
 
 // The tag for a kind ("text" or "rotate") with these options: the kind alone without any.
-QString textFitTag(QStringView kind, const TextFit &options);
+QString textFitTag(const QString &kind, const TextFit &options);
 
 } // namespace vx

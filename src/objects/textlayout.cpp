@@ -3,6 +3,7 @@
 
 #include "objects/objectrecords.h"
 
+#include <QPainter>
 #include <QRegularExpression>
 #include <cmath>
 
@@ -139,6 +140,22 @@ double lineLeft(double boxLeft, double boxWidth, double lineWidth, qint16 alignm
 double layoutLineWidth(const QString &line, const QFont &font, const TextMeasure &measure)
 {
     return Setting(font, measure).width(line);
+}
+
+void drawTextLayout(QPainter &painter, const TextLayout &layout, const QFont &font,
+                    const TextMeasure &measure, qint16 alignment, const QRectF &box)
+{
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    qreal y = box.top() + metrics.ascent();
+    for (const QString &line : layout.lines) {
+        if (!line.isEmpty())
+            painter.drawText(
+                QPointF(lineLeft(box.left(), box.width(), layoutLineWidth(line, font, measure),
+                                 alignment),
+                        y),
+                line);
+        y += layout.lineSpacing;
+    }
 }
 
 RotatedFit fitRotatedText(const RotatedTextObject &object, const QString &text,

@@ -6,8 +6,11 @@
 #include "objects/textmeasure.h"
 
 #include <QFont>
+#include <QRectF>
 #include <QSizeF>
 #include <QStringList>
+
+class QPainter;
 
 namespace vx {
 
@@ -38,6 +41,12 @@ double lineLeft(double boxLeft, double boxWidth, double lineWidth, qint16 alignm
 
 // The width of one line set in the layout's size, twips, as the layout measured it.
 double layoutLineWidth(const QString &line, const QFont &font, const TextMeasure &measure);
+
+// Draws the lines in the box on a painter whose units are twips and whose font is already
+// the layout's size in those units: each at the layout's line spacing, placed by the
+// alignment on the width the layout measured (font: the object's font at the layout's size).
+void drawTextLayout(QPainter &painter, const TextLayout &layout, const QFont &font,
+                    const TextMeasure &measure, qint16 alignment, const QRectF &box);
 
 struct RotatedTextObject;
 

@@ -82,21 +82,6 @@ QRectF startAligned(const QRectF &box, double length, qint32 angle)
                        : QRectF(box.left(), box.top(), length, box.height());
 }
 
-// A fitted text's lines as the layout set them, each placed in the box by the alignment.
-void drawLayout(QPainter &painter, const TextLayout &layout, const QFont &font,
-                const TextMeasure &measure, qint16 alignment, const QRectF &box)
-{
-    const QFontMetricsF metrics(painter.font(), painter.device());
-    qreal y = box.top() + metrics.ascent();
-    for (const QString &line : layout.lines) {
-        if (!line.isEmpty()) {
-            const double width = layoutLineWidth(line, font, measure);
-            painter.drawText(QPointF(lineLeft(box.left(), box.width(), width, alignment), y), line);
-        }
-        y += layout.lineSpacing;
-    }
-}
-
 } // namespace
 
 QFont printerFont(const QFont &font, const QPaintDevice *device)
@@ -149,8 +134,8 @@ void PrintTextObject(QPainter &painter, const TextLabel &object, int p, PrintJob
             painter.save();
             painter.setFont(printerFont(font, painter.device()));
             painter.setPen(state.DrawColor);
-            drawLayout(painter, layout, font, state.FitMeasure, object.Alignment,
-                       QRectF(origin, QSizeF(object.Width, object.Height)));
+            drawTextLayout(painter, layout, font, state.FitMeasure, object.Alignment,
+                           QRectF(origin, QSizeF(object.Width, object.Height)));
             painter.restore();
             return;
         }
