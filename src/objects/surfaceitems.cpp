@@ -113,11 +113,10 @@ protected:
         if (const std::optional<TextFit> fit = readTextFit(r.Tag); fit && fit->fit) {
             // Laid out as the printout lays it out: the record's text, or the caption.
             const TextMeasure &measure = layer().fitMeasure();
-            QFont font = objectFont(r.FontName, r.FontSize, r.FontBold, r.FontItalic,
-                                    r.FontUnderline);
+            const QFont font = objectFont(r.FontName, r.FontSize, r.FontBold, r.FontItalic,
+                                          r.FontUnderline);
             const TextLayout layout = layoutText((shown ? *shown : r.Caption).left(MaxLabelText),
                                                  font, b.size(), *fit, measure);
-            font.setPointSizeF(layout.pointSize);
             p.setFont(sceneFont(r.FontName, layout.pointSize, r.FontBold, r.FontItalic,
                                 r.FontUnderline));
             drawTextLayout(p, layout, font, measure, r.Alignment, b);

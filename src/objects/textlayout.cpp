@@ -5,6 +5,7 @@
 
 #include <QPainter>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
 namespace vx {
@@ -23,10 +24,20 @@ class Setting
 {
 public:
     Setting(const QFont &font, const TextMeasure &measure)
-        : m_metrics(measure.metrics(font)), m_twips(measure.twipsPerPixel())
+        : m_metrics(measure.metrics(font)), m_twips(measure.twipsPerPixel()),
+          m_maxWidth(dots(m_metrics.maxWidth()) * m_twips)
     {
     }
     double width(const QString &line) const { return dots(m_metrics.horizontalAdvance(line)) * m_twips; }
+    // Whether the line fits the width: most lines are short enough that no glyph of the
+    // font could make them too wide, which spares shaping them (a Latin line only: other
+    // scripts may come from other fonts).
+    bool fits(const QString &line, double width) const
+    {
+        if (isLatin(line) && double(line.size()) * m_maxWidth <= width)
+            return true;
+        return this->width(line) <= width;
+    }
     double height(qsizetype lines) const
     {
         return dots(m_metrics.height() + double(lines - 1) * m_metrics.lineSpacing()) * m_twips;
@@ -42,8 +53,14 @@ public:
     }
 
 private:
+    static bool isLatin(const QString &line)
+    {
+        return std::all_of(line.cbegin(), line.cend(), [](QChar c) { return c.unicode() < 0x250; });
+    }
+
     QFontMetricsF m_metrics;
     double m_twips;
+    double m_maxWidth; // the widest glyph, twips
 };
 
 // Greedy breaking at blanks; a word wider than the box keeps a line of its own.
@@ -51,14 +68,14 @@ QStringList wrapped(const QStringList &paragraphs, const Setting &setting, doubl
 {
     QStringList lines;
     for (const QString &paragraph : paragraphs) {
-        if (setting.width(paragraph) <= width) {
+        if (setting.fits(paragraph, width)) {
             lines.append(paragraph);
             continue;
         }
         QString line;
         for (const QString &word : paragraph.split(u' ', Qt::SkipEmptyParts)) {
             const QString longer = line.isEmpty() ? word : line + u' ' + word;
-            if (line.isEmpty() || setting.width(longer) <= width) {
+            if (line.isEmpty() || setting.fits(longer, width)) {
                 line = longer;
             } else {
                 lines.append(line);
@@ -104,7 +121,7 @@ TextLayout layoutText(const QString &text, const QFont &font, QSizeF box, const 
         QStringList lines = fit.wrap ? wrapped(paragraphs, setting, width) : paragraphs;
         bool fits = setting.height(lines.size()) <= height;
         for (qsizetype i = 0; fits && i < lines.size(); ++i)
-            fits = setting.width(lines[i]) <= width;
+            fits = setting.fits(lines[i], width);
         layout.pointSize = size;
         layout.shrunk = size < own;
         layout.lineSpacing = setting.lineSpacing();
@@ -146,12 +163,17 @@ void drawTextLayout(QPainter &painter, const TextLayout &layout, const QFont &fo
                     const TextMeasure &measure, qint16 alignment, const QRectF &box)
 {
     const QFontMetricsF metrics(painter.font(), painter.device());
+    QFont set = font;
+    set.setPointSizeF(layout.pointSize);
     qreal y = box.top() + metrics.ascent();
     for (const QString &line : layout.lines) {
+        // Left-aligned lines need no width.
         if (!line.isEmpty())
             painter.drawText(
-                QPointF(lineLeft(box.left(), box.width(), layoutLineWidth(line, font, measure),
-                                 alignment),
+                QPointF(alignment == 1 || alignment == 2
+                            ? lineLeft(box.left(), box.width(), layoutLineWidth(line, set, measure),
+                                       alignment)
+                            : box.left(),
                         y),
                 line);
         y += layout.lineSpacing;

@@ -44,7 +44,7 @@ double layoutLineWidth(const QString &line, const QFont &font, const TextMeasure
 
 // Draws the lines in the box on a painter whose units are twips and whose font is already
 // the layout's size in those units: each at the layout's line spacing, placed by the
-// alignment on the width the layout measured (font: the object's font at the layout's size).
+// alignment on the width the layout's measure gives (font: the object's own).
 void drawTextLayout(QPainter &painter, const TextLayout &layout, const QFont &font,
                     const TextMeasure &measure, qint16 alignment, const QRectF &box);
 
