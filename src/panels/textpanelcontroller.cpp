@@ -374,6 +374,7 @@ void TextPanelController::onImport()
                 TextFit dropping = *fit;
                 dropping.drop = true;
                 setTextFit(*m_context.document, {ObjectSet::Textbox, *index}, dropping);
+                showFitOptions(m_context.document->Textbox().at(*index)->Tag);
             }
         }
         setField(QStringLiteral("*Import*") + *references);

@@ -1,5 +1,6 @@
 // Fit options in a text's tag, and laying a fitted text out in its box.
 #include "objects/objectkinds.h"
+#include "objects/objectrecords.h"
 #include "objects/textfit.h"
 #include "objects/textlayout.h"
 #include "support/testrunner.h"
@@ -128,6 +129,31 @@ private slots:
             fixed.smallest = layout.pointSize + FitStep;
             QVERIFY(layoutText(text, larger, box, fixed, measure).cut);
         }
+    }
+
+    // A rotated text keeps one line and shrinks along its band: at 90 degrees the band's
+    // length is the box's height.
+    void rotatedTextShrinksAlongItsBand()
+    {
+        RotatedTextObject o;
+        o.Control.FontSize = 12;
+        o.Control.Angle = 90;
+        o.Width = 400;   // the band's thickness
+        o.Height = 4320; // its length
+        const TextMeasure measure(FitDotsPerInch);
+        const RotatedFit fitted = fitRotatedText(o, Sixty, fitting(6), measure);
+        QVERIFY(fitted.pointSize < 12 && fitted.pointSize >= 6);
+        QVERIFY(!fitted.cut);
+        QCOMPARE(fitted.caption, Sixty);
+        QFont font = o.Control.font();
+        font.setPointSizeF(fitted.pointSize);
+        QVERIFY(layoutLineWidth(Sixty, font, measure) <= o.Height);
+        // Lying down, the same box is far too short: cut.
+        o.Control.Angle = 0;
+        const RotatedFit lying = fitRotatedText(o, Sixty, fitting(6), measure);
+        QVERIFY(lying.cut);
+        QCOMPARE(lying.pointSize, 6.f);
+        QVERIFY(lying.caption.endsWith(QChar(0x2026)));
     }
 };
 

@@ -174,6 +174,29 @@ private slots:
         QCOMPARE(movedUp, drop && !fallback);
     }
 
+    // A box too small even at the smallest size: the name is cut at the box with an ellipsis,
+    // and the job says so once, naming the record.
+    void aTextThatCannotFitIsCutAndSaid()
+    {
+        QTemporaryDir dir;
+        QFile form(dir.filePath("cut.frm"));
+        QVERIFY(form.open(QIODevice::WriteOnly));
+        form.write(addressForm("*Import*[Name]\r\n[Street]", "text:fit=6", false));
+        form.close();
+        const QString pdf = dir.filePath("cut.pdf");
+        const QByteArray said =
+            run({"--print", form.fileName(), "-i", Data + "addresses50.csv", "-o", pdf});
+        QCOMPARE(said.count("does not fit its box even at its smallest size"), 1);
+        QVERIFY2(said.contains("on record 37: it was cut with an ellipsis"), said.constData());
+        bool ellipsis = false;
+        for (const Word &w : words(bboxLines(pdf))) {
+            if (w.record == 37 && w.text.endsWith(QChar(0x2026)))
+                ellipsis = true;
+            QVERIFY2(w.record != 38 || !w.text.startsWith("Sigm"), "cut text ran on");
+        }
+        QVERIFY(ellipsis);
+    }
+
     // Forms with none of the options print their words where they printed before fitting
     // came: the PDFs' words and boxes are byte for byte the ones kept.
     void storedFormsPrintAsBefore_data()
