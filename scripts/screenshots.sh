@@ -37,6 +37,12 @@ for page in 1 2; do
   pdftoppm -png -r 50 -f $page -l $page -singlefile "$tmp/two-sided.pdf" "$images/$name"
   echo "$images/$name.png"
 done
+# Fitted address labels: the second sheet's first rows, where record 37's long name fits.
+build/src/vellumix --print examples/fitted-address-labels.frm -i examples/fit-addresses.csv \
+  -o "$tmp/fitted.pdf" >/dev/null
+pdftoppm -png -r 72 -f 2 -l 2 -singlefile -x 0 -y 20 -W 612 -H 222 "$tmp/fitted.pdf" \
+  "$images/fitted-labels-sheet"
+echo "$images/fitted-labels-sheet.png"
 # The codes need more dots than a sheet's thumbnail to show their modules.
 build/src/vellumix --print examples/bar-codes.frm -o "$tmp/codes.pdf" >/dev/null
 pdftoppm -png -r 72 -singlefile -x 0 -y 0 -W 612 -H 600 "$tmp/codes.pdf" "$images/codes-sheet"

@@ -8,6 +8,8 @@
 #include "formfile/filecommands.h"
 #include "help/helpcenter.h"
 #include "help/helpwindow.h"
+#include "editing/datapreview.h"
+#include "merge/formdatafile.h"
 #include "merge/mergefileeditor.h"
 #include "objects/arrangement.h"
 #include "objects/formdocument.h"
@@ -126,6 +128,26 @@ int main(int argc, char **argv)
     settle();
     ok &= save(frame.grab(), out, "multi-select.png");
     editor->activate();
+
+    // A text fitted to its box: Preview Data at the record with the long name, shrunk.
+    frame.openForm(examples.filePath(QStringLiteral("fitted-address-labels.frm")));
+    editor->dataFile()->choose(examples.filePath(QStringLiteral("fit-addresses.csv")));
+    for (int i = 0; i < 250 && !editor->dataFile()->ready(); ++i) {
+        settle();
+        QThread::msleep(20);
+    }
+    editor->zoomTo(200);
+    editor->menuAction("mnuPreviewData")->trigger();
+    settle();
+    editor->dataPreview()->showRecord(37);
+    editor->panels()->ShowObjectPanel({ObjectSet::Textbox, 1});
+    editor->dataPreview()->showRecord(37); // the hint line tells the record again
+    settle();
+    ok &= save(frame.grab(), out, "fit-to-box.png");
+    editor->zoomTo(100);
+    editor->menuAction("mnuPreviewData")->trigger();
+    editor->dataFile()->choose({});
+    settle();
 
     editor->menuAction("mnuCustomize")->trigger();
     settle();

@@ -1,6 +1,8 @@
 // The form shown with the data file's records.
 #include "editing/datapreview.h"
 
+#include "common/numbers.h"
+
 #include "merge/formdatafile.h"
 #include "objects/formdocument.h"
 #include "objects/objectlayer.h"
@@ -189,14 +191,40 @@ void DataPreview::refresh()
                 reasons.append(reason);
     }
     m_layer->setPreview(m_view.texts, marked);
-    setStatus(reasons.isEmpty()
-                  ? QStringLiteral("Record %1 (line %2) prints as the form expects.")
-                        .arg(m_record)
-                        .arg(record->line)
-                  : QStringLiteral("Record %1 (line %2): %3")
-                        .arg(m_record)
-                        .arg(record->line)
-                        .arg(reasons.join(QStringLiteral("; "))));
+    const QString shrunk = shrunkText(m_view);
+    setStatus((reasons.isEmpty()
+                   ? QStringLiteral("Record %1 (line %2) prints as the form expects.")
+                         .arg(m_record)
+                         .arg(record->line)
+                   : QStringLiteral("Record %1 (line %2): %3")
+                         .arg(m_record)
+                         .arg(record->line)
+                         .arg(reasons.join(QStringLiteral("; "))))
+              + (shrunk.isEmpty() ? QString() : u' ' + shrunk));
+}
+
+QString DataPreview::shrunkText(const RecordView &view, std::optional<ObjectRef> only) const
+{
+    QStringList sizes;
+    for (auto it = view.fittedSizes.cbegin(); it != view.fittedSizes.cend(); ++it) {
+        if (only && it.key() != *only)
+            continue;
+        float own = 0;
+        if (const TextLabel *t = it.key().set == ObjectSet::Textbox
+                                     ? m_document->Textbox().at(it.key().index)
+                                     : nullptr)
+            own = t->FontSize;
+        else if (const RotatedTextObject *r = it.key().set == ObjectSet::Rotextbox
+                                                  ? m_document->Rotextbox().at(it.key().index)
+                                                  : nullptr)
+            own = r->Control.FontSize;
+        if (it.value() < own)
+            sizes.append(QStringLiteral("%1 pt (from %2 pt)")
+                             .arg(formatSingle(it.value()), formatSingle(own)));
+    }
+    if (sizes.isEmpty())
+        return {};
+    return QStringLiteral("Text shrunk to fit: %1.").arg(sizes.join(QStringLiteral(", ")));
 }
 
 QString DataPreview::reasonAt(QPoint viewportPoint) const
@@ -204,9 +232,13 @@ QString DataPreview::reasonAt(QPoint viewportPoint) const
     if (!m_active)
         return {};
     const auto ref = m_layer->objectAt(m_surface->mapToScene(viewportPoint));
-    if (!ref || !m_view.problems.contains(*ref))
+    if (!ref)
         return m_status;
-    return m_view.problems.value(*ref).join(QStringLiteral("; "));
+    const QString shrunk = shrunkText(m_view, *ref);
+    if (!m_view.problems.contains(*ref))
+        return shrunk.isEmpty() ? m_status : shrunk;
+    return m_view.problems.value(*ref).join(QStringLiteral("; "))
+           + (shrunk.isEmpty() ? QString() : u' ' + shrunk);
 }
 
 void DataPreview::setStatus(const QString &status)

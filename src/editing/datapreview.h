@@ -60,6 +60,8 @@ private:
     void onDocumentChanged(const DocumentChange &change);
     void setStatus(const QString &status);
     void placeBar();
+    // "Text shrunk to fit: 7.5 pt (from 12 pt)." for the record's shrunk texts, or one's.
+    QString shrunkText(const RecordView &view, std::optional<ObjectRef> only = {}) const;
 
     FormDocument *m_document;
     QPointer<FormDataFile> m_data;

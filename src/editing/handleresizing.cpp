@@ -52,8 +52,9 @@ void HandleResizing::move(int handle, QPointF pointer, Qt::MouseButtons buttons)
     const auto &cur = m_selection->CurrentObject();
     if (!m_resizing || !cur || buttons != Qt::LeftButton)
         return;
-    if (tagOf(*m_document, *cur) == TagText)
-        return;
+    if (sizeFollowsText(tagOf(*m_document, *cur)) && cur->set == ObjectSet::Textbox &&
+        m_document->kindOf(*cur) == ObjectKind::Text)
+        return; // a text sized by its caption; one fitted to its box is resized
     const QRectF box = objectBox(*m_document, *cur);
     m_selection->outline =
         outlineForHandle(m_selection->outline, handle, pointer, box, m_selection->twipsPerPixelX(),

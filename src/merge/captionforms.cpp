@@ -1,6 +1,7 @@
 // Expanding field references and the text each caption prints at a label.
 #include "merge/captionforms.h"
 
+#include "merge/fieldforms.h"
 #include "merge/numbering.h"
 
 namespace vx {
@@ -24,13 +25,17 @@ std::optional<int> fieldNumber(QStringView inside)
     return n;
 }
 
+QString expandLines(const QString &text, const ImportFields &fields, const QStringList &names,
+                    bool *cut, bool dropEmpty);
+
 QString printText(const CaptionForm &form, const ImportFields &fields, qint64 count,
-                  const std::function<void()> &beep, const QStringList &names, bool *cut)
+                  const std::function<void()> &beep, const QStringList &names, bool *cut,
+                  bool dropEmpty = false)
 {
     if (cut)
         *cut = false;
     if (form.kind == CaptionKind::Import)
-        return ExpandImportFields(form.rest, fields, names, cut);
+        return expandLines(form.rest, fields, names, cut, dropEmpty);
     // A caption of the form's own is bound as merged text is.
     const bool tooLong = form.rest.size() > MaxExpandedText;
     if (tooLong && cut)
@@ -128,17 +133,29 @@ QList<FieldReference> fieldReferences(const QString &text)
             from = open + 1;
             continue;
         }
-        if (const std::optional<int> n = fieldNumber(inside))
+        const std::optional<FieldSpec> spec = fieldNumber(inside) ? std::nullopt
+                                                                  : splitFieldSpec(inside);
+        const QStringView field = spec ? spec->field : inside;
+        if (const std::optional<int> n = fieldNumber(field))
             references.append(FieldReference{*n, {}});
-        else if (!trimBlanks(inside).isEmpty())
-            references.append(FieldReference{0, trimBlanks(inside).toString()});
+        else if (!trimBlanks(field).isEmpty())
+            references.append(FieldReference{0, trimBlanks(field).toString()});
         from = close + 1;
     }
     return references;
 }
 
-QString ExpandImportFields(const QString &text, const ImportFields &fields,
-                           const QStringList &names, bool *cut)
+namespace {
+
+// How many references a text had and how many of them gave something other than blanks.
+struct Filled
+{
+    int references = 0;
+    int filled = 0;
+};
+
+QString expand(const QString &text, const ImportFields &fields, const QStringList &names,
+               bool *cut, Filled *filled)
 {
     if (cut)
         *cut = false;
@@ -154,13 +171,26 @@ QString ExpandImportFields(const QString &text, const ImportFields &fields,
         std::optional<int> n = scan.nested ? std::nullopt : fieldNumber(inside);
         if (!n && !names.isEmpty() && !scan.nested)
             n = namedField(inside, names);
+        // "[Company|none]", "[Name:upper]": the field in a form, or its default.
+        std::optional<FieldSpec> spec;
+        if (!n && !scan.nested && (spec = splitFieldSpec(inside))) {
+            n = fieldNumber(spec->field);
+            if (!n && !names.isEmpty())
+                n = namedField(spec->field, names);
+        }
         if (!n) {
             result += QStringView(text).mid(from, open + 1 - from);
             from = open + 1;
             continue;
         }
         result += QStringView(text).mid(from, open - from);
-        result += fields[*n];
+        const QString value = spec ? formattedField(fields[*n], *spec) : fields[*n];
+        result += value;
+        if (filled) {
+            ++filled->references;
+            if (!value.trimmed().isEmpty())
+                ++filled->filled;
+        }
         from = close + 1;
         if (result.size() > MaxExpandedText)
             break;
@@ -173,6 +203,44 @@ QString ExpandImportFields(const QString &text, const ImportFields &fields,
             *cut = true;
     }
     return result;
+}
+
+// Expanded line by line where lines whose references all came out empty are left out.
+QString expandLines(const QString &text, const ImportFields &fields, const QStringList &names,
+                    bool *cut, bool dropEmpty)
+{
+    if (!dropEmpty)
+        return expand(text, fields, names, cut, nullptr);
+    if (cut)
+        *cut = false;
+    QString result;
+    bool first = true;
+    for (const QStringView line : QStringView(text).split(QStringView(u"\r\n"))) {
+        Filled filled;
+        bool lineCut = false;
+        const QString expanded = expand(line.toString(), fields, names, &lineCut, &filled);
+        if (filled.references > 0 && filled.filled == 0)
+            continue;
+        if (!first)
+            result += QLatin1String("\r\n");
+        first = false;
+        result += expanded;
+        if (lineCut || result.size() > MaxExpandedText) {
+            result.truncate(MaxExpandedText);
+            if (cut)
+                *cut = true;
+            break;
+        }
+    }
+    return result;
+}
+
+} // namespace
+
+QString ExpandImportFields(const QString &text, const ImportFields &fields,
+                           const QStringList &names, bool *cut)
+{
+    return expand(text, fields, names, cut, nullptr);
 }
 
 QString removeEmptyLines(const QString &text)
@@ -196,17 +264,19 @@ QString removeEmptyLines(const QString &text)
 }
 
 QString textObjectPrintText(const QString &caption, const ImportFields &fields, qint64 count,
-                            const std::function<void()> &beep, const QStringList &names, bool *cut)
+                            const std::function<void()> &beep, const QStringList &names, bool *cut,
+                            bool dropEmptyLines)
 {
     const CaptionForm form = textCaptionForm(caption);
-    const QString text = printText(form, fields, count, beep, names, cut);
+    const QString text = printText(form, fields, count, beep, names, cut, dropEmptyLines);
     return form.kind == CaptionKind::Import ? removeEmptyLines(text) : text;
 }
 
 QString rotatedTextPrintText(const QString &caption, const ImportFields &fields, qint64 count,
-                             const std::function<void()> &beep, const QStringList &names, bool *cut)
+                             const std::function<void()> &beep, const QStringList &names, bool *cut,
+                             bool dropEmptyLines)
 {
-    return printText(rotatedCaptionForm(caption), fields, count, beep, names, cut);
+    return printText(rotatedCaptionForm(caption), fields, count, beep, names, cut, dropEmptyLines);
 }
 
 } // namespace vx

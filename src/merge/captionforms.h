@@ -13,7 +13,7 @@ namespace vx {
 
 // Replaces every "[n]" by field n of the record (blanks around n allowed), and "[Name]" by
 // the field that a header line names so (the same name first, else the same name in other
-// capitals). Each reference is expanded once and the scan goes on after the inserted value,
+// capitals); "[Name|default]" and "[Name:form]" as fieldforms.h says. Each reference is expanded once and the scan goes on after the inserted value,
 // so brackets in a value stay as they are. A reference whose number is not a whole number
 // from 0 to 60 or whose name is no field's, and a "]" with no "[" before it, are kept
 // literally. The result stops at MaxExpandedText characters; cut tells whether it did.
@@ -49,14 +49,16 @@ QString joinFieldReferences(const QStringList &references, FieldSeparator separa
 QString removeEmptyLines(const QString &text);
 
 // What a text, PostNET or bar code object prints at a label: fields expanded and empty
-// lines removed, the serial number for count, or the caption itself.
+// lines removed, the serial number for count, or the caption itself. With dropEmptyLines a
+// line of the caption whose fields all come out blank is left out too, literal text and all.
 QString textObjectPrintText(const QString &caption, const ImportFields &fields, qint64 count,
                             const std::function<void()> &beep = {}, const QStringList &names = {},
-                            bool *cut = nullptr);
+                            bool *cut = nullptr, bool dropEmptyLines = false);
 
-// What a rotated text object prints at a label; its empty lines are kept.
+// What a rotated text object prints at a label; its empty lines are kept, unless dropped as
+// for a text object.
 QString rotatedTextPrintText(const QString &caption, const ImportFields &fields, qint64 count,
                              const std::function<void()> &beep = {}, const QStringList &names = {},
-                             bool *cut = nullptr);
+                             bool *cut = nullptr, bool dropEmptyLines = false);
 
 } // namespace vx

@@ -2,6 +2,7 @@
 #include "objects/objectkinds.h"
 
 #include "barcodes/symbology.h"
+#include "objects/textfit.h"
 
 #include <QString>
 
@@ -9,13 +10,13 @@ namespace vx {
 
 std::optional<ObjectKind> kindFromTag(QStringView tag)
 {
-    if (tag == TagText)
-        return ObjectKind::Text;
+    if (tag == TagText || (readTextFit(tag) && textTagKind(tag) == TagText))
+        return ObjectKind::Text; // fit options may follow the kind
     if (tag == TagPostNet)
         return ObjectKind::PostNet;
     if (tag == TagBarCode)
         return ObjectKind::BarCode;
-    if (tag == TagRotate)
+    if (tag == TagRotate || (readTextFit(tag) && textTagKind(tag) == TagRotate))
         return ObjectKind::RotatedText;
     if (tag == TagLine)
         return ObjectKind::Line;
@@ -30,6 +31,9 @@ std::optional<ObjectKind> kindFromTag(QStringView tag)
 
 bool sizeFollowsText(QStringView tag)
 {
+    // A text fitted to its box is sized by its handles.
+    if (const std::optional<TextFit> options = readTextFit(tag))
+        return !options->fit;
     const QString upper = tag.toString().toUpper();
     return upper == u"TEXT" || upper == u"ROTATE" || upper == u"POSTNET" || upper == u"BARCODE";
 }

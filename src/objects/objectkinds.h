@@ -66,7 +66,7 @@ inline constexpr QLatin1String TagCircle("circle");
 std::optional<ObjectKind> kindFromTag(QStringView tag);
 
 // True for the kinds whose size follows their text or is fixed, so their handles do not
-// resize. This one comparison ignores letter case: it upper-cases the tag first.
+// resize; a text or rotated text fitted to its box is resized. This one comparison ignores letter case: it upper-cases the tag first.
 bool sizeFollowsText(QStringView tag);
 
 // The caption an object shows while it has no text of its own: "Barcode", "Postnet", or

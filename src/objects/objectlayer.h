@@ -3,6 +3,7 @@
 #pragma once
 
 #include "objects/objectkinds.h"
+#include "objects/textlayout.h"
 
 #include <QHash>
 #include <QSet>
@@ -45,6 +46,8 @@ public:
     void clearPreview();
     const QString *previewText(ObjectRef ref) const;
     bool isMarked(ObjectRef ref) const { return m_marked.contains(ref); }
+    // How texts fitted to their boxes are laid out here, as the printout lays them out.
+    const TextMeasure &fitMeasure() const { return m_fitMeasure; }
     // The object shown at a point of the scene (a line or shape by its proxy); nothing there.
     std::optional<ObjectRef> objectAt(QPointF scenePoint) const;
 
@@ -74,6 +77,7 @@ private:
     QHash<ObjectRef, ObjectItem *> m_items;
     QHash<ObjectRef, QString> m_previewTexts;
     QSet<ObjectRef> m_marked;
+    TextMeasure m_fitMeasure{FitDotsPerInch};
 };
 
 } // namespace vx

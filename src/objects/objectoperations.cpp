@@ -1,6 +1,8 @@
 // What editing does to the objects of a form.
 #include "objects/objectoperations.h"
 
+#include "objects/textfit.h"
+
 #include "barcodes/symbology.h"
 #include "common/numbers.h"
 #include "common/units.h"
@@ -516,7 +518,7 @@ std::optional<QString> removalQuestion(const FormDocument &d, ObjectRef ref)
             return std::nullopt;
         return ask.arg(QStringLiteral("graphics object (%1)").arg(image->Tag));
     }
-    const QString tag = tagOf(d, ref);
+    const QString tag = textTagKind(tagOf(d, ref)).toString(); // without fit options
     if (tag == TagText) {
         const QString caption = d.Textbox().at(ref.index)->Caption;
         const QString shown = isPlaceholderCaption(caption) ? QString() : caption;
@@ -536,6 +538,20 @@ std::optional<QString> removalQuestion(const FormDocument &d, ObjectRef ref)
     if (tag == TagRotate)
         return ask.arg(QStringLiteral("Rotatable Text object"));
     return std::nullopt;
+}
+
+bool setTextFit(FormDocument &d, ObjectRef ref, const TextFit &options)
+{
+    if (ref.set == ObjectSet::Rotextbox)
+        return editRotated(d, ref.index, [&](RotatedTextObject &r) {
+            r.Tag = textFitTag(TagRotate, options);
+        });
+    if (ref.set != ObjectSet::Textbox || d.kindOf(ref) != ObjectKind::Text)
+        return false;
+    return editText(d, ref.index, [&](TextLabel &r) {
+        r.Tag = textFitTag(TagText, options);
+        r.AutoSize = !options.fit;
+    });
 }
 
 bool removeObject(FormDocument &d, ObjectRef ref)

@@ -6,6 +6,7 @@
 #include "common/errors.h"
 #include "objects/objectkinds.h"
 #include "objects/selectiongeometry.h"
+#include "objects/textfit.h"
 
 #include <QRectF>
 #include <optional>
@@ -81,6 +82,11 @@ Outline outlineForHandle(const Outline &current, int handle, QPointF pointer, co
 // proxy. An outline dragged past its opposite edge is turned the right way round.
 bool applyOutline(FormDocument &document, ObjectRef ref, Outline outline, double twipsPerPixelX,
                   double twipsPerPixelY);
+
+// A text's or rotated text's fit options, in its tag: fitted, a text keeps the box it has
+// (no longer sized by its caption); no longer fitted, it takes its caption's size again.
+// False for any other object.
+bool setTextFit(FormDocument &document, ObjectRef ref, const TextFit &options);
 
 // The question asked before the element is removed, naming its kind (and a text's text or
 // an image's file name); nothing for an element of no known kind.

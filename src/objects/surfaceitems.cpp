@@ -7,6 +7,7 @@
 #include "objects/formdocument.h"
 #include "objects/objectlayer.h"
 #include "objects/strokestyles.h"
+#include "objects/textlayout.h"
 #include "objects/textmeasure.h"
 
 #include <QGraphicsSceneMouseEvent>
@@ -50,9 +51,11 @@ protected:
     {
         const TextLabel &r = rec();
         // A record previewed in a text takes the room its own text takes, laid out as the
-        // printout lays it out, rather than the room the design's caption took.
+        // printout lays it out, rather than the room the design's caption took; a text
+        // fitted to its box keeps its box.
         if (const QString *shown = layer().previewText(ref());
-            shown && !drawnSetForTag(r.Tag) && document().kindOf(ref()) == ObjectKind::Text) {
+            shown && !drawnSetForTag(r.Tag) && document().kindOf(ref()) == ObjectKind::Text &&
+            !readTextFit(r.Tag).value_or(TextFit{}).fit) {
             const QSizeF size = document().captionMeasure()(
                 shown->left(MaxLabelText),
                 objectFont(r.FontName, r.FontSize, r.FontBold, r.FontItalic, r.FontUnderline));
@@ -105,12 +108,24 @@ protected:
             }
             return paintCodePreview(p, r);
         }
-        p.setFont(sceneFont(r.FontName, r.FontSize, r.FontBold, r.FontItalic, r.FontUnderline));
+        const QString *shown = layer().previewText(ref());
         p.setPen(toQColor(r.ForeColor));
+        if (const std::optional<TextFit> fit = readTextFit(r.Tag); fit && fit->fit) {
+            // Laid out as the printout lays it out: the record's text, or the caption.
+            const TextMeasure &measure = layer().fitMeasure();
+            const QFont font = objectFont(r.FontName, r.FontSize, r.FontBold, r.FontItalic,
+                                          r.FontUnderline);
+            const TextLayout layout = layoutText((shown ? *shown : r.Caption).left(MaxLabelText),
+                                                 font, b.size(), *fit, measure);
+            p.setFont(sceneFont(r.FontName, layout.pointSize, r.FontBold, r.FontItalic,
+                                r.FontUnderline));
+            drawTextLayout(p, layout, font, measure, r.Alignment, b);
+            return;
+        }
+        p.setFont(sceneFont(r.FontName, r.FontSize, r.FontBold, r.FontItalic, r.FontUnderline));
         const Qt::Alignment h = r.Alignment == 1   ? Qt::AlignRight
                                 : r.Alignment == 2 ? Qt::AlignHCenter
                                                    : Qt::AlignLeft;
-        const QString *shown = layer().previewText(ref());
         QString text = (shown ? *shown : r.Caption).left(MaxLabelText);
         text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
         const bool wraps = !r.AutoSize && !shown; // a record prints its lines as they are
@@ -132,7 +147,21 @@ protected:
     }
     void paintElement(QPainter &p) const override
     {
-        if (const QString *shown = layer().previewText(ref())) {
+        const QString *shown = layer().previewText(ref());
+        if (const std::optional<TextFit> fit = readTextFit(rec().Tag); fit && fit->fit) {
+            // Shrunk along its box as the printout shrinks it.
+            const RotatedFit fitted = fitRotatedText(rec(), shown ? *shown : rec().Control.Caption,
+                                                     *fit, layer().fitMeasure());
+            RotatedTextComponent control = rec().Control;
+            control.Caption = fitted.caption;
+            control.FontSize = fitted.pointSize;
+            p.save();
+            p.setClipRect(box(), Qt::IntersectClip);
+            control.draw(p, box());
+            p.restore();
+            return;
+        }
+        if (shown) {
             RotatedTextComponent control = rec().Control;
             control.Caption = *shown;
             control.draw(p, box());

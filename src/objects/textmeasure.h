@@ -4,6 +4,7 @@
 #include "common/units.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QSizeF>
 #include <QString>
@@ -51,6 +52,8 @@ public:
     double twipsPerPixel() const { return twipsPerDot(m_dpi); }
     // As measureCaption, at this resolution.
     QSizeF caption(const QString &caption, const QFont &font) const;
+    // The font's metrics at this resolution, in its pixels (twipsPerPixel each).
+    QFontMetricsF metrics(const QFont &font) const { return QFontMetricsF(font, &m_device); }
 
 private:
     double m_dpi;

@@ -4,6 +4,7 @@
 #include "panels/panelwidgets.h"
 
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -90,6 +91,22 @@ RotatePanel::RotatePanel(QWidget *parent) : QGroupBox(QStringLiteral("Rotated Te
     Importlist3 = importList(QStringLiteral("Importlist3"), true, this);
     setHint(Importlist3, QStringLiteral("Select the field from the text import file."));
     grid->addWidget(Importlist3, 6, 0, 1, 2);
+
+    Fitcheck2 = namedCheck(QStringLiteral("Fit to bo&x"), QStringLiteral("Fitcheck2"), this);
+    setHint(Fitcheck2, QStringLiteral("Keep the box and shrink the text along it, step by step "
+                                      "down to the smallest size; drag the handles to size the "
+                                      "box."));
+    grid->addWidget(Fitcheck2, 8, 0);
+    Smallestspin2 = new QDoubleSpinBox(this);
+    Smallestspin2->setObjectName(QStringLiteral("Smallestspin2"));
+    Smallestspin2->setRange(1, 72);
+    Smallestspin2->setSingleStep(0.5);
+    Smallestspin2->setDecimals(1);
+    Smallestspin2->setSuffix(QStringLiteral(" pt"));
+    Smallestspin2->setValue(6);
+    setHint(Smallestspin2, QStringLiteral("The smallest size the text is shrunk to; a text that "
+                                          "still does not fit is cut with an ellipsis."));
+    grid->addWidget(Smallestspin2, 8, 1);
     grid->setRowStretch(6, 1);
     grid->setRowStretch(7, 1);
 }

@@ -5,6 +5,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -29,6 +30,9 @@ public:
     QPushButton *Numberingbutton2 = nullptr;
     QPushButton *Importbutton3 = nullptr;
     QListWidget *Importlist3 = nullptr;
+    // A text fitted to its box: shrunk along it down to the smallest size.
+    QCheckBox *Fitcheck2 = nullptr;
+    QDoubleSpinBox *Smallestspin2 = nullptr;
 };
 
 // The angle of each entry of the rotation list: None, Down, Up, Upside.

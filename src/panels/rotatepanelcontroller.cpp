@@ -3,6 +3,7 @@
 
 #include "objects/edithistory.h"
 #include "objects/formdocument.h"
+#include "objects/objectoperations.h"
 #include "objects/recordedit.h"
 #include "objects/selection.h"
 #include "panels/importfields.h"
@@ -10,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -39,6 +41,40 @@ RotatePanelController::RotatePanelController(const PanelContext &context, QWidge
     connect(rp->Numberingbutton2, &QPushButton::clicked, this, &RotatePanelController::onNumbering);
     connect(rp->Rotatelist, &QComboBox::currentIndexChanged, this,
             &RotatePanelController::onRotation);
+    connect(rp->Fitcheck2, &QCheckBox::clicked, this, &RotatePanelController::onFitOption);
+    connect(rp->Smallestspin2, &QDoubleSpinBox::editingFinished, this,
+            &RotatePanelController::onFitOption);
+}
+
+void RotatePanelController::showFitOptions(const QString &tag)
+{
+    RotatePanel *rp = m_panel;
+    const TextFit fit = readTextFit(tag).value_or(TextFit{});
+    const QSignalBlocker blockFit(rp->Fitcheck2), blockSize(rp->Smallestspin2);
+    rp->Fitcheck2->setChecked(fit.fit);
+    rp->Smallestspin2->setValue(fit.smallest);
+    rp->Smallestspin2->setEnabled(fit.fit);
+}
+
+void RotatePanelController::onFitOption()
+{
+    const auto index = m_context.currentIn(ObjectSet::Rotextbox);
+    if (!index)
+        return;
+    RotatePanel *rp = m_panel;
+    const QString tag = m_context.document->Rotextbox().at(*index)->Tag;
+    TextFit options = readTextFit(tag).value_or(TextFit{});
+    options.fit = rp->Fitcheck2->isChecked();
+    options.smallest = float(rp->Smallestspin2->value());
+    if (readTextFit(tag) == options)
+        return;
+    {
+        const EditStep step = m_context.step(QStringLiteral("Fit Text"));
+        setTextFit(*m_context.document, {ObjectSet::Rotextbox, *index}, options);
+    }
+    showFitOptions(m_context.document->Rotextbox().at(*index)->Tag);
+    m_context.placeCurrentHandles();
+    m_context.focusObject();
 }
 
 QWidget *RotatePanelController::widget() const
@@ -64,6 +100,7 @@ void RotatePanelController::prepareForNew()
     for (QCheckBox *box : rp->Fontprop2)
         box->setChecked(false);
     setField(QString());
+    showFitOptions(QString());
 }
 
 void RotatePanelController::fill(const RotatedTextObject &object)
@@ -78,6 +115,7 @@ void RotatePanelController::fill(const RotatedTextObject &object)
     m_panel->Fontprop2[1]->setChecked(c.FontUnderline);
     m_panel->Fontprop2[2]->setChecked(c.FontItalic);
     m_panel->Rotatelist->setCurrentIndex(qMax(0, rotationIndex(c.Angle)));
+    showFitOptions(object.Tag);
 }
 
 void RotatePanelController::resetRotation()
@@ -134,7 +172,8 @@ void RotatePanelController::onField()
         const bool panelShown = m_panel->isVisible() || !m_panel->window()->isVisible();
         editRotated(doc, *index, [&](RotatedTextObject &r) {
             r.Control.Caption = u' ' + typed + u' ';
-            if (!panelShown)
+            // A text fitted to its box keeps the box it was given.
+            if (!panelShown || readTextFit(r.Tag).value_or(TextFit{}).fit)
                 return;
             // Only the length of the text band follows the typing.
             const double length = r.Control.captionSize().width();

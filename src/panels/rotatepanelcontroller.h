@@ -46,6 +46,8 @@ private:
     void onImport();
     void onNumbering();
     void setField(const QString &text);
+    void onFitOption();
+    void showFitOptions(const QString &tag);
 
     PanelContext m_context;
     RotatePanel *m_panel;

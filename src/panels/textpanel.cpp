@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -113,6 +114,37 @@ TextPanel::TextPanel(QWidget *parent) : QGroupBox(QStringLiteral("Text Panel"), 
     codeBox->addWidget(Gs1check, 2, 0, 1, 2);
     grid->addWidget(Codepanel, 7, 0, 1, 2);
     Codepanel->hide();
+
+    Fitpanel = new QGroupBox(QStringLiteral("Fit"), this);
+    Fitpanel->setObjectName(QStringLiteral("Fitpanel"));
+    auto *fitBox = new QGridLayout(Fitpanel);
+    fitBox->setContentsMargins(3, 0, 3, 0);
+    fitBox->setSpacing(2);
+    Fitcheck = namedCheck(QStringLiteral("Fit to bo&x"), QStringLiteral("Fitcheck"), Fitpanel);
+    setHint(Fitcheck, QStringLiteral("Lay the text out in its box, shrunk step by step down to "
+                                     "the smallest size; drag the handles to size the box."));
+    fitBox->addWidget(Fitcheck, 0, 0);
+    Smallestspin = new QDoubleSpinBox(Fitpanel);
+    Smallestspin->setObjectName(QStringLiteral("Smallestspin"));
+    Smallestspin->setRange(1, 72);
+    Smallestspin->setSingleStep(0.5);
+    Smallestspin->setDecimals(1);
+    Smallestspin->setSuffix(QStringLiteral(" pt"));
+    Smallestspin->setValue(6);
+    Smallestspin->setToolTip(QStringLiteral("Smallest size"));
+    setHint(Smallestspin, QStringLiteral("The smallest size the text is shrunk to; a text that "
+                                         "still does not fit is cut with an ellipsis."));
+    fitBox->addWidget(Smallestspin, 0, 1);
+    Wrapcheck = namedCheck(QStringLiteral("&Wrap lines"), QStringLiteral("Wrapcheck"), Fitpanel);
+    setHint(Wrapcheck, QStringLiteral("Break long lines between words to fit the box's width."));
+    fitBox->addWidget(Wrapcheck, 1, 0, 1, 2);
+    Dropcheck =
+        namedCheck(QStringLiteral("&Drop empty lines"), QStringLiteral("Dropcheck"), Fitpanel);
+    setHint(Dropcheck, QStringLiteral("Leave out a line whose fields are all empty, so the "
+                                      "lines below move up."));
+    fitBox->addWidget(Dropcheck, 2, 0, 1, 2);
+    grid->addWidget(Fitpanel, 8, 0, 1, 2);
+    Fitpanel->hide();
 
     grid->setRowStretch(1, 1);
     grid->setRowStretch(6, 1);

@@ -6,6 +6,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QDoubleSpinBox;
 class QLabel;
 class QListWidget;
 class QPlainTextEdit;
@@ -37,6 +38,12 @@ public:
     QCheckBox *Readablecheck = nullptr;   // 1D codes: the digits under the bars
     QCheckBox *Gs1check = nullptr;        // Data Matrix: GS1 data
     QPushButton *Contactbutton = nullptr; // QR Code: a vCard
+    // How a text fits its box: shrunk down to the smallest size, wrapped, empty lines dropped.
+    QGroupBox *Fitpanel = nullptr;
+    QCheckBox *Fitcheck = nullptr;
+    QDoubleSpinBox *Smallestspin = nullptr;
+    QCheckBox *Wrapcheck = nullptr;
+    QCheckBox *Dropcheck = nullptr;
 };
 
 } // namespace vx

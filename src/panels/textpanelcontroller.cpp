@@ -5,6 +5,7 @@
 #include "merge/vcard.h"
 #include "objects/edithistory.h"
 #include "objects/formdocument.h"
+#include "objects/objectoperations.h"
 #include "objects/recordedit.h"
 #include "objects/selection.h"
 #include "objects/textmeasure.h"
@@ -13,6 +14,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QSignalBlocker>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -61,6 +64,11 @@ TextPanelController::TextPanelController(const PanelContext &context, QWidget *p
     connect(tp->Readablecheck, &QCheckBox::clicked, this, &TextPanelController::onCodeOption);
     connect(tp->Gs1check, &QCheckBox::clicked, this, &TextPanelController::onCodeOption);
     connect(tp->Contactbutton, &QPushButton::clicked, this, &TextPanelController::onContact);
+    connect(tp->Fitcheck, &QCheckBox::clicked, this, &TextPanelController::onFitOption);
+    connect(tp->Wrapcheck, &QCheckBox::clicked, this, &TextPanelController::onFitOption);
+    connect(tp->Dropcheck, &QCheckBox::clicked, this, &TextPanelController::onFitOption);
+    connect(tp->Smallestspin, &QDoubleSpinBox::editingFinished, this,
+            &TextPanelController::onFitOption);
 }
 
 QWidget *TextPanelController::widget() const
@@ -101,6 +109,48 @@ void TextPanelController::prepareForNew(ObjectKind kind)
         setField(label->Caption);
     }
     showCodeOptions(label ? label->Tag : QString());
+    showFitOptions(label ? label->Tag : QString());
+}
+
+void TextPanelController::showFitOptions(const QString &tag)
+{
+    TextPanel *tp = m_panel;
+    const std::optional<TextFit> fit = kindFromTag(tag) == ObjectKind::Text ? readTextFit(tag)
+                                                                          : std::nullopt;
+    tp->Fitpanel->setVisible(fit.has_value());
+    if (!fit)
+        return;
+    const QSignalBlocker blockFit(tp->Fitcheck), blockWrap(tp->Wrapcheck),
+        blockDrop(tp->Dropcheck), blockSize(tp->Smallestspin);
+    tp->Fitcheck->setChecked(fit->fit);
+    tp->Smallestspin->setValue(fit->smallest);
+    tp->Wrapcheck->setChecked(fit->wrap);
+    tp->Smallestspin->setEnabled(fit->fit);
+    tp->Wrapcheck->setEnabled(fit->fit);
+    tp->Dropcheck->setChecked(fit->drop);
+}
+
+void TextPanelController::onFitOption()
+{
+    const auto index = m_context.currentIn(ObjectSet::Textbox);
+    if (!index)
+        return;
+    TextPanel *tp = m_panel;
+    TextFit options;
+    options.fit = tp->Fitcheck->isChecked();
+    options.smallest = float(tp->Smallestspin->value());
+    options.wrap = tp->Wrapcheck->isChecked();
+    options.drop = tp->Dropcheck->isChecked();
+    const QString tag = m_context.document->Textbox().at(*index)->Tag;
+    if (readTextFit(tag) == options)
+        return; // the spin box's editing ended without a change
+    {
+        const EditStep step = m_context.step(QStringLiteral("Fit Text"));
+        setTextFit(*m_context.document, {ObjectSet::Textbox, *index}, options);
+    }
+    showFitOptions(m_context.document->Textbox().at(*index)->Tag);
+    m_context.placeCurrentHandles();
+    m_context.focusObject();
 }
 
 void TextPanelController::showCodeOptions(const QString &tag)
@@ -169,6 +219,7 @@ void TextPanelController::fill(const TextLabel &r)
     if (r.Alignment >= 0 && r.Alignment <= 2)
         selectAlignment(r.Alignment);
     FillingPanel = 0;
+    showFitOptions(r.Tag);
 }
 
 void TextPanelController::enableStyleControls(bool on)
@@ -314,8 +365,20 @@ void TextPanelController::onImport()
         return; // still choosing
     // No field chosen: the list closes and the text stays, rather than a bare marker that
     // would print as it stands.
-    if (!references->isEmpty())
+    if (!references->isEmpty()) {
+        // A new text filled with fields leaves out the lines its empty fields would leave.
+        if (const auto index = m_context.currentIn(ObjectSet::Textbox)) {
+            const TextLabel &r = *m_context.document->Textbox().at(*index);
+            const std::optional<TextFit> fit = readTextFit(r.Tag);
+            if (fit && isPlaceholderCaption(r.Caption) && kindFromTag(r.Tag) == ObjectKind::Text) {
+                TextFit dropping = *fit;
+                dropping.drop = true;
+                setTextFit(*m_context.document, {ObjectSet::Textbox, *index}, dropping);
+                showFitOptions(m_context.document->Textbox().at(*index)->Tag);
+            }
+        }
         setField(QStringLiteral("*Import*") + *references);
+    }
     importfields::finish(tp->Importbutton, tp->Importlist);
     m_context.placeCurrentHandles();
     m_context.focusObject();

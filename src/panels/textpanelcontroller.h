@@ -33,6 +33,8 @@ public:
     void enableNumbering(bool on);
     // Shows the options of the code the tag names, set from it; hides them for any other.
     void showCodeOptions(const QString &tag);
+    // Shows the fit options for a text, set from its tag; hides them for any other kind.
+    void showFitOptions(const QString &tag);
     void selectAlignment(int n);
     // Sets the text field from code; its reaction runs only when the text really changes.
     // Of a caption longer than MaxLabelText the field shows the start, and the caption is
@@ -54,6 +56,7 @@ private:
     void onImport();
     void onNumbering();
     void onCodeOption();
+    void onFitOption();
     void onContact();
 
     PanelContext m_context;

@@ -81,6 +81,8 @@ private:
         QString caption;
         QList<qint64> first; // the first few records
         qint64 count = 0;
+        bool cut = false; // fitted to its box and cut there, rather than too wide
+        ObjectSet set = ObjectSet::Textbox;
     };
 
     void notice(const QString &text, Prompts::Icon icon = Prompts::Icon::None)
@@ -103,7 +105,8 @@ private:
     // Says what the finished walk found: texts too wide, pictures missing, records left.
     void sayWhatWasFound();
     void warnOfWrappings(int sheet, int position);
-    void noteWideText(bool back, qsizetype index, const QString &caption);
+    void noteWideText(bool back, qsizetype index, const QString &caption, bool cut = false,
+                      ObjectSet set = ObjectSet::Textbox);
     // How far a job that failed part-way got, so that a range can take it up again.
     QString howFarMessage() const;
     // A continuous tape's next label: its record read ahead, its page cut to its content.
@@ -416,7 +419,8 @@ bool JobRenderer::printSheets()
 void JobRenderer::sayWhatWasFound()
 {
     for (const WideText &w : m_wideTexts)
-        notice(PrintJob::wideTextWarning(w.caption, w.first, w.count, m_plan.importSwitch),
+        notice(w.cut ? PrintJob::cutTextWarning(w.caption, w.first, w.count, m_plan.importSwitch)
+                     : PrintJob::wideTextWarning(w.caption, w.first, w.count, m_plan.importSwitch),
                Prompts::Icon::Warning);
     if (!m_missingPictures.isEmpty()) {
         std::sort(m_missingPictures.begin(), m_missingPictures.end());
@@ -455,14 +459,16 @@ void JobRenderer::warnOfWrappings(int sheet, int position)
     }
 }
 
-void JobRenderer::noteWideText(bool back, qsizetype index, const QString &caption)
+void JobRenderer::noteWideText(bool back, qsizetype index, const QString &caption, bool cut,
+                               ObjectSet set)
 {
     const qint64 number = m_currentRecord;
     auto found = std::find_if(m_wideTexts.begin(), m_wideTexts.end(), [&](const WideText &w) {
-        return w.back == back && w.index == index;
+        return w.back == back && w.index == index && w.set == set && w.cut == cut;
     });
     if (found == m_wideTexts.end())
-        found = m_wideTexts.insert(m_wideTexts.end(), WideText{back, index, caption, {}, 0});
+        found = m_wideTexts.insert(m_wideTexts.end(),
+                                   WideText{back, index, caption, {}, 0, cut, set});
     ++found->count;
     if (found->first.size() < 5)
         found->first.append(number);
@@ -488,9 +494,14 @@ void JobRenderer::renderLabel(QPainter &painter, const FormSnapshot &form, int p
             PrintTextObject(painter, form.texts[d.item], p, m_state);
             if (m_state.TextTooWide)
                 noteWideText(&form != &m_plan.front, d.item, form.texts[d.item].Caption);
+            if (m_state.FitCut)
+                noteWideText(&form != &m_plan.front, d.item, form.texts[d.item].Caption, true);
             break;
         case ObjectSet::Rotextbox:
             PrintRotatedTextObject(painter, form.rotatedTexts[d.item], p, m_state);
+            if (m_state.FitCut)
+                noteWideText(&form != &m_plan.front, d.item,
+                             form.rotatedTexts[d.item].Control.Caption, true, ObjectSet::Rotextbox);
             break;
         case ObjectSet::Graphicsbox:
             renderPicture(painter, form.images[d.item], p, m_state.ImportFields, record);

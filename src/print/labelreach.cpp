@@ -3,6 +3,7 @@
 
 #include "barcodes/symbology.h"
 #include "merge/captionforms.h"
+#include "objects/textfit.h"
 #include "objects/textmeasure.h"
 
 #include <algorithm>
@@ -22,8 +23,10 @@ LabelReach labelReach(const FormSnapshot &form, const PrintJobState &state, bool
         farEdge = std::max(farEdge, to);
     };
     for (const TextLabel &o : form.texts) {
-        if (texts == TextReach::AsDesigned || readSymbolTag(o.Tag) || o.Caption.isEmpty()) {
-            take(o.Left, o.Top, o.Width, o.Height); // a code fills its box
+        const std::optional<TextFit> fit = readTextFit(o.Tag);
+        if (texts == TextReach::AsDesigned || (fit && fit->fit) || readSymbolTag(o.Tag)
+            || o.Caption.isEmpty()) {
+            take(o.Left, o.Top, o.Width, o.Height); // a code or a fitted text fills its box
             continue;
         }
         const QString text = textObjectPrintText(o.Caption, state.ImportFields,

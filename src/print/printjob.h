@@ -75,6 +75,10 @@ public:
     // file, labels) first found so, and how many there were in all.
     static QString wideTextWarning(const QString &caption, const QList<qint64> &first,
                                    qint64 count, bool records);
+    // A text fitted to its box that did not fit even at its smallest size, on these records
+    // (or labels): it was cut with an ellipsis.
+    static QString cutTextWarning(const QString &caption, const QList<qint64> &first,
+                                  qint64 count, bool records);
     // A numbering (what: the object, "text", "rotated text" or a code's name) that keeps
     // its width ran out of digits; sheet 0 when the job began past that label.
     static QString numberingWrapWarning(const QString &what, const QString &start, int sheet,

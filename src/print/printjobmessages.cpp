@@ -128,8 +128,10 @@ QString PrintJob::headerChoiceNotice(const QString &path, const QStringList &fir
         .arg(QFileInfo(path).fileName(), firstLine.join(QStringLiteral(", ")));
 }
 
-QString PrintJob::wideTextWarning(const QString &caption, const QList<qint64> &first,
-                                  qint64 count, bool records)
+namespace {
+// "records 3, 7 and 2 more" and the caption as one short line, for the two text warnings.
+QString textWarning(const QString &pattern, const QString &caption, const QList<qint64> &first,
+                    qint64 count, bool records)
 {
     QStringList numbers;
     for (qint64 n : first)
@@ -141,12 +143,29 @@ QString PrintJob::wideTextWarning(const QString &caption, const QList<qint64> &f
     shown.replace(QLatin1String("\r\n"), QLatin1String(" / "));
     if (shown.size() > 40)
         shown = shown.left(39) + QChar(0x2026);
-    return QStringLiteral("The text \"%1\" is wider than its label on %2 %3: it runs into the "
-                          "next label. Check Data lists every such record.")
-        .arg(shown,
-             records ? (count == 1 ? QStringLiteral("record") : QStringLiteral("records"))
-                     : (count == 1 ? QStringLiteral("label") : QStringLiteral("labels")),
-             list);
+    return pattern.arg(shown,
+                       records ? (count == 1 ? QStringLiteral("record") : QStringLiteral("records"))
+                               : (count == 1 ? QStringLiteral("label") : QStringLiteral("labels")),
+                       list);
+}
+} // namespace
+
+QString PrintJob::wideTextWarning(const QString &caption, const QList<qint64> &first,
+                                  qint64 count, bool records)
+{
+    return textWarning(QStringLiteral("The text \"%1\" is wider than its label on %2 %3: it "
+                                      "runs into the next label. Check Data lists every such "
+                                      "record."),
+                       caption, first, count, records);
+}
+
+QString PrintJob::cutTextWarning(const QString &caption, const QList<qint64> &first,
+                                 qint64 count, bool records)
+{
+    return textWarning(QStringLiteral("The text \"%1\" does not fit its box even at its "
+                                      "smallest size on %2 %3: it was cut with an ellipsis. "
+                                      "Check Data lists every such record."),
+                       caption, first, count, records);
 }
 
 QString PrintJob::numberingWrapWarning(const QString &what, const QString &start, int sheet,

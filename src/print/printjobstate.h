@@ -4,6 +4,7 @@
 #include "format/sheetformat.h"
 #include "merge/importrecords.h"
 #include "objects/imagecomponent.h"
+#include "objects/textlayout.h"
 #include "objects/textmeasure.h"
 
 #include <QColor>
@@ -36,6 +37,8 @@ struct PrintJobState
     // How texts are measured (fitting a rotated text's box, a text too wide for its
     // label): taken from the window when the job was planned, never from the screen.
     TextMeasure Measure;
+    // How texts fitted to their boxes are laid out: the same resolution everywhere.
+    TextMeasure FitMeasure{FitDotsPerInch};
     // The rendering thread's own renderers of vector pictures while a job renders; none
     // draws each picture with a renderer of its own.
     VectorRenderers *Renderers = nullptr;
@@ -49,6 +52,10 @@ struct PrintJobState
     QString CodeRefused;
     // The text object just printed ran past its label's right edge, into the next label.
     bool TextTooWide = false;
+    // The text object just printed was fitted to its box: the size it was set in (0 for
+    // none), and whether it was cut even at its smallest size.
+    float FittedSize = 0;
+    bool FitCut = false;
 
     // The serial number count of the current label.
     qint64 serialCount() const { return LabelCounter - 1; }

@@ -72,7 +72,7 @@ FormImports formImports(const FormDocument &document)
                                                                  : ImportObject::OtherCode;
         use({kind, {ObjectSet::Textbox, i}, o.Caption,
              objectFont(o.FontName, o.FontSize, o.FontBold, o.FontItalic, o.FontUnderline), o.Left,
-             0, {}, code, QSizeF(o.Width, o.Height)},
+             0, {}, code, QSizeF(o.Width, o.Height), readTextFit(o.Tag).value_or(TextFit{})},
             form.rest);
     });
     const SheetFormat &format = document.CurrentFormat();
@@ -87,16 +87,47 @@ FormImports formImports(const FormDocument &document)
         const bool across = o.Control.Angle % 180 == 0;
         const float room = across ? format.LabelWidth - o.Left : format.LabelHeight - o.Top;
         use({ImportObject::Rotated, {ObjectSet::Rotextbox, i}, o.Control.Caption, o.Control.font(),
-             o.Left, room, {}, {}, {}},
+             o.Left, room, {}, {}, QSizeF(o.Width, o.Height),
+             readTextFit(o.Tag).value_or(TextFit{}), o.Control.Angle},
             form.rest);
     });
     document.Graphicsbox().forEach(document.ImageCount(), [&](qint16 i, const ImageObject &o) {
         if (isImportReference(o.Control.fileName()))
             use({ImportObject::Image, {ObjectSet::Graphicsbox, i}, o.Control.fileName(), {}, o.Left,
-                 0, {}, {}, {}},
+                 0, {}, {}, {}, {}, 0},
                 o.Control.fileName());
     });
     return imports;
+}
+
+QString importObjectText(const ImportObject &o, const ImportRecord &record,
+                         const QStringList &names, qint64 count)
+{
+    return o.kind == ImportObject::Rotated
+               ? rotatedTextPrintText(o.caption, record.fields, count, {}, names, nullptr, o.fit.drop)
+               : textObjectPrintText(o.caption, record.fields, count, {}, names, nullptr, o.fit.drop);
+}
+
+TextLayout fittedLayout(const FormImports &imports, const ImportObject &o, const QString &text)
+{
+    if (o.kind != ImportObject::Rotated)
+        return layoutText(text, o.font, o.box, o.fit, imports.fitMeasure);
+    RotatedTextObject rotated;
+    rotated.Control.FontName = o.font.family();
+    rotated.Control.FontSize = float(o.font.pointSizeF());
+    rotated.Control.FontBold = o.font.bold();
+    rotated.Control.FontItalic = o.font.italic();
+    rotated.Control.FontUnderline = o.font.underline();
+    rotated.Control.Angle = o.angle;
+    rotated.Width = float(o.box.width());
+    rotated.Height = float(o.box.height());
+    const RotatedFit fitted = fitRotatedText(rotated, text, o.fit, imports.fitMeasure);
+    TextLayout layout;
+    layout.lines = {fitted.caption};
+    layout.pointSize = fitted.pointSize;
+    layout.shrunk = fitted.pointSize < float(o.font.pointSizeF());
+    layout.cut = fitted.cut;
+    return layout;
 }
 
 QList<RecordFinding> checkRecord(const FormImports &imports, const ImportRecord &record,
@@ -131,13 +162,21 @@ QList<RecordFinding> checkRecord(const FormImports &imports, const ImportRecord 
                     quoted(name));
             continue;
         }
+        const bool fitted = o.fit.fit && (o.kind == ImportObject::Text || o.kind == ImportObject::Rotated);
+        if (fitted) {
+            const QString text = importObjectText(o, record, names);
+            if (fittedLayout(imports, o, text).cut)
+                add(QStringLiteral("Texts cut to fit their box (even at their smallest size)"),
+                    quoted(text.trimmed()));
+            continue;
+        }
         if (o.kind == ImportObject::Rotated) {
-            const QString text = rotatedTextPrintText(o.caption, record.fields, 0, {}, names);
+            const QString text = importObjectText(o, record, names);
             if (imports.measure.caption(text, o.font).width() > o.room)
                 add(QStringLiteral("Texts wider than their label"), quoted(text.trimmed()));
             continue;
         }
-        const QString text = textObjectPrintText(o.caption, record.fields, 0, {}, names);
+        const QString text = importObjectText(o, record, names);
         if (o.kind == ImportObject::OtherCode) {
             const QString reason = validateSymbol(*o.code, text, o.box);
             if (!reason.isEmpty())

@@ -8,6 +8,7 @@
 #include "merge/captionforms.h"
 #include "merge/importsource.h"
 #include "objects/objectkinds.h"
+#include "objects/textlayout.h"
 #include "objects/textmeasure.h"
 #include "print/importedpictures.h"
 
@@ -29,7 +30,9 @@ struct ImportObject
     float room = 0; // rotated text: the length its band has on the label
     QList<FieldReference> references;
     std::optional<SymbolTag> code; // OtherCode: its kind and options
-    QSizeF box;                    // OtherCode: the box the symbol fills
+    QSizeF box;                    // OtherCode: the box the symbol fills; a fitted text's box
+    TextFit fit;                   // text and rotated text: fitted to the box, lines dropped
+    qint32 angle = 0;              // rotated text
 };
 
 // An object with a numbering caption.
@@ -53,6 +56,8 @@ struct FormImports
     // How texts are measured: the window's resolution when the form was read, so that a
     // check on another thread never asks the screen.
     TextMeasure measure;
+    // How fitted texts are laid out, as the job lays them out.
+    TextMeasure fitMeasure{FitDotsPerInch};
 };
 
 // The objects of the form that take import fields, the references they use, and the
@@ -67,6 +72,13 @@ struct RecordFinding
     QString detail; // the record's own text, where it tells more
     QList<int> objects; // the objects concerned, as indexes of FormImports::objects
 };
+
+// The text an object prints for a record, with its empty lines dropped where it drops them.
+QString importObjectText(const ImportObject &object, const ImportRecord &record,
+                         const QStringList &names, qint64 count = 0);
+// A fitted text object's layout for the record's text; rotated texts lay out one line.
+TextLayout fittedLayout(const FormImports &imports, const ImportObject &object,
+                        const QString &text);
 
 // The problems of one record on the form.
 QList<RecordFinding> checkRecord(const FormImports &imports, const ImportRecord &record,

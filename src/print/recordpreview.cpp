@@ -25,16 +25,30 @@ RecordView viewRecord(const FormDocument &document, const FormImports &imports,
         const CaptionForm form = textCaptionForm(o.Caption);
         if (drawnSetForTag(o.Tag) || form.kind == CaptionKind::Plain)
             return;
-        view.texts.insert({ObjectSet::Textbox, i},
-                          textObjectPrintText(o.Caption, record.fields, count, {}, names));
+        const TextFit fit = readTextFit(o.Tag).value_or(TextFit{});
+        const QString text =
+            textObjectPrintText(o.Caption, record.fields, count, {}, names, nullptr, fit.drop);
+        view.texts.insert({ObjectSet::Textbox, i}, text);
+        if (fit.fit && !readSymbolTag(o.Tag))
+            view.fittedSizes.insert(
+                {ObjectSet::Textbox, i},
+                layoutText(text, objectFont(o.FontName, o.FontSize, o.FontBold, o.FontItalic,
+                                            o.FontUnderline),
+                           QSizeF(o.Width, o.Height), fit, imports.fitMeasure)
+                    .pointSize);
         checkWrap({ObjectSet::Textbox, i}, form);
     });
     document.Rotextbox().forEach(document.RotatedCount(), [&](qint16 i, const RotatedTextObject &o) {
         const CaptionForm form = rotatedCaptionForm(o.Control.Caption);
         if (form.kind == CaptionKind::Plain)
             return;
-        view.texts.insert({ObjectSet::Rotextbox, i},
-                          rotatedTextPrintText(o.Control.Caption, record.fields, count, {}, names));
+        const TextFit fit = readTextFit(o.Tag).value_or(TextFit{});
+        const QString text = rotatedTextPrintText(o.Control.Caption, record.fields, count, {},
+                                                  names, nullptr, fit.drop);
+        view.texts.insert({ObjectSet::Rotextbox, i}, text);
+        if (fit.fit)
+            view.fittedSizes.insert({ObjectSet::Rotextbox, i},
+                                    fitRotatedText(o, text, fit, imports.fitMeasure).pointSize);
         checkWrap({ObjectSet::Rotextbox, i}, form);
     });
     const float width = document.CurrentFormat().LabelWidth;

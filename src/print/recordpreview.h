@@ -16,6 +16,8 @@ struct RecordView
     QHash<ObjectRef, QString> texts;
     // Objects that will not print as the form expects, each with its reasons.
     QHash<ObjectRef, QStringList> problems;
+    // Texts fitted to their boxes that take fields or numbering: the size each is set in.
+    QHash<ObjectRef, float> fittedSizes;
 };
 
 // Record (its fields) at label number labelNumber (1-based), as the job prints it.

@@ -6,6 +6,7 @@
 #include "common/units.h"
 #include "merge/captionforms.h"
 #include "objects/objectrecords.h"
+#include "objects/textlayout.h"
 #include "objects/textmeasure.h"
 #include "barcodes/symbology.h"
 #include "print/labelpositions.h"
@@ -100,10 +101,13 @@ void PrintTextObject(QPainter &painter, const TextLabel &object, int p, PrintJob
     const LabelPosition at = labelPosition(p, state);
     const QPointF origin(double(at.x0) + object.Left, double(at.y0) + object.Top);
     bool cut = false;
+    const std::optional<TextFit> fit = readTextFit(object.Tag);
     const QString text =
         textObjectPrintText(object.Caption, state.ImportFields, state.serialCount(), state.Beep,
-                            state.ImportFieldNames, &cut);
+                            state.ImportFieldNames, &cut, fit && fit->drop);
     state.TextCut = state.TextCut || cut;
+    state.FittedSize = 0;
+    state.FitCut = false;
     if (origin.y() > state.PageHeight - BottomGuard || text.isEmpty())
         return;
 
@@ -119,8 +123,22 @@ void PrintTextObject(QPainter &painter, const TextLabel &object, int p, PrintJob
                          drawing.error);
         paintSymbol(painter, drawing, origin, state.DrawColor);
     } else {
-        const QFont font = objectFont(object.FontName, object.FontSize, object.FontBold,
-                                      object.FontItalic, object.FontUnderline);
+        QFont font = objectFont(object.FontName, object.FontSize, object.FontBold,
+                                object.FontItalic, object.FontUnderline);
+        if (fit && fit->fit) {
+            const TextLayout layout = layoutText(
+                text, font, QSizeF(object.Width, object.Height), *fit, state.FitMeasure);
+            font.setPointSizeF(layout.pointSize);
+            state.FittedSize = layout.pointSize;
+            state.FitCut = layout.cut;
+            painter.save();
+            painter.setFont(printerFont(font, painter.device()));
+            painter.setPen(state.DrawColor);
+            drawTextLayout(painter, layout, font, state.FitMeasure, object.Alignment,
+                           QRectF(origin, QSizeF(object.Width, object.Height)));
+            painter.restore();
+            return;
+        }
         // A text that changes from label to label may outgrow its label, as Check Data
         // measures it; a caption of the form's own is seen as it is while designing.
         if (textCaptionForm(object.Caption).kind != CaptionKind::Plain
@@ -139,16 +157,26 @@ void PrintRotatedTextObject(QPainter &painter, const RotatedTextObject &object, 
 {
     const CaptionForm form = rotatedCaptionForm(object.Control.Caption);
     bool cut = false;
+    const std::optional<TextFit> fit = readTextFit(object.Tag);
     const QString text =
         rotatedTextPrintText(object.Control.Caption, state.ImportFields, state.serialCount(),
-                             state.Beep, state.ImportFieldNames, &cut);
+                             state.Beep, state.ImportFieldNames, &cut, fit && fit->drop);
     state.TextCut = state.TextCut || cut;
+    state.FittedSize = 0;
+    state.FitCut = false;
     if (isBlank(text))
         return;
 
     // A copy carries the fitted caption and box, so the layout keeps its own.
     RotatedTextObject printed = object;
-    if (form.kind != CaptionKind::Plain) {
+    if (fit && fit->fit) {
+        // Its own box, the text shrunk along it; the band holds one line.
+        const RotatedFit fitted = fitRotatedText(object, text, *fit, state.FitMeasure);
+        printed.Control.Caption = fitted.caption;
+        printed.Control.FontSize = fitted.pointSize;
+        state.FittedSize = fitted.pointSize;
+        state.FitCut = fitted.cut;
+    } else if (form.kind != CaptionKind::Plain) {
         printed.Control.Caption = text;
         const float measure =
             float(state.Measure.caption(text, printed.Control.font()).width() + RotatedMargin);

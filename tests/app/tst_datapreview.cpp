@@ -8,6 +8,9 @@
 #include "objects/recordedit.h"
 #include "objects/surfaceitems.h"
 #include "objects/textmeasure.h"
+#include "print/printjobstate.h"
+#include "print/textrenderers.h"
+#include "../print/recordingtarget.h"
 #include "support/editorfixture.h"
 #include "support/filebytes.h"
 #include "support/formbuilder.h"
@@ -22,6 +25,8 @@
 #include <QToolButton>
 
 using namespace vx;
+using vx::test::DrawnOp;
+using vx::test::RecordingPainter;
 
 namespace {
 
@@ -34,6 +39,15 @@ QByteArray addresses()
                         : "Person " + QByteArray::number(i))
                + ",Town " + QByteArray::number(i) + "\r\n";
     return csv;
+}
+
+QList<DrawnOp> ofKind(const QList<DrawnOp> &ops, DrawnOp::Kind kind)
+{
+    QList<DrawnOp> found;
+    for (const DrawnOp &op : ops)
+        if (op.kind == kind)
+            found.append(op);
+    return found;
 }
 
 struct Previewing : vx::test::EditorFixture
@@ -134,6 +148,73 @@ private slots:
         // Without the preview the design's own box is back.
         e.toggle();
         QCOMPARE(item->boundingRect(), QRectF(label.Left, label.Top, label.Width, label.Height));
+    }
+
+    // A text fitted to its box shows each record as it prints: the surface's lines and size
+    // are the printout's, the hint line says the size, and Next Problem stops only where the
+    // text had to be cut.
+    void aFittedTextIsTheSameOnSurfaceAndPaper()
+    {
+        Previewing e;
+        const ObjectRef ref{ObjectSet::Textbox, e.name};
+        {
+            const vx::test::SettingUp settingUp;
+            editText(e.document, e.name, [](TextLabel &t) {
+                t.Caption = QStringLiteral("*Import*[Name]\r\n[City]");
+                t.Tag = QStringLiteral("text:fit=6:wrap");
+                t.AutoSize = false;
+                t.Width = 2800;
+                t.Height = 900;
+            });
+        }
+        e.toggle();
+        QTRY_VERIFY(e.shown(e.name));
+        e.preview().showRecord(37);
+        const float size = e.preview().view().fittedSizes.value(ref);
+        QVERIFY2(size >= 6 && size < 12, qPrintable(QString::number(size)));
+        QVERIFY2(e.editor->commentBox()->text().contains(
+                     QStringLiteral("Text shrunk to fit: %1 pt (from 12 pt)").arg(size)),
+                 qPrintable(e.editor->commentBox()->text()));
+
+        // The surface's item and the renderer, each on a recording painter.
+        RecordingPainter surface;
+        e.editor->objectLayer()->item(ref)->paint(&surface.painter(), nullptr, nullptr);
+        const QList<DrawnOp> shown = ofKind(surface.finish(), DrawnOp::Text);
+        const Result<ImportRecord> record = e.editor->dataFile()->record(37);
+        QVERIFY(record);
+        PrintJobState state;
+        state.ImportFields = record->fields;
+        state.ImportFieldNames = e.editor->dataFile()->fieldNames();
+        RecordingPainter paper;
+        PrintTextObject(paper.painter(), *e.document.Textbox().at(e.name), 1, state);
+        const QList<DrawnOp> printed = ofKind(paper.finish(), DrawnOp::Text);
+        QVERIFY(printed.size() >= 3); // the long name wrapped
+        QCOMPARE(shown.size(), printed.size());
+        // The font's size in points on either: the surface's in twips, the paper's at 1440 dpi.
+        const auto points = [](const QFont &f) {
+            return f.pixelSize() > 0 ? f.pixelSize() / 20.0 : f.pointSizeF();
+        };
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            QCOMPARE(shown[i].text, printed[i].text);
+            QVERIFY(std::abs(points(shown[i].font) - points(printed[i].font)) <= 0.5);
+            QVERIFY(std::abs(points(printed[i].font) - size) <= 0.5);
+            // The same place in the box, line after line.
+            const QPointF a = shown[i].at - shown[0].at, b = printed[i].at - printed[0].at;
+            QVERIFY(std::abs(a.x() - b.x()) < 1 && std::abs(a.y() - b.y()) < 1);
+        }
+
+        // It fits, so the record is no problem; in a box too small it is cut, and found.
+        e.preview().first();
+        QVERIFY(!e.preview().nextProblem());
+        {
+            const vx::test::SettingUp settingUp;
+            editText(e.document, e.name, [](TextLabel &t) { t.Width = 1200; });
+        }
+        e.preview().first();
+        QVERIFY(e.preview().nextProblem());
+        QCOMPARE(e.preview().record(), qint64(37));
+        QVERIFY2(e.editor->commentBox()->text().contains(QStringLiteral("cut to fit")),
+                 qPrintable(e.editor->commentBox()->text()));
     }
 
     void aFileThatWentAwayIsSaid()

@@ -7,6 +7,10 @@
 #include "support/filebytes.h"
 #include "objects/formdocument.h"
 #include "objects/selection.h"
+#include "editing/editmenu.h"
+#include <QAction>
+#include <QCheckBox>
+#include <QDoubleSpinBox>
 #include "panels/rotatepanel.h"
 #include "panels/shapepanels.h"
 #include "panels/textpanel.h"
@@ -80,6 +84,52 @@ private slots:
                           tp.Importlist->visualItemRect(tp.Importlist->item(0)).center());
         QCOMPARE(e.document.Textbox().at(1)->Caption, QStringLiteral("Text Placeholder"));
         QVERIFY(!tp.Importlist->isVisible());
+    }
+
+    // A new text filled with fields drops its empty lines; Fit to box keeps its box and lets
+    // the handles size it; one step each, undone as one.
+    void fitOptionsOnTheTextPanel()
+    {
+        vx::test::EditorFixture e;
+        e.editor->commands()->TextObject();
+        auto &tp = *e.child<TextPanel>("Textpanel");
+        QVERIFY(tp.Fitpanel->isVisible());
+        QVERIFY(!tp.Dropcheck->isChecked());
+        tp.Importbutton->click();
+        choose(tp.Importlist, {1, 2});
+        tp.Importbutton->click();
+        const TextLabel &t = *e.document.Textbox().at(1);
+        QCOMPARE(t.Tag, QStringLiteral("text:drop"));
+        QVERIFY(tp.Dropcheck->isChecked());
+        QVERIFY(!tp.Smallestspin->isEnabled());
+        const QSizeF box(t.Width, t.Height);
+
+        tp.Fitcheck->click();
+        QCOMPARE(t.Tag, QStringLiteral("text:fit=6:drop"));
+        QVERIFY(!t.AutoSize);
+        QCOMPARE(QSizeF(t.Width, t.Height), box);
+        QVERIFY(!sizeFollowsText(t.Tag));
+        QVERIFY(tp.Wrapcheck->isEnabled() && tp.Smallestspin->isEnabled());
+        tp.Smallestspin->setValue(7.5);
+        emit tp.Smallestspin->editingFinished();
+        tp.Wrapcheck->click();
+        QCOMPARE(t.Tag, QStringLiteral("text:fit=7.5:wrap:drop"));
+
+        e.editor->editMenu()->undo()->trigger();
+        e.editor->editMenu()->undo()->trigger();
+        e.editor->editMenu()->undo()->trigger();
+        QCOMPARE(e.document.Textbox().at(1)->Tag, QStringLiteral("text:drop"));
+        QVERIFY(e.document.Textbox().at(1)->AutoSize);
+
+        // A text of the user's own, given fields later, keeps its lines; codes have no fit.
+        e.editor->commands()->TextObject();
+        tp.Field->setPlainText(QStringLiteral("Jane"));
+        tp.Importbutton->click();
+        choose(tp.Importlist, {1});
+        tp.Importbutton->click();
+        QCOMPARE(e.document.Textbox().at(2)->Tag, QStringLiteral("text"));
+        e.editor->commands()->create(ObjectKind::BarCode);
+        QVERIFY(!tp.Fitpanel->isVisible());
     }
 
     // "OK Import" with no field chosen closes the list and leaves the text as it was, on

@@ -1,5 +1,6 @@
 // Import and numbering captions, field expansion and empty-line removal.
 #include "merge/captionforms.h"
+#include "merge/fieldforms.h"
 #include "support/testrunner.h"
 
 #include <QTest>
@@ -244,6 +245,101 @@ private slots:
         QCOMPARE(joinFieldReferences(refs, FieldSeparator::Comma), QStringLiteral("[Name], [City]"));
         QCOMPARE(joinFieldReferences(refs, FieldSeparator::LineBreak),
                  QStringLiteral("[Name]\r\n[City]"));
+    }
+
+    // Defaults and forms: fields 1 Name, 2 Company (empty), 3 Price, 4 Date, 5 blanks.
+    void fieldForms_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expanded");
+        QTest::newRow("default for an empty field") << "[Company|no company]" << "no company";
+        QTest::newRow("default for a field of blanks") << "[5|none]" << "none";
+        QTest::newRow("no default for a filled field") << "[Name|nobody]" << "jane o'neil-smith";
+        QTest::newRow("empty default") << "[Company|]" << "";
+        QTest::newRow("upper") << "[Name:upper]" << "JANE O'NEIL-SMITH";
+        QTest::newRow("lower by number") << "[1:lower]" << "jane o'neil-smith";
+        QTest::newRow("title") << "[Name:title]" << "Jane O'neil-Smith";
+        QTest::newRow("form and default") << "[Company:upper|none]" << "none";
+        QTest::newRow("two decimals") << "[Price:0.00]" << "1234.50";
+        QTest::newRow("grouped, rounded") << "[Price:#,##0.0]" << "1,234.5";
+        QTest::newRow("whole") << "[Price:0]" << "1235";
+        QTest::newRow("number form on a word stays the word") << "[Name:0.00]"
+                                                               << "jane o'neil-smith";
+        QTest::newRow("ISO date") << "[Date:dd.MM.yyyy]" << "05.01.2027";
+        QTest::newRow("date with month name") << "[Date:d MMMM yyyy]" << "5 January 2027";
+        QTest::newRow("date form on no date stays as it is") << "[Name:dd.MM.yyyy]"
+                                                             << "jane o'neil-smith";
+        QTest::newRow("unknown form stays as typed") << "[Name:shout]" << "[Name:shout]";
+        QTest::newRow("unknown field stays as typed") << "[Phone|none]" << "[Phone|none]";
+        QTest::newRow("empty form stays as typed") << "[Name:]" << "[Name:]";
+    }
+    void fieldForms()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expanded);
+        const QStringList names{"Name", "Company", "Price", "Date", "Blank"};
+        const ImportFields fields =
+            record({"jane o'neil-smith", "", "1234.5", "2027-01-05", "   "});
+        QCOMPARE(ExpandImportFields(text, fields, names), expanded);
+    }
+
+    void datesTheDataGives_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QDate>("date");
+        QTest::newRow("ISO") << "2027-01-05" << QDate(2027, 1, 5);
+        QTest::newRow("ISO with a time") << "2027-01-05T10:30:00" << QDate(2027, 1, 5);
+        QTest::newRow("year first with slashes") << "2027/1/5" << QDate(2027, 1, 5);
+        QTest::newRow("day.month.year") << "5.1.2027" << QDate(2027, 1, 5);
+        QTest::newRow("month/day/year") << "01/05/2027" << QDate(2027, 1, 5);
+        QTest::newRow("day first when it cannot be a month") << "25/12/2026" << QDate(2026, 12, 25);
+        QTest::newRow("no such day") << "2027-02-30" << QDate();
+        QTest::newRow("a word") << "soon" << QDate();
+    }
+    void datesTheDataGives()
+    {
+        QFETCH(QString, text);
+        QFETCH(QDate, date);
+        QCOMPARE(readDate(text).value_or(QDate()), date);
+    }
+
+    void dropEmptyLines_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("drop");
+        QTest::addColumn<QString>("printed");
+        const QString address = "*Import*[1]\r\n[2]\r\n[3], [4]";
+        QTest::newRow("kept: the comma stays on its line")
+            << address << false << "Ann\r\n  \r\n, ";
+        QTest::newRow("dropped: lines of empty fields go")
+            << address << true << "Ann";
+        QTest::newRow("literal text on a line of empty fields goes too")
+            << "*Import*[1]\r\nTel. [2]\r\nEnd" << true << "Ann\r\nEnd";
+        QTest::newRow("a line with one filled field stays")
+            << "*Import*[2] [1]\r\n[3]" << true << "   Ann";
+        QTest::newRow("a default fills its line")
+            << "*Import*[1]\r\n[2|no company]" << true << "Ann\r\nno company";
+        QTest::newRow("a line without fields stays")
+            << "*Import*[1]\r\nThank you" << true << "Ann\r\nThank you";
+    }
+    void dropEmptyLines()
+    {
+        QFETCH(QString, caption);
+        QFETCH(bool, drop);
+        QFETCH(QString, printed);
+        const ImportFields fields = record({"Ann", "  ", "", ""});
+        QCOMPARE(textObjectPrintText(caption, fields, 0, {}, {}, nullptr, drop), printed);
+    }
+
+    void formsNameTheirField()
+    {
+        const QList<FieldReference> refs =
+            fieldReferences("[Company|none] [Name:upper] [3:0.00] [Odd:thing]");
+        QCOMPARE(refs.size(), 4);
+        QCOMPARE(refs[0].name, QStringLiteral("Company"));
+        QCOMPARE(refs[1].name, QStringLiteral("Name"));
+        QCOMPARE(refs[2].number, 3);
+        QCOMPARE(refs[3].name, QStringLiteral("Odd:thing")); // no form: a name as it stands
     }
 };
 
