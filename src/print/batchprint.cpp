@@ -10,6 +10,7 @@
 #include "objects/textmeasure.h"
 #include "print/jobinputs.h"
 #include "print/mergecheck.h"
+#include "print/batchslices.h"
 #include "print/pagetarget.h"
 #include "print/pdfpagetarget.h"
 #include "print/printjob.h"
@@ -134,6 +135,7 @@ QString formArgumentForWindow(const QStringList &arguments)
 BatchOptions parseBatchArguments(const QStringList &arguments)
 {
     BatchOptions o;
+    o.arguments = arguments;
     bool print = false;
     bool optionsEnded = false;
     QStringList forms;
@@ -249,6 +251,14 @@ BatchOptions parseBatchArguments(const QStringList &arguments)
                                         "number, not '%1'")
                              .arg(*v));
                 }
+            }
+        } else if (a == u"--jobs") {
+            if (auto v = value()) {
+                const std::optional<int> n = wholeNumber(*v);
+                if (n && *n >= 1 && *n <= 64)
+                    o.jobs = *n;
+                else
+                    fail(QStringLiteral("--jobs takes a number from 1 to 64, not '%1'").arg(*v));
             }
         } else if (a == u"-C" || a == u"--crop-marks") {
             flag();
@@ -375,6 +385,9 @@ QString batchUsage()
         "      --records A-B      print the import file's records A to B only (A- to its\n"
         "                         end), numbered as in the whole run: to print again\n"
         "                         after a jam; without an import file, labels A to B\n"
+        "      --jobs N           print a PDF with N processes side by side, each a slice\n"
+        "                         of whole sheets, joined in order with qpdf (default:\n"
+        "                         one for each core for a large run, one below that)\n"
         "  -C, --crop-marks       print crop marks around every label\n"
         "      --no-crop-marks    print none (default: as the form says)\n"
         "      --paper NAME       letter, legal, a4, executive, ... (default: the sheet\n"
@@ -598,7 +611,15 @@ int runBatchPrint(const BatchOptions &options, const AppSettings &settings, QTex
     controls.IfFieldsMissing = options.force ? PrintControls::MissingFields::PrintAnyway
                                              : PrintControls::MissingFields::Refuse;
 
-    StreamPrompts prompts(err);
+    // A job in slices says what its planning says once, and what the slices say after it.
+    const bool sliced = !options.printer && options.jobs != 1;
+    QString planningSaid;
+    QTextStream planningStream(&planningSaid);
+    StreamPrompts prompts(sliced ? planningStream : err);
+    const auto sayPlanning = [&] {
+        planningStream.flush();
+        err << std::exchange(planningSaid, {}) << Qt::flush;
+    };
     PrintJob job(document, prompts);
     job.setBarcodeSize(settings.BarcodeSize);
     job.setTwipsPerPixel(int(std::lround(twipsPerPixelX())));
@@ -612,7 +633,18 @@ int runBatchPrint(const BatchOptions &options, const AppSettings &settings, QTex
             progressShown = true;
         };
     }
-    const PrintOutcome outcome = job.run(controls, *target);
+    PrintOutcome outcome = PrintOutcome::Refused;
+    if (job.plan(controls, *target)) {
+        sayPlanning();
+        if (sliced)
+            if (const std::optional<int> status =
+                    printInSlices(job, options, controls, output, err, showProgress))
+                return *status;
+        outcome = job.render(*target);
+        controls = job.controls();
+        job.report();
+    }
+    sayPlanning();
     if (progressShown)
         err << Qt::endl;
     if (job.rangePastEnd()) {

@@ -53,6 +53,10 @@ struct BatchOptions
     bool listProducts = false;      // list the label products matching productWords
     QStringList productWords;
     bool rollsOnly = false;         // --rolls: only rolls for label printers
+    int jobs = 0;                   // processes a PDF prints with; 0: as many as the cores for
+                                    // a large run, 1 below that
+    QString sliceProgram;           // the program the slices run; empty: this one
+    QStringList arguments;          // the command line as given, for the slices' own
     bool help = false;
     bool version = false;
     QString error; // a usage error; empty when the line was understood

@@ -126,6 +126,8 @@ public:
     // Says what the last render found (warnings, a failure and how far it got), on the
     // prompts' thread.
     void report();
+    // The job as planned, until render() takes it; null when none is.
+    JobPlan *plannedJob() { return m_plan.get(); }
     // The controls as the job wrote them back, after render().
     const PrintControls &controls() const { return m_result.controls; }
     // Plans, renders and reports; the controls get what the job writes back.

@@ -1,0 +1,24 @@
+// The command line's job printed by several processes side by side (--jobs): planned once
+// here, cut into slices of whole sheets, each printed by this program, joined in order.
+#pragma once
+
+#include "print/batchprint.h"
+#include "print/printcontrols.h"
+
+#include <QTextStream>
+#include <optional>
+
+namespace vx {
+
+class PrintJob;
+
+// A run of fewer labels than this prints faster in one process than in slices.
+constexpr qint64 SlicedRunLabels = 30000;
+
+// Prints the planned job in slices into output, when it can be cut and is large enough
+// (or --jobs asks for it): the exit status. Nothing when this process is to render it.
+std::optional<int> printInSlices(PrintJob &job, const BatchOptions &options,
+                                 const PrintControls &planned, const QString &output,
+                                 QTextStream &err, bool showProgress);
+
+} // namespace vx

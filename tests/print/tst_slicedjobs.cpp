@@ -1,0 +1,185 @@
+// A job printed in slices by several processes (--jobs) gives the pages of one process:
+// the same text and the same page images, for data files, numbering, backs and a
+// starting label.
+#include "common/appsettings.h"
+#include "print/batchprint.h"
+#include "support/testrunner.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextStream>
+
+using namespace vx;
+
+namespace {
+
+const QString Examples = QStringLiteral(VX_TEST_DATA "/../../examples/");
+
+struct Run
+{
+    int status = -1;
+    QString err;
+};
+
+Run runProgram(const QString &folder, const QStringList &arguments)
+{
+    QProcess program;
+    program.setWorkingDirectory(folder);
+    program.start(VX_VELLUMIX_EXECUTABLE, arguments);
+    Run run;
+    if (!program.waitForFinished(120000))
+        return run;
+    run.status = program.exitCode();
+    run.err = QString::fromLocal8Bit(program.readAllStandardError());
+    return run;
+}
+
+QByteArray toolOutput(const QString &tool, const QStringList &arguments)
+{
+    QProcess p;
+    p.start(QStandardPaths::findExecutable(tool), arguments);
+    p.waitForFinished(120000);
+    return p.readAllStandardOutput();
+}
+
+// Each page drawn at 150 dots per inch, as PNG files' bytes.
+QList<QByteArray> pageImages(const QString &pdf, const QString &prefix)
+{
+    QProcess p;
+    p.start(QStandardPaths::findExecutable("pdftoppm"), {"-r", "150", "-png", pdf, prefix});
+    p.waitForFinished(120000);
+    QList<QByteArray> pages;
+    QDir folder = QFileInfo(prefix).dir();
+    for (const QString &name :
+         folder.entryList({QFileInfo(prefix).fileName() + "-*.png"}, QDir::Files, QDir::Name)) {
+        QFile file(folder.filePath(name));
+        file.open(QIODevice::ReadOnly);
+        pages << file.readAll();
+    }
+    return pages;
+}
+
+void writeLines(const QString &path, const QByteArray &first, int count, const char *pattern)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(first);
+    for (int i = 1; i <= count; ++i)
+        file.write(QByteArray(pattern).replace("%1", QByteArray::number(i)));
+}
+
+} // namespace
+
+class SlicedJobs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        for (const char *tool : {"qpdf", "pdftotext", "pdftoppm"})
+            if (QStandardPaths::findExecutable(tool).isEmpty())
+                QSKIP("qpdf and poppler-utils are needed");
+    }
+
+    void slicesGiveThePagesOfOneProcess_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("jobs");
+        QTest::addColumn<int>("pages");
+        // The address labels hold 30 a sheet; the tickets 10.
+        QTest::newRow("CSV") << QStringList{"--print", Examples + "address-labels.frm", "-i",
+                                            "addresses.csv"}
+                             << 2 << 7;
+        QTest::newRow("text import, three slices")
+            << QStringList{"--print", Examples + "address-labels.frm", "-i", "addresses.txt"}
+            << 3 << 4;
+        QTest::newRow("starting label") << QStringList{"--print", Examples + "address-labels.frm",
+                                                       "-i", "addresses.csv", "-f", "23"}
+                                        << 3 << 8;
+        QTest::newRow("a range of records")
+            << QStringList{"--print", Examples + "address-labels.frm", "-i", "addresses.csv",
+                           "--records", "45-170", "-f", "4"}
+            << 2 << 5;
+        QTest::newRow("numbering") << QStringList{"--print", Examples + "numbered-ticket.frm",
+                                                  "--sheets", "7", "-f", "3"}
+                                   << 2 << 7;
+        QTest::newRow("numbered labels, a range")
+            << QStringList{"--print", Examples + "numbered-ticket.frm", "--sheets", "9",
+                           "--records", "14-75"}
+            << 3 << 7;
+        QTest::newRow("two-sided") << QStringList{"--print", Examples + "two-sided-card.frm", "-i",
+                                                  "contacts.csv", "--back",
+                                                  Examples + "two-sided-card-back.frm", "-f", "4"}
+                                   << 2 << 6;
+    }
+    void slicesGiveThePagesOfOneProcess()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, jobs);
+        QFETCH(int, pages);
+        QTemporaryDir dir;
+        writeLines(dir.filePath("addresses.csv"), "Name,Street,City,State,Zip\n", 200,
+                   "Person %1,%1 Main Street,Springfield,IL,62701\n");
+        writeLines(dir.filePath("addresses.txt"), {}, 95,
+                   "\"Person %1\",\"%1 Elm Street\",\"Salem\",\"OR\",\"97301\"\n");
+        // Two-sided cards: ten a sheet, front and back.
+        writeLines(dir.filePath("contacts.csv"), "First,Last,Title,Company,Phone,Email,Web,Street,City,Zip,Country\n", 25,
+                   "Ann,Person %1,Clerk,Firm %1,555-01%1,p%1@example.com,example.com,"
+                   "%1 Elm Street,Salem,97301,USA\n");
+
+        const Run one = runProgram(dir.path(), arguments + QStringList{"--jobs", "1", "-o", "one.pdf"});
+        QVERIFY2(one.status == 0, qPrintable(one.err));
+        const Run sliced = runProgram(
+            dir.path(), arguments + QStringList{"--jobs", QString::number(jobs), "-o", "sliced.pdf"});
+        QVERIFY2(sliced.status == 0, qPrintable(sliced.err));
+        QCOMPARE(sliced.err, one.err);
+
+        const QString onePdf = dir.filePath("one.pdf");
+        const QString slicedPdf = dir.filePath("sliced.pdf");
+        QCOMPARE(toolOutput("qpdf", {"--show-npages", onePdf}).trimmed(), QByteArray::number(pages));
+        QCOMPARE(toolOutput("qpdf", {"--show-npages", slicedPdf}).trimmed(),
+                 QByteArray::number(pages));
+        // qpdf wrote it (its own binary comment line): the slices were joined.
+        QFile joined(slicedPdf);
+        QVERIFY(joined.open(QIODevice::ReadOnly));
+        QCOMPARE(joined.read(14).mid(9), QByteArray("%\xbf\xf7\xa2\xfe"));
+        const QByteArray text = toolOutput("pdftotext", {"-layout", slicedPdf, "-"});
+        QVERIFY(!text.trimmed().isEmpty());
+        QCOMPARE(text, toolOutput("pdftotext", {"-layout", onePdf, "-"}));
+        const QList<QByteArray> slicedPages = pageImages(slicedPdf, dir.filePath("sliced"));
+        const QList<QByteArray> onePages = pageImages(onePdf, dir.filePath("one"));
+        QCOMPARE(slicedPages.size(), pages);
+        for (int page = 0; page < pages; ++page)
+            QVERIFY2(slicedPages[page] == onePages[page], qPrintable(QString("page %1").arg(page + 1)));
+        // Nothing of the slices is left beside the output.
+        QCOMPARE(QDir(dir.path()).entryList({".vellumix-slices-*"}, QDir::AllEntries | QDir::Hidden),
+                 QStringList());
+    }
+
+    // A slice that fails fails the job, naming the slice, and writes nothing.
+    void aFailedSliceWritesNothing()
+    {
+        QTemporaryDir dir;
+        writeLines(dir.filePath("addresses.csv"), "Name,Street,City,State,Zip\n", 200,
+                   "Person %1,%1 Main Street,Springfield,IL,62701\n");
+        // The program for the slices cannot run: every slice fails.
+        BatchOptions options = parseBatchArguments(
+            {"--print", Examples + "address-labels.frm", "-i", dir.filePath("addresses.csv"),
+             "--jobs", "2", "-o", dir.filePath("out.pdf")});
+        options.sliceProgram = dir.filePath("no-such-program");
+        QString out, err;
+        QTextStream outStream(&out), errStream(&err);
+        QCOMPARE(runBatchPrint(options, AppSettings{}, outStream, errStream, false), 1);
+        errStream.flush();
+        QVERIFY2(err.contains("slice 1 of 2 (records 1-90) failed"), qPrintable(err));
+        QVERIFY(!QFile::exists(dir.filePath("out.pdf")));
+    }
+};
+
+VX_TEST(SlicedJobs)
+#include "tst_slicedjobs.moc"
