@@ -12,6 +12,7 @@
 #include "print/mergecheck.h"
 #include "print/batchslices.h"
 #include "print/pagetarget.h"
+#include "print/runmanifest.h"
 #include "print/pdfpagetarget.h"
 #include "print/printjob.h"
 
@@ -260,6 +261,21 @@ BatchOptions parseBatchArguments(const QStringList &arguments)
                 else
                     fail(QStringLiteral("--jobs takes a number from 1 to 64, not '%1'").arg(*v));
             }
+        } else if (a == u"--plan") {
+            if (auto v = value()) {
+                const std::optional<int> n = wholeNumber(*v);
+                if (n && *n >= 1 && *n <= 10000)
+                    o.planSlices = *n;
+                else
+                    fail(QStringLiteral("--plan takes a number of slices from 1 to 10000, not '%1'")
+                             .arg(*v));
+            }
+        } else if (a == u"--join") {
+            if (auto v = value())
+                o.joinFolder = *v;
+        } else if (a == u"--run-slice") {
+            if (auto v = value())
+                o.runSlice = *v;
         } else if (a == u"-C" || a == u"--crop-marks") {
             flag();
             o.cropMarks = true;
@@ -334,6 +350,13 @@ BatchOptions parseBatchArguments(const QStringList &arguments)
         o.productWords = forms;
         return o;
     }
+    if (!o.joinFolder.isEmpty()) {
+        if (o.outputPath.isEmpty())
+            fail(QStringLiteral("--join needs the PDF to write (-o FILE.pdf)"));
+        if (!forms.isEmpty())
+            fail(QStringLiteral("--join takes a run folder, not a form"));
+        return o;
+    }
     if (o.rollsOnly)
         fail(QStringLiteral("--rolls goes with --list-products"));
     if (!print && !o.check)
@@ -350,6 +373,10 @@ BatchOptions parseBatchArguments(const QStringList &arguments)
         fail(QStringLiteral("--output and --printer cannot be given together"));
     if (o.flip && o.backForm.isEmpty())
         fail(QStringLiteral("--flip needs a back form (--back)"));
+    if (o.planSlices > 0 && (o.outputPath.isEmpty() || o.printer))
+        fail(QStringLiteral("--plan needs the run folder to write (-o FOLDER)"));
+    if (!o.runSlice.isEmpty() && !SliceStamp().parseOption(o.runSlice))
+        fail(QStringLiteral("--run-slice takes the stamp --plan wrote, not '%1'").arg(o.runSlice));
     return o;
 }
 
@@ -357,6 +384,8 @@ QString batchUsage()
 {
     return QStringLiteral(
         "Usage: vellumix --print FORM.frm [options]\n"
+        "       vellumix --print FORM.frm --plan N -o FOLDER [options]\n"
+        "       vellumix --join FOLDER -o FILE.pdf\n"
         "       vellumix --check FORM.frm -i FILE [options]\n"
         "       vellumix --list-products [--rolls] [WORDS]\n"
         "       vellumix [FORM.frm]\n"
@@ -388,6 +417,13 @@ QString batchUsage()
         "      --jobs N           print a PDF with N processes side by side, each a slice\n"
         "                         of whole sheets, joined in order with qpdf (default:\n"
         "                         one for each core for a large run, one below that)\n"
+        "      --plan N           print nothing: write the folder -o names with a\n"
+        "                         manifest and the commands of N slices, to print\n"
+        "                         elsewhere (GNU parallel over ssh, a Slurm array)\n"
+        "      --join FOLDER      check the slices of a run folder against its manifest\n"
+        "                         and join them in order into the PDF -o names\n"
+        "      --run-slice STAMP  mark the PDF as a slice of a run (the commands --plan\n"
+        "                         writes give it)\n"
         "  -C, --crop-marks       print crop marks around every label\n"
         "      --no-crop-marks    print none (default: as the form says)\n"
         "      --paper NAME       letter, legal, a4, executive, ... (default: the sheet\n"
@@ -493,6 +529,8 @@ int runBatchPrint(const BatchOptions &options, const AppSettings &settings, QTex
     if (options.listProducts)
         return listProducts(catalogueFor(settings, productSources), options.productWords,
                             options.rollsOnly, out);
+    if (!options.joinFolder.isEmpty())
+        return joinRunFolder(options, err);
 
     FormDocument document;
     if (const Result<void> read = ReadFormFile(document, options.formPath); !read) {
@@ -558,6 +596,7 @@ int runBatchPrint(const BatchOptions &options, const AppSettings &settings, QTex
                                                      : formatPaper(document.CurrentFormat());
     QString output;
     std::unique_ptr<PageTarget> target;
+    PdfPageTarget *pdfTarget = nullptr;
     if (options.printer) {
         QString why;
         if (openPrinter)
@@ -574,6 +613,8 @@ int runBatchPrint(const BatchOptions &options, const AppSettings &settings, QTex
         output = options.outputPath.isEmpty()
                      ? QDir::current().filePath(form.completeBaseName() + QStringLiteral(".pdf"))
                      : options.outputPath;
+        if (options.planSlices > 0) // the run folder's manifest, for the checks below
+            output = QDir(output).filePath(QStringLiteral("manifest.json"));
         if (const QString why =
                 outputRefusal(output, jobInputFiles(document, options.formPath,
                                                     options.importPath, options.backForm));
@@ -586,6 +627,7 @@ int runBatchPrint(const BatchOptions &options, const AppSettings &settings, QTex
                                                         ? paper
                                                         : measuredPaper(document.CurrentFormat()));
         pdf->setTitle(form.completeBaseName());
+        pdfTarget = pdf.get();
         target = std::move(pdf);
     }
     if (options.offset)
@@ -612,7 +654,7 @@ int runBatchPrint(const BatchOptions &options, const AppSettings &settings, QTex
                                              : PrintControls::MissingFields::Refuse;
 
     // A job in slices says what its planning says once, and what the slices say after it.
-    const bool sliced = !options.printer && options.jobs != 1;
+    const bool sliced = !options.printer && (options.jobs != 1 || options.planSlices > 0);
     QString planningSaid;
     QTextStream planningStream(&planningSaid);
     StreamPrompts prompts(sliced ? planningStream : err);
@@ -636,9 +678,12 @@ int runBatchPrint(const BatchOptions &options, const AppSettings &settings, QTex
     PrintOutcome outcome = PrintOutcome::Refused;
     if (job.plan(controls, *target)) {
         sayPlanning();
+        if (pdfTarget && !options.runSlice.isEmpty())
+            pdfTarget->setXmpMetadata(sliceStamp(options, settings, *job.plannedJob()).xmp());
         if (sliced)
             if (const std::optional<int> status =
-                    printInSlices(job, options, controls, output, err, showProgress))
+                    printInSlices(job, options, settings, controls, output, out, err,
+                                  showProgress))
                 return *status;
         outcome = job.render(*target);
         controls = job.controls();

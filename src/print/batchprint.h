@@ -55,6 +55,9 @@ struct BatchOptions
     bool rollsOnly = false;         // --rolls: only rolls for label printers
     int jobs = 0;                   // processes a PDF prints with; 0: as many as the cores for
                                     // a large run, 1 below that
+    int planSlices = 0;             // --plan N: write a run folder of N slices, print nothing
+    QString joinFolder;             // --join FOLDER: join the run folder's slices
+    QString runSlice;               // --run-slice: the stamp of a run's slice
     QString sliceProgram;           // the program the slices run; empty: this one
     QStringList arguments;          // the command line as given, for the slices' own
     bool help = false;

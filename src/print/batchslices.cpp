@@ -2,25 +2,145 @@
 #include "print/batchslices.h"
 
 #include "print/jobslices.h"
+#include "print/runmanifest.h"
 #include "print/printjob.h"
 #include "print/slicerun.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 
 namespace vx {
 
+namespace {
+
+// A word as a POSIX shell reads it back.
+QString shellWord(const QString &word)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_@%+=:,./-]+$"));
+    if (plain.match(word).hasMatch())
+        return word;
+    return QStringLiteral("'") + QString(word).replace(QStringLiteral("'"), QStringLiteral("'\\''")) + QStringLiteral("'");
+}
+
+// The program the commands name: "vellumix" where that is this program, else its path.
+QString commandProgram()
+{
+    const QString self = QCoreApplication::applicationFilePath();
+    const QString found = QStandardPaths::findExecutable(QStringLiteral("vellumix"));
+    return !found.isEmpty() && QFileInfo(found).canonicalFilePath() == QFileInfo(self).canonicalFilePath()
+               ? QStringLiteral("vellumix")
+               : self;
+}
+
+int writeRunFolder(const JobPlan &plan, const JobSpan &span, const BatchOptions &options,
+                   const AppSettings &settings, QTextStream &out, QTextStream &err)
+{
+    const QString folder = options.outputPath;
+    if (!QDir().mkpath(folder)) {
+        err << "vellumix: the run folder " << folder << " cannot be made" << Qt::endl;
+        return BatchRefused;
+    }
+    RunManifest manifest;
+    manifest.program = settings.ProductCaption;
+    manifest.formPath = options.formPath;
+    manifest.formSha256 = fileSha256(options.formPath);
+    if (plan.importSwitch) {
+        manifest.dataPath = options.importPath;
+        manifest.dataSha256 = fileSha256(options.importPath);
+    }
+    if (plan.back) {
+        manifest.backPath = options.backForm;
+        manifest.backSha256 = fileSha256(options.backForm);
+    }
+    manifest.fonts = fontPrints(plan);
+    manifest.records = span.records;
+    const std::vector<JobSlice> slices = sliceSpan(span, options.planSlices);
+    for (size_t k = 0; k < slices.size(); ++k) {
+        RunSlice s;
+        s.slice = slices[k];
+        s.pages = s.slice.sheets * (plan.back ? 2 : 1);
+        s.file = QStringLiteral("slice-%1.pdf").arg(k + 1);
+        s.arguments = sliceArguments(options.arguments, span, s.slice, QDir(folder).filePath(s.file));
+        manifest.slices.push_back(s);
+    }
+    manifest.run = runId(manifest);
+    QString commands;
+    for (size_t k = 0; k < manifest.slices.size(); ++k) {
+        RunSlice &s = manifest.slices[k];
+        SliceStamp stamp;
+        stamp.run = manifest.run;
+        stamp.slice = int(k + 1);
+        stamp.first = s.slice.first;
+        stamp.last = s.slice.last;
+        s.arguments << QStringLiteral("--run-slice") << stamp.option();
+        QStringList words{shellWord(commandProgram())};
+        for (const QString &a : s.arguments)
+            words << shellWord(a);
+        commands += words.join(u' ') + u'\n';
+    }
+    QSaveFile json(QDir(folder).filePath(QStringLiteral("manifest.json")));
+    QSaveFile lines(QDir(folder).filePath(QStringLiteral("commands")));
+    const bool written = json.open(QIODevice::WriteOnly) && json.write(manifest.toJson()) >= 0
+                         && lines.open(QIODevice::WriteOnly)
+                         && lines.write(commands.toUtf8()) >= 0 && json.commit() && lines.commit();
+    if (!written) {
+        err << "vellumix: the run folder " << folder << " cannot be written: "
+            << (json.error() != QFileDevice::NoError ? json.errorString() : lines.errorString())
+            << Qt::endl;
+        return BatchRefused;
+    }
+    out << "The run of " << span.count() << (span.records ? " records" : " labels") << " is "
+        << manifest.slices.size() << " slices in " << folder << "; print them with\n"
+        << "  parallel --joblog " << QDir(folder).filePath(QStringLiteral("joblog"))
+        << " --resume-failed < " << QDir(folder).filePath(QStringLiteral("commands")) << "\n"
+        << "and join them with\n  vellumix --join " << folder << " -o FILE.pdf" << Qt::endl;
+    return BatchWritten;
+}
+
+} // namespace
+
+SliceStamp sliceStamp(const BatchOptions &options, const AppSettings &settings, const JobPlan &plan)
+{
+    SliceStamp stamp;
+    stamp.parseOption(options.runSlice);
+    stamp.program = settings.ProductCaption;
+    stamp.form = fileSha256(options.formPath);
+    if (plan.importSwitch)
+        stamp.data = fileSha256(options.importPath);
+    stamp.fonts = fontsSha256(fontPrints(plan));
+    return stamp;
+}
+
+int joinRunFolder(const BatchOptions &options, QTextStream &err)
+{
+    if (const QString why = joinRun(options.joinFolder, options.outputPath); !why.isEmpty()) {
+        err << "vellumix: " << why << "; nothing was joined" << Qt::endl;
+        return BatchRefused;
+    }
+    return BatchWritten;
+}
+
 std::optional<int> printInSlices(PrintJob &job, const BatchOptions &options,
-                                 const PrintControls &planned, const QString &output,
-                                 QTextStream &err, bool showProgress)
+                                 const AppSettings &settings, const PrintControls &planned,
+                                 const QString &output, QTextStream &out, QTextStream &err,
+                                 bool showProgress)
 {
     JobPlan *plan = job.plannedJob();
     if (!plan)
         return std::nullopt;
     const std::optional<JobSpan> span = plannedSpan(*plan, planned);
+    if (options.planSlices > 0) {
+        if (span)
+            return writeRunFolder(*plan, *span, options, settings, out, err);
+        err << "vellumix: a continuous tape's labels cannot be cut into slices" << Qt::endl;
+        return BatchRefused;
+    }
     if (!span)
         return std::nullopt;
     // By default a large run takes every core, where its slices can be joined.

@@ -69,7 +69,7 @@ namespace {
 bool sliceOption(const QString &name)
 {
     static const QStringList names{"-o", "--output", "--records", "-f", "--start-label",
-                                   "-s", "--sheets", "--jobs"};
+                                   "-s", "--sheets", "--jobs", "--plan", "--run-slice"};
     return names.contains(name);
 }
 

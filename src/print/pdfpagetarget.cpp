@@ -66,6 +66,8 @@ bool PdfPageTarget::begin()
     m_writer->setCreator(QStringLiteral("Vellumix"));
     if (!m_title.isEmpty())
         m_writer->setTitle(m_title);
+    if (!m_xmp.isEmpty())
+        m_writer->setDocumentXmpMetadata(m_xmp);
     m_writer->setResolution(m_dpi);
     // No margins: the painter starts at the paper's corner and the offset is ours.
     m_writer->setPageLayout(QPageLayout(m_paper, QPageLayout::Portrait, QMarginsF()));

@@ -27,6 +27,8 @@ public:
     void setPathChooser(std::function<std::optional<QString>()> chooser);
     void setResolution(int dotsPerInch) { m_dpi = dotsPerInch; }
     void setTitle(const QString &title) { m_title = title; }
+    // The document's XMP metadata in place of the writer's own; empty keeps the writer's.
+    void setXmpMetadata(const QByteArray &xmp) { m_xmp = xmp; }
     const QString &path() const { return m_path; }
     int pageCount() const { return m_pages; }
 
@@ -50,6 +52,7 @@ private:
     QPageSize m_paper;
     int m_dpi = DefaultResolution;
     QString m_title;
+    QByteArray m_xmp;
     std::function<std::optional<QString>()> m_chooser;
     std::unique_ptr<QSaveFile> m_file;
     std::unique_ptr<QPdfWriter> m_writer;

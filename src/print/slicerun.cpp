@@ -25,6 +25,12 @@ bool qpdfSucceeded(const QProcess &process)
         && (process.exitCode() == 0 || process.exitCode() == 3);
 }
 
+// For a slice a warning is damage: a cut-short file reads with warnings.
+bool qpdfClean(const QProcess &process)
+{
+    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
 } // namespace
 
 SliceRunResult runSlices(const QString &program, const std::vector<QStringList> &arguments)
@@ -114,7 +120,7 @@ int pdfPageCount(const QString &path)
     process.waitForFinished(-1);
     bool ok = false;
     const int pages = process.readAllStandardOutput().trimmed().toInt(&ok);
-    return qpdfSucceeded(process) && ok ? pages : -1;
+    return qpdfClean(process) && ok ? pages : -1;
 }
 
 } // namespace vx

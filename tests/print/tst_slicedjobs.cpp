@@ -179,6 +179,76 @@ private slots:
         QVERIFY2(err.contains("slice 1 of 2 (records 1-90) failed"), qPrintable(err));
         QVERIFY(!QFile::exists(dir.filePath("out.pdf")));
     }
+
+    // A run folder's slices printed one by one join into the pages of one process; a slice
+    // that is missing, cut short, in another's place or from another run is refused by name.
+    void aJoinChecksEverySlice_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("whole") << "" << "";
+        QTest::newRow("missing") << "missing"
+                                 << "slice 2 of 3 (records 61-120, run/slice-2.pdf) is missing";
+        QTest::newRow("truncated")
+            << "truncated" << "slice 2 of 3 (records 61-120, run/slice-2.pdf) is damaged or cut short";
+        QTest::newRow("reordered") << "reordered"
+                                   << "slice 2 of 3 (records 61-120, run/slice-2.pdf) holds slice 3 "
+                                      "(records 121-200): the slices are out of order";
+        QTest::newRow("foreign")
+            << "foreign" << "slice 2 of 3 (records 61-120, run/slice-2.pdf) was not printed for this run";
+    }
+    void aJoinChecksEverySlice()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        writeLines(dir.filePath("addresses.csv"), "Name,Street,City,State,Zip\n", 200,
+                   "Person %1,%1 Main Street,Springfield,IL,62701\n");
+        const QStringList job{"--print", Examples + "address-labels.frm", "-i", "addresses.csv"};
+        const Run planned = runProgram(dir.path(), job + QStringList{"--plan", "3", "-o", "run"});
+        QVERIFY2(planned.status == 0, qPrintable(planned.err));
+        QProcess slices;
+        slices.setWorkingDirectory(dir.path());
+        slices.start("bash", {"-e", "run/commands"});
+        QVERIFY(slices.waitForFinished(120000));
+        QCOMPARE(slices.exitCode(), 0);
+
+        const QString second = dir.filePath("run/slice-2.pdf");
+        if (fault == "missing") {
+            QVERIFY(QFile::remove(second));
+        } else if (fault == "truncated") {
+            QFile file(second);
+            QVERIFY(file.resize(file.size() / 2));
+        } else if (fault == "reordered") {
+            QVERIFY(QFile::rename(second, dir.filePath("run/spare.pdf")));
+            QVERIFY(QFile::rename(dir.filePath("run/slice-3.pdf"), second));
+            QVERIFY(QFile::rename(dir.filePath("run/spare.pdf"), dir.filePath("run/slice-3.pdf")));
+        } else if (fault == "foreign") {
+            // The same slice of a run from other data.
+            writeLines(dir.filePath("other.csv"), "Name,Street,City,State,Zip\n", 200,
+                       "Other %1,%1 High Street,Dover,DE,19901\n");
+            const QStringList other{"--print", Examples + "address-labels.frm", "-i", "other.csv"};
+            QCOMPARE(runProgram(dir.path(), other + QStringList{"--plan", "3", "-o", "other"}).status, 0);
+            QProcess more;
+            more.setWorkingDirectory(dir.path());
+            more.start("bash", {"-e", "other/commands"});
+            QVERIFY(more.waitForFinished(120000));
+            QVERIFY(QFile::remove(second));
+            QVERIFY(QFile::copy(dir.filePath("other/slice-2.pdf"), second));
+        }
+
+        const Run joined = runProgram(dir.path(), {"--join", "run", "-o", "joined.pdf"});
+        if (message.isEmpty()) {
+            QVERIFY2(joined.status == 0, qPrintable(joined.err));
+            QCOMPARE(runProgram(dir.path(), job + QStringList{"-o", "one.pdf"}).status, 0);
+            QCOMPARE(toolOutput("pdftotext", {"-layout", dir.filePath("joined.pdf"), "-"}),
+                     toolOutput("pdftotext", {"-layout", dir.filePath("one.pdf"), "-"}));
+            return;
+        }
+        QCOMPARE(joined.status, 1);
+        QVERIFY2(joined.err.contains(message), qPrintable(joined.err));
+        QVERIFY(!QFile::exists(dir.filePath("joined.pdf")));
+    }
 };
 
 VX_TEST(SlicedJobs)
