@@ -74,6 +74,9 @@ AppSettings AppSettings::forExecutable(const QString &executablePath)
         s.RecentProductsFile = config + QStringLiteral("/recent.products");
         s.DataFilesFile = config + QStringLiteral("/datafiles.ini");
     }
+    if (const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        !data.isEmpty())
+        s.HistoryFile = data + QStringLiteral("/print-history.jsonl");
     return s;
 }
 
@@ -95,6 +98,7 @@ AppSettings AppSettings::forInstalled(const QString &executablePath, const QStri
     s.DocumentFolder = documentsFolder();
     const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     s.TemplateFolder = withSeparator(data + QStringLiteral("/templates"));
+    s.HistoryFile = data + QStringLiteral("/print-history.jsonl");
     QDir().mkpath(s.TemplateFolder); // the template dialogs start there
     s.BarcodeSize = readBarcodeSize(s.IniPath);
     return s;

@@ -27,6 +27,8 @@ struct AppSettings
     // The data file last chosen for each form, in the user's settings folder; empty keeps
     // them for the run only.
     QString DataFilesFile;
+    // The print history (JSON lines) in the user's data folder; empty keeps none.
+    QString HistoryFile;
     // An installed program reads what it ships from DataFolder, keeps the user's settings
     // and own DEFAULT.fmt in UserFolder and private templates in TemplateFolder; its file
     // dialogs start in DocumentFolder.

@@ -10,7 +10,9 @@
 #include "objects/textmeasure.h"
 #include "print/jobinputs.h"
 #include "print/mergecheck.h"
+#include "print/batchhistory.h"
 #include "print/batchslices.h"
+#include "print/printhistory.h"
 #include "print/pagetarget.h"
 #include "print/runmanifest.h"
 #include "print/pdfpagetarget.h"
@@ -273,6 +275,12 @@ BatchOptions parseBatchArguments(const QStringList &arguments)
         } else if (a == u"--join") {
             if (auto v = value())
                 o.joinFolder = *v;
+        } else if (a == u"--history") {
+            flag();
+            o.history = true;
+        } else if (a == u"--form") {
+            if (auto v = value())
+                o.historyForm = *v;
         } else if (a == u"--run-slice") {
             if (auto v = value())
                 o.runSlice = *v;
@@ -350,6 +358,11 @@ BatchOptions parseBatchArguments(const QStringList &arguments)
         o.productWords = forms;
         return o;
     }
+    if (o.history) {
+        if (!forms.isEmpty())
+            fail(QStringLiteral("--history takes a form with --form, not '%1'").arg(forms.first()));
+        return o;
+    }
     if (!o.joinFolder.isEmpty()) {
         if (o.outputPath.isEmpty())
             fail(QStringLiteral("--join needs the PDF to write (-o FILE.pdf)"));
@@ -386,6 +399,7 @@ QString batchUsage()
         "Usage: vellumix --print FORM.frm [options]\n"
         "       vellumix --print FORM.frm --plan N -o FOLDER [options]\n"
         "       vellumix --join FOLDER -o FILE.pdf\n"
+        "       vellumix --history [--form FORM.frm]\n"
         "       vellumix --check FORM.frm -i FILE [options]\n"
         "       vellumix --list-products [--rolls] [WORDS]\n"
         "       vellumix [FORM.frm]\n"
@@ -422,6 +436,9 @@ QString batchUsage()
         "                         elsewhere (GNU parallel over ssh, a Slurm array)\n"
         "      --join FOLDER      check the slices of a run folder against its manifest\n"
         "                         and join them in order into the PDF -o names\n"
+        "      --history [--form FORM.frm]\n"
+        "                         list the jobs printed (newest first), or only the\n"
+        "                         form's, from the print history\n"
         "      --run-slice STAMP  mark the PDF as a slice of a run (the commands --plan\n"
         "                         writes give it)\n"
         "  -C, --crop-marks       print crop marks around every label\n"
@@ -531,6 +548,11 @@ int runBatchPrint(const BatchOptions &options, const AppSettings &settings, QTex
                             options.rollsOnly, out);
     if (!options.joinFolder.isEmpty())
         return joinRunFolder(options, err);
+    if (options.history) {
+        out << printHistoryText(readPrintHistory(settings.HistoryFile, options.historyForm))
+            << Qt::flush;
+        return BatchWritten;
+    }
 
     FormDocument document;
     if (const Result<void> read = ReadFormFile(document, options.formPath); !read) {
@@ -688,6 +710,7 @@ int runBatchPrint(const BatchOptions &options, const AppSettings &settings, QTex
         outcome = job.render(*target);
         controls = job.controls();
         job.report();
+        recordBatchJob(settings, options, output, job, outcome);
     }
     sayPlanning();
     if (progressShown)

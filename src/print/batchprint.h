@@ -58,6 +58,8 @@ struct BatchOptions
     int planSlices = 0;             // --plan N: write a run folder of N slices, print nothing
     QString joinFolder;             // --join FOLDER: join the run folder's slices
     QString runSlice;               // --run-slice: the stamp of a run's slice
+    bool history = false;           // --history: list the print history
+    QString historyForm;            // --form: only this form's jobs
     QString sliceProgram;           // the program the slices run; empty: this one
     QStringList arguments;          // the command line as given, for the slices' own
     bool help = false;

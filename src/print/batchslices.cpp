@@ -1,6 +1,7 @@
 // Printing a planned batch job in slices by worker processes and joining them.
 #include "print/batchslices.h"
 
+#include "print/batchhistory.h"
 #include "print/jobslices.h"
 #include "print/runmanifest.h"
 #include "print/printjob.h"
@@ -172,6 +173,7 @@ std::optional<int> printInSlices(PrintJob &job, const BatchOptions &options,
     const QString program = options.sliceProgram.isEmpty()
                                 ? QCoreApplication::applicationFilePath()
                                 : options.sliceProgram;
+    PrintRecord record = batchRecord(options, QStringLiteral("slices"), output);
     const SliceRunResult run = runSlices(program, arguments);
     for (const QString &line : run.messages)
         err << line << Qt::endl;
@@ -180,14 +182,34 @@ std::optional<int> printInSlices(PrintJob &job, const BatchOptions &options,
         err << "vellumix: slice " << run.failed + 1 << " of " << slices.size() << " ("
             << (span->records ? "records " : "labels ") << bad.first << '-' << bad.last
             << ") failed; nothing was written" << Qt::endl;
+        record.result = QStringLiteral("failed");
+        record.message = QStringLiteral("slice %1 (%2 %3-%4) failed")
+                             .arg(run.failed + 1)
+                             .arg(span->records ? "records" : "labels")
+                             .arg(bad.first)
+                             .arg(bad.last);
+        record.lastSent = run.failed > 0 ? slices[size_t(run.failed) - 1].last : 0;
+        appendPrintRecord(settings.HistoryFile, record);
         return run.exitCode == BatchUsage ? BatchUsage : BatchRefused;
     }
     if (const QString why = joinPdfs(parts, output); !why.isEmpty()) {
         err << "vellumix: " << why << Qt::endl;
+        record.result = QStringLiteral("failed");
+        record.message = why;
+        appendPrintRecord(settings.HistoryFile, record);
         return BatchRefused;
     }
+    record.pages = pdfPageCount(output);
+    record.labels = int(span->count());
+    record.lastSent = span->last;
+    record.result = span->beyond ? QStringLiteral("incomplete") : QStringLiteral("printed");
+    if (span->beyond)
+        record.message = QStringLiteral("records %1 to %2 were not printed")
+                             .arg(span->beyond->first)
+                             .arg(span->beyond->last);
+    appendPrintRecord(settings.HistoryFile, record);
     if (showProgress)
-        err << span->count() << " labels on " << pdfPageCount(output) << " pages: " << output
+        err << span->count() << " labels on " << record.pages << " pages: " << output
             << Qt::endl;
     if (span->beyond) {
         err << PrintJob::sheetLimitMessage(span->beyond->first, span->beyond->last) << Qt::endl

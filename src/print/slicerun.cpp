@@ -1,6 +1,8 @@
 // Slices printed by worker processes, and their PDFs joined by the qpdf tool.
 #include "print/slicerun.h"
 
+#include "print/batchhistory.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -43,6 +45,9 @@ SliceRunResult runSlices(const QString &program, const std::vector<QStringList> 
         worker->setArguments(a);
         worker->setStandardOutputFile(QProcess::nullDevice());
         worker->setProcessChannelMode(QProcess::SeparateChannels);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(SliceOfJobVariable), QStringLiteral("1"));
+        worker->setProcessEnvironment(environment);
         worker->start();
         workers.push_back(std::move(worker));
     }
