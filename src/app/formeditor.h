@@ -5,6 +5,7 @@
 #include "common/appsettings.h"
 #include "common/units.h"
 #include "format/labelproduct.h"
+#include "print/printhistory.h"
 #include "shell/childwindow.h"
 #include "shell/formview.h"
 
@@ -120,6 +121,9 @@ public:
     FormatCommands *formatCommands() const { return m_formats; }
     // File > Print: opens Print Control, or brings the open one forward.
     void openPrintControl();
+    // File > Print History, and a job of it printed again in Print Control.
+    void openPrintHistory();
+    void reprint(const PrintRecord &record);
     // Help > Technical Support: opens the support window, or brings the open one forward.
     void openSupport();
 
@@ -172,6 +176,7 @@ private:
         QAction *fileSave = nullptr;
         QAction *fileSaveAs = nullptr;
         QAction *filePrint = nullptr;
+        QAction *printHistory = nullptr;
         QAction *mergeEditor = nullptr;
         QAction *fileExit = nullptr;
         QAction *customize = nullptr;

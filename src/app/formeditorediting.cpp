@@ -35,6 +35,8 @@
 #include "panels/linepanelcontroller.h"
 #include "print/formsnapshot.h"
 #include "print/labelreach.h"
+#include "print/printhistorydialog.h"
+#include <QFileInfo>
 #include "panels/propertypanels.h"
 #include "panels/rotatepanelcontroller.h"
 #include "panels/shapepanelcontroller.h"
@@ -238,6 +240,27 @@ void FormEditor::openPrintControl()
     connect(m_printing, &Printing::jobFinished, m_formats,
             [this] { m_formats->setPrintCropMarks(m_printing->cropMarks() ? 1 : 0); });
     emit childWindowRequested(m_printing);
+}
+
+void FormEditor::openPrintHistory()
+{
+    PrintHistoryDialog dialog(m_settings.HistoryFile, this);
+    connect(&dialog, &PrintHistoryDialog::reprintRequested, this, &FormEditor::reprint);
+    dialog.exec();
+}
+
+void FormEditor::reprint(const PrintRecord &record)
+{
+    const bool open = QFileInfo(m_document->fileName()).absoluteFilePath() == record.form;
+    if (!open && !m_files->openForm(record.form))
+        return;
+    openPrintControl();
+    // A job that did not end prints its rest from a fresh sheet; one that did, again whole.
+    if (const auto rest = record.rest())
+        m_printing->setReprint(record.data, rest->first, rest->second, 1, record.sheets);
+    else
+        m_printing->setReprint(record.data, record.first, record.last, record.startLabel,
+                               record.sheets);
 }
 
 void FormEditor::passProductPaper()

@@ -67,6 +67,7 @@ void FormEditor::buildMenus()
                  {"Save &As", "filesaveas", {}, &a.fileSaveAs},
                  separator,
                  {"&Print", "fileprint", QKeySequence(Qt::CTRL | Qt::Key_P), &a.filePrint},
+                 {"Print &History", "fileprinthistory", {}, &a.printHistory},
                  separator,
                  {"&Merge File Editor", "filemerge", {}, &a.mergeEditor},
                  separator,
@@ -210,6 +211,7 @@ void FormEditor::connectMenus()
     connect(a.fileSave, &QAction::triggered, m_files, &FileCommands::Save);
     connect(a.fileSaveAs, &QAction::triggered, m_files, &FileCommands::SaveAs);
     connect(a.filePrint, &QAction::triggered, this, &FormEditor::openPrintControl);
+    connect(a.printHistory, &QAction::triggered, this, &FormEditor::openPrintHistory);
     // One Merge File Editor at a time: the command brings an open one forward.
     connect(a.mergeEditor, &QAction::triggered, this,
             [this, merge = QPointer<MergeFileEditor>()]() mutable {

@@ -388,8 +388,10 @@ void Printing::checkData()
 
 void Printing::requestStop()
 {
-    if (m_job)
+    if (m_job) {
+        m_finished.stopped = true;
         m_job->requestStop();
+    }
 }
 
 void Printing::closeWindow()

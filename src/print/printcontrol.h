@@ -94,6 +94,10 @@ public:
     // The form's data file: Print Control starts with it where it is still there, and a
     // file chosen here becomes it.
     void setDataFile(FormDataFile *data);
+    // A job of the print history again: its data file, the range (from the first record
+    // that did not print), its starting label.
+    void setReprint(const QString &data, qint64 first, qint64 last, int startLabel,
+                    const QString &sheets);
     // Another form is edited: the job's choices start again from that form's data file.
     void startAnotherForm();
     // The status box's text as the job wrote it (lines end in CR LF).
@@ -148,6 +152,17 @@ private:
     bool m_running = false;
     bool m_placed = false;
     PrintJob *m_job = nullptr;
+    // How the last job ended, for the print history.
+    struct FinishedJob
+    {
+        int labels = 0;
+        int pages = 0;
+        qint64 labelCounter = 0;
+        QString error;
+        bool stopped = false; // STOP was pressed while it ran
+        bool incomplete = false;
+    } m_finished;
+    void recordJob(const PrintControls &asked, PrintOutcome outcome, const QString &output);
     TargetFactory m_targetFactory;
     std::optional<ProductPaper> m_product;
     QString m_statusText;

@@ -190,6 +190,7 @@ PrintOutcome Printing::runJob(PageTarget &target, PrintControls &controls, bool 
         };
     }
     m_job = &job;
+    m_finished = {};
     PrintOutcome outcome = PrintOutcome::Refused;
     if (job.plan(controls, target)) {
         setCursor(Qt::BusyCursor);
@@ -198,6 +199,11 @@ PrintOutcome Printing::runJob(PageTarget &target, PrintControls &controls, bool 
         unsetCursor();
         QCoreApplication::sendPostedEvents(this, QEvent::MetaCall); // the last progress
         controls = job.controls();
+        m_finished.labels = job.labelsPrinted();
+        m_finished.pages = job.pagesPrinted();
+        m_finished.labelCounter = job.labelCounter();
+        m_finished.error = job.errorString();
+        m_finished.incomplete = job.unprintedRecords().has_value();
         job.report();
     }
     m_job = nullptr;
@@ -220,7 +226,11 @@ void Printing::runIntoTarget(bool toPrinter)
     QString pdfPath;
     std::unique_ptr<PageTarget> target = makeTarget(toPrinter, &pdfPath);
     PrintControls c = controls();
+    const PrintControls asked = c;
     const PrintOutcome outcome = runJob(*target, c, true);
+    if (outcome != PrintOutcome::Refused || m_finished.pages > 0)
+        recordJob(asked, outcome,
+                  toPrinter ? QStringLiteral("printer ") + m_printer.printerName() : pdfPath);
     // The file and the number of sheets stay as chosen, ready for a reprint of a range; the
     // job settles only how the file is read.
     m_importKind->setCurrentIndex(int(c.ImportKind));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QMetaType>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -50,3 +51,5 @@ PrintRecord startPrintRecord(const QString &via, const QString &form, const QStr
                              const QString &output);
 
 } // namespace vx
+
+Q_DECLARE_METATYPE(vx::PrintRecord)
