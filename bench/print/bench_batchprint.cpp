@@ -5,6 +5,9 @@
 // file, against the same labels with a Code 39 bar code. Each merge is set against the Qt
 // floor: the time Qt itself takes to draw the same primitives (one sheet's, as the job draws
 // them, on as many pages) into a PDF, in this process.
+// Last, one process against --jobs 2 (slices side by side, joined) for 20,000 and 100,000
+// records, side by side with the shared floor program (a box, three texts and a Code 39 a
+// label, drawn by QPdfWriter alone) when VELLUMIX_FLOOR names it.
 #include "benchforms.h"
 #include "childrun.h"
 #include "formfile/formfilereader.h"
@@ -149,7 +152,8 @@ int main(int argc, char **argv)
             return 1;
         const ChildRun run = runProgram({QStringLiteral("--print"), form, QStringLiteral("-i"),
                                          import, QStringLiteral("-o"), pdf,
-                                         QStringLiteral("--paper"), QStringLiteral("letter")});
+                                         QStringLiteral("--paper"), QStringLiteral("letter"),
+                                         QStringLiteral("--jobs"), QStringLiteral("1")});
         if (run.status != 0) {
             std::fprintf(stderr, "vellumix exited with %d\n", run.status);
             return 1;
@@ -161,6 +165,43 @@ int main(int argc, char **argv)
                     csv ? "csv" : "text", records, sheets, seconds, run.cpuSeconds,
                     records / seconds, run.peakKiB / 1024.0,
                     QFileInfo(pdf).size() / (1024.0 * 1024.0), floor, seconds / floor);
+    }
+
+    // The cores: one process, two in slices, and the shared floor for the same labels.
+    const QByteArray floorProgram = qgetenv("VELLUMIX_FLOOR");
+    std::printf("\n%-8s %-10s %9s %8s %11s %9s %9s\n", "records", "run", "wall (s)", "CPU (s)",
+                "peak (MB)", "vs one", "vs floor");
+    const QList<int> large = argc > 1 ? counts : QList<int>{20000, 100000};
+    for (const int records : large) {
+        const QString import = dir.filePath(QStringLiteral("cores-%1.txt").arg(records));
+        if (!writeImportFile(import, records))
+            return 1;
+        double floor = 0;
+        if (!floorProgram.isEmpty()) {
+            const ChildRun f = runProgram({QString::number(records), dir.filePath("floor.pdf")},
+                                          floorProgram);
+            floor = f.status == 0 ? f.wallMs / 1000.0 : 0;
+        }
+        double one = 0;
+        for (const char *jobs : {"1", "2"}) {
+            const ChildRun run = runProgram({QStringLiteral("--print"), form, QStringLiteral("-i"),
+                                             import, QStringLiteral("-o"),
+                                             dir.filePath(QStringLiteral("cores.pdf")),
+                                             QStringLiteral("--paper"), QStringLiteral("letter"),
+                                             QStringLiteral("--jobs"), QLatin1String(jobs)});
+            if (run.status != 0) {
+                std::fprintf(stderr, "vellumix --jobs %s exited with %d\n", jobs, run.status);
+                return 1;
+            }
+            const double seconds = run.wallMs / 1000.0;
+            if (one == 0)
+                one = seconds;
+            std::printf("%-8d %-10s %9.2f %8.2f %11.1f %9.2f %9.2f\n", records,
+                        jobs[0] == '1' ? "one" : "--jobs 2", seconds, run.cpuSeconds,
+                        run.peakKiB / 1024.0, seconds / one, floor > 0 ? seconds / floor : 0.0);
+        }
+        if (floor > 0)
+            std::printf("%-8d %-10s %9.2f\n", records, "floor", floor);
     }
 
     std::printf("\n%-8s %-8s %9s %8s %10s %11s %9s\n", "code", "records", "wall (s)", "CPU (s)",

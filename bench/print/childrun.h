@@ -19,10 +19,13 @@ struct ChildRun
     long peakKiB = 0;
 };
 
-inline ChildRun runProgram(const QStringList &arguments)
+// The program is vellumix unless another is named. Peak memory is the largest of the
+// program and the processes it waited for (its slices); CPU time is theirs together.
+inline ChildRun runProgram(const QStringList &arguments,
+                           const QByteArray &program = VX_VELLUMIX_EXECUTABLE)
 {
     QList<QByteArray> bytes;
-    bytes << QByteArray(VX_VELLUMIX_EXECUTABLE);
+    bytes << program;
     for (const QString &a : arguments)
         bytes << a.toLocal8Bit();
     std::vector<char *> argv;

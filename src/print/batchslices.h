@@ -14,7 +14,7 @@ namespace vx {
 class PrintJob;
 
 // A run of fewer labels than this prints faster in one process than in slices.
-constexpr qint64 SlicedRunLabels = 30000;
+constexpr qint64 SlicedRunLabels = 5000;
 
 // Prints the planned job in slices into output, when it can be cut and is large enough
 // (or --jobs asks for it): the exit status. Nothing when this process is to render it.
