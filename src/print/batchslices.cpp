@@ -181,7 +181,7 @@ std::optional<int> printInSlices(PrintJob &job, const BatchOptions &options,
         const JobSlice &bad = slices[size_t(run.failed)];
         err << "vellumix: slice " << run.failed + 1 << " of " << slices.size() << " ("
             << (span->records ? "records " : "labels ") << bad.first << '-' << bad.last
-            << ") failed; nothing was written" << Qt::endl;
+            << ") failed; nothing was written to " << output << Qt::endl;
         record.result = QStringLiteral("failed");
         record.message = QStringLiteral("slice %1 (%2 %3-%4) failed")
                              .arg(run.failed + 1)

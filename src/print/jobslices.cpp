@@ -3,6 +3,7 @@
 
 #include "print/printjob.h"
 
+#include <QFileInfo>
 #include <algorithm>
 
 namespace vx {
@@ -23,7 +24,10 @@ std::optional<JobSpan> plannedSpan(JobPlan &plan, const PrintControls &planned)
         span.last = plan.labelLimit > 0 ? plan.lastRecord : room;
         return span;
     }
-    // Count the records of the range, then read on from where the plan left the file.
+    // Count the records of the range, then read on from where the plan left the file. Only
+    // a file can be read again, by this process and by each slice (not a pipe).
+    if (!QFileInfo(planned.Filepanel).isFile())
+        return std::nullopt;
     ImportSource &source = plan.source;
     source.atEnd();
     const ImportSource::Place place = source.place();

@@ -99,8 +99,8 @@ QString joinPdfs(const QStringList &parts, const QString &output)
     process.start(qpdf, arguments);
     process.waitForFinished(-1);
     if (!qpdfSucceeded(process))
-        return QStringLiteral("the slices could not be joined: %1")
-            .arg(QString::fromLocal8Bit(process.readAllStandardError()).trimmed());
+        return QStringLiteral("the slices could not be joined into %1: %2")
+            .arg(output, QString::fromLocal8Bit(process.readAllStandardError()).trimmed());
     joined.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
                           | QFile::ReadOther);
     QFile::remove(output);
