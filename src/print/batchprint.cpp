@@ -678,10 +678,12 @@ int runBatchPrint(const BatchOptions &options, const AppSettings &settings, QTex
     // A job in slices says what its planning says once, and what the slices say after it.
     const bool sliced = !options.printer && (options.jobs != 1 || options.planSlices > 0);
     QString planningSaid;
+    QString saidBefore; // what the slices need not say again
     QTextStream planningStream(&planningSaid);
     StreamPrompts prompts(sliced ? planningStream : err);
     const auto sayPlanning = [&] {
         planningStream.flush();
+        saidBefore += planningSaid;
         err << std::exchange(planningSaid, {}) << Qt::flush;
     };
     PrintJob job(document, prompts);
@@ -705,7 +707,7 @@ int runBatchPrint(const BatchOptions &options, const AppSettings &settings, QTex
         if (sliced)
             if (const std::optional<int> status =
                     printInSlices(job, options, settings, controls, output, out, err,
-                                  showProgress))
+                                  showProgress, saidBefore))
                 return *status;
         outcome = job.render(*target);
         controls = job.controls();

@@ -130,7 +130,7 @@ int joinRunFolder(const BatchOptions &options, QTextStream &err)
 std::optional<int> printInSlices(PrintJob &job, const BatchOptions &options,
                                  const AppSettings &settings, const PrintControls &planned,
                                  const QString &output, QTextStream &out, QTextStream &err,
-                                 bool showProgress)
+                                 bool showProgress, const QString &saidBefore)
 {
     JobPlan *plan = job.plannedJob();
     if (!plan)
@@ -153,6 +153,11 @@ std::optional<int> printInSlices(PrintJob &job, const BatchOptions &options,
     if (slices.size() < 2)
         return std::nullopt;
 
+    if (!canJoinPdfs()) {
+        err << "vellumix: qpdf is needed to join the slices of --jobs (apt install qpdf), or "
+               "print with --jobs 1" << Qt::endl;
+        return BatchRefused;
+    }
     // The slices' files lie beside the output: the same disk, and room for the whole run.
     const QFileInfo target(output);
     QTemporaryDir folder(target.absoluteDir().filePath(QStringLiteral(".vellumix-slices-XXXXXX")));
@@ -174,7 +179,8 @@ std::optional<int> printInSlices(PrintJob &job, const BatchOptions &options,
                                 ? QCoreApplication::applicationFilePath()
                                 : options.sliceProgram;
     PrintRecord record = batchRecord(options, QStringLiteral("slices"), output);
-    const SliceRunResult run = runSlices(program, arguments);
+    const SliceRunResult run =
+        runSlices(program, arguments, saidBefore.split(u'\n', Qt::SkipEmptyParts));
     for (const QString &line : run.messages)
         err << line << Qt::endl;
     if (run.failed >= 0) {

@@ -18,11 +18,12 @@ constexpr qint64 SlicedRunLabels = 5000;
 
 // Prints the planned job in slices into output, when it can be cut and is large enough
 // (or --jobs asks for it): the exit status. Nothing when this process is to render it.
-// With --plan, writes the run folder instead and prints nothing.
+// With --plan, writes the run folder instead and prints nothing. What the slices say is
+// said after, but not what saidBefore (the planning here) said already.
 std::optional<int> printInSlices(PrintJob &job, const BatchOptions &options,
                                  const AppSettings &settings, const PrintControls &planned,
                                  const QString &output, QTextStream &out, QTextStream &err,
-                                 bool showProgress);
+                                 bool showProgress, const QString &saidBefore);
 
 struct SliceStamp;
 struct JobPlan;

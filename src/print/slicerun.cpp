@@ -35,7 +35,8 @@ bool qpdfClean(const QProcess &process)
 
 } // namespace
 
-SliceRunResult runSlices(const QString &program, const std::vector<QStringList> &arguments)
+SliceRunResult runSlices(const QString &program, const std::vector<QStringList> &arguments,
+                         const QStringList &saidBefore)
 {
     SliceRunResult result;
     std::vector<std::unique_ptr<QProcess>> workers;
@@ -51,7 +52,7 @@ SliceRunResult runSlices(const QString &program, const std::vector<QStringList> 
         worker->start();
         workers.push_back(std::move(worker));
     }
-    QSet<QString> said;
+    QSet<QString> said(saidBefore.begin(), saidBefore.end());
     for (size_t k = 0; k < workers.size(); ++k) {
         QProcess &worker = *workers[k];
         // Its messages are read as it goes, so that a full pipe never holds it up.

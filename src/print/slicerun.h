@@ -17,8 +17,9 @@ struct SliceRunResult
 };
 
 // Runs the program once for each slice's arguments, all at once, and waits for them all;
-// one that fails ends the others.
-SliceRunResult runSlices(const QString &program, const std::vector<QStringList> &arguments);
+// one that fails ends the others. Lines already said are not said again.
+SliceRunResult runSlices(const QString &program, const std::vector<QStringList> &arguments,
+                         const QStringList &said = {});
 
 // Joins the PDFs in order into output (the first one's document information kept), written
 // beside it first so that a failed join leaves an earlier file as it was. Empty when it

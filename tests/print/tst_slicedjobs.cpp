@@ -116,6 +116,11 @@ private slots:
                                                   "contacts.csv", "--back",
                                                   Examples + "two-sided-card-back.frm", "-f", "4"}
                                    << 2 << 6;
+        // What the job warns of (labels past the paper's edges) is said once, as by one process.
+        QTest::newRow("warnings answered")
+            << QStringList{"--print", Examples + "address-labels.frm", "-i", "addresses.csv",
+                           "--paper", "a5"}
+            << 2 << 7;
     }
     void slicesGiveThePagesOfOneProcess()
     {
@@ -138,6 +143,8 @@ private slots:
             dir.path(), arguments + QStringList{"--jobs", QString::number(jobs), "-o", "sliced.pdf"});
         QVERIFY2(sliced.status == 0, qPrintable(sliced.err));
         QCOMPARE(sliced.err, one.err);
+        if (QByteArray(QTest::currentDataTag()).startsWith("warnings"))
+            QCOMPARE(one.err.count("Answered OK"), 2);
 
         const QString onePdf = dir.filePath("one.pdf");
         const QString slicedPdf = dir.filePath("sliced.pdf");
