@@ -3,6 +3,7 @@
 // starting label.
 #include "common/appsettings.h"
 #include "print/batchprint.h"
+#include "print/jobslices.h"
 #include "support/testrunner.h"
 
 #include <QDir>
@@ -79,6 +80,54 @@ class SlicedJobs : public QObject
     Q_OBJECT
 
 private slots:
+    // Slices are whole sheets, in order, as even as sheets go: the first keeps the starting
+    // label, and no slice is empty.
+    void slicesAreWholeSheets_data()
+    {
+        QTest::addColumn<qint64>("first");
+        QTest::addColumn<qint64>("last");
+        QTest::addColumn<int>("startLabel");
+        QTest::addColumn<int>("parts");
+        QTest::addColumn<QString>("slices"); // first-last@start/sheets, ...
+        QTest::newRow("even") << 1ll << 180ll << 1 << 2 << "1-90@1/3 91-180@1/3";
+        QTest::newRow("a part sheet at the end") << 1ll << 200ll << 1 << 2 << "1-90@1/3 91-200@1/4";
+        QTest::newRow("a starting label") << 1ll << 200ll << 23 << 3 << "1-38@23/2 39-128@1/3 129-200@1/3";
+        QTest::newRow("a range") << 45ll << 170ll << 4 << 2 << "45-101@4/2 102-170@1/3";
+        QTest::newRow("more parts than sheets") << 1ll << 40ll << 1 << 5 << "1-30@1/1 31-40@1/1";
+        QTest::newRow("one sheet") << 1ll << 7ll << 30 << 4 << "1-1@30/1 2-7@1/1";
+    }
+    void slicesAreWholeSheets()
+    {
+        QFETCH(qint64, first);
+        QFETCH(qint64, last);
+        QFETCH(int, startLabel);
+        QFETCH(int, parts);
+        JobSpan span;
+        span.first = first;
+        span.last = last;
+        span.positions = 30;
+        span.startLabel = startLabel;
+        QStringList got;
+        for (const JobSlice &s : sliceSpan(span, parts))
+            got << QString("%1-%2@%3/%4").arg(s.first).arg(s.last).arg(s.startLabel).arg(s.sheets);
+        QTEST(got.join(' '), "slices");
+    }
+
+    // A slice's command line is the job's own, its output, range, sheets, starting label
+    // and jobs replaced, whichever way they were written; what follows "--" stays.
+    void aSliceKeepsTheJobsOwnArguments()
+    {
+        JobSpan span;
+        const JobSlice slice{61, 120, 1, 2};
+        const QStringList got = sliceArguments(
+            {"--print", "a.frm", "-i", "x.csv", "-o", "out.pdf", "--records=5-", "-f", "7",
+             "--sheets", "all", "--jobs=2", "--plan", "3", "--no-crop-marks", "--", "-odd.frm"},
+            span, slice, "run/slice-2.pdf");
+        QCOMPARE(got, (QStringList{"--records", "61-120", "--start-label", "1", "--sheets", "2",
+                                   "--jobs", "1", "--output", "run/slice-2.pdf", "--print",
+                                   "a.frm", "-i", "x.csv", "--no-crop-marks", "--", "-odd.frm"}));
+    }
+
     void initTestCase()
     {
         for (const char *tool : {"qpdf", "pdftotext", "pdftoppm"})
