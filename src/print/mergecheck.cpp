@@ -74,10 +74,19 @@ private:
     QList<Finding> m_list;
 };
 
-QString kindName(ImportFileKind kind, const DelimitedFormat &format, const QStringList &names)
+QString kindName(ImportFileKind kind, const DelimitedFormat &format, const QStringList &names,
+                 const QString &table)
 {
     if (kind == ImportFileKind::TextImport)
         return QStringLiteral("text import file");
+    if (kind == ImportFileKind::Table) {
+        QString text = table.isEmpty() ? QStringLiteral("workbook or database, its first sheet or table")
+                       : isQuery(table) ? QStringLiteral("database, query: %1").arg(table.simplified())
+                                        : QStringLiteral("workbook or database, sheet or table \"%1\"").arg(table);
+        text += names.isEmpty() ? QStringLiteral(", no header line")
+                                : QStringLiteral(", fields: ") + names.join(QStringLiteral(", "));
+        return text;
+    }
     const QString delimiter = format.delimiter == '\t'
                                   ? QStringLiteral("TAB")
                                   : QStringLiteral("'%1'").arg(format.delimiter);
@@ -134,7 +143,8 @@ MergeReport checkMergeData(const MergeCheckForm &form, const PrintControls &cont
     for (const FieldReference &r : used)
         if (r.number == 0)
             formNames.append(r.name);
-    if (const Result<void> opened = source.open(path, kind, controls.Header, formNames); !opened) {
+    if (const Result<void> opened = source.open(path, kind, controls.Header, formNames, controls.Sheet);
+        !opened) {
         out += PrintJob::importUnreadableMessage(path, opened.error().message) + u'\n';
         report.findings = 1;
         return report;
@@ -142,7 +152,7 @@ MergeReport checkMergeData(const MergeCheckForm &form, const PrintControls &cont
     const QStringList &names = source.fieldNames();
     out += QStringLiteral("Import file: %1\n").arg(QFileInfo(path).fileName());
     out += QStringLiteral("Read as: %1\n")
-               .arg(kindName(source.kind(), source.delimitedFormat(), names));
+               .arg(kindName(source.kind(), source.delimitedFormat(), names, controls.Sheet));
     if (const QStringList firstLine = source.unsureHeader(); !firstLine.isEmpty())
         out += QStringLiteral("First line: %1, read as a record; it may name the columns (the "
                               "Header Line decides)\n")
@@ -178,6 +188,8 @@ MergeReport checkMergeData(const MergeCheckForm &form, const PrintControls &cont
             findings.add(f.title, *record, number, f.detail);
     }
     report.records = number;
+    if (const QString why = source.failure(); !why.isEmpty())
+        findings.note(QStringLiteral("The file could not be read after record %1: %2").arg(number).arg(why));
 
     if (source.kind() == ImportFileKind::TextImport && oneRecordButDelimited(path))
         findings.note(QStringLiteral("The whole file is one record, so it prints one single "

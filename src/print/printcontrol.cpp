@@ -62,7 +62,7 @@ Printing::Printing(FormDocument *document, const AppSettings &settings, Prompts 
     const double tpp = twipsPerPixelX();
     setObjectName(QStringLiteral("Printing"));
     setWindowTitle(QStringLiteral("Print Control"));
-    setFixedSize(twipsToPixels(6990, tpp), twipsToPixels(3240, tpp));
+    setFixedSize(twipsToPixels(6990, tpp), twipsToPixels(3780, tpp));
     applyWindowLook(this);
     setBackground(this, Grey); // the fields share the window's grey
     buildControls();
@@ -173,7 +173,8 @@ void Printing::buildControls()
     m_importKind = new QComboBox(this);
     m_importKind->setObjectName(QStringLiteral("Importkind"));
     m_importKind->addItems({QStringLiteral("Automatic"), QStringLiteral("Text import file"),
-                            QStringLiteral("Spreadsheet CSV")});
+                            QStringLiteral("Spreadsheet CSV"),
+                            QStringLiteral("Workbook or database")});
     m_importKind->setGeometry(twipsToPixels(1850, 1080, 2000, 315, tpp));
     label("Label1(14)", QStringLiteral("Header Line"), twipsToPixels(3900, 840, 1400, 252, tpp));
     m_headerLine = new QComboBox(this);
@@ -181,6 +182,58 @@ void Printing::buildControls()
     m_headerLine->addItems({QStringLiteral("Automatic"), QStringLiteral("Field names"),
                             QStringLiteral("A record")});
     m_headerLine->setGeometry(twipsToPixels(3900, 1080, 1400, 315, tpp));
+
+    // A workbook's sheets or a database's tables, once one is chosen; a database also takes
+    // a SELECT query typed in.
+    label("Label1(15)", QStringLiteral("Sheet or Table"), twipsToPixels(300, 3090, 1400, 252, tpp));
+    m_sheet = new QComboBox(this);
+    m_sheet->setObjectName(QStringLiteral("Sheetlist"));
+    m_sheet->setEditable(true);
+    m_sheet->setInsertPolicy(QComboBox::NoInsert);
+    m_sheet->setGeometry(twipsToPixels(300, 3330, 2500, 315, tpp));
+    m_sheet->setToolTip(QStringLiteral("The sheet of a workbook or the table of a database the "
+                                       "records come from; of a database also a SELECT query"));
+    m_sheet->setEnabled(false);
+    connect(m_importKind, &QComboBox::activated, this,
+            [this] { showSheets(m_filepanel->text(), m_sheet->currentText()); });
+    connect(m_sheet, &QComboBox::activated, this, [this] { sheetChosen(); });
+    connect(m_sheet->lineEdit(), &QLineEdit::editingFinished, this, [this] { sheetChosen(); });
+}
+
+void Printing::showSheets(const QString &path, const QString &chosen)
+{
+    const QSignalBlocker blocker(m_sheet);
+    m_sheet->clear();
+    m_sheetProblem.clear();
+    const bool table = !path.isEmpty() &&
+                       (ImportFileKind(m_importKind->currentIndex()) == ImportFileKind::Table ||
+                        (ImportFileKind(m_importKind->currentIndex()) == ImportFileKind::Automatic &&
+                         kindForName(path) == ImportFileKind::Table));
+    m_sheet->setEnabled(table && !m_running);
+    if (!table)
+        return;
+    const Result<QStringList> names = tableNames(path);
+    if (!names) {
+        // The job and Check Data say what is wrong with the file; the list stays empty.
+        m_sheetProblem = names.error().message;
+        m_sheet->setToolTip(QStringLiteral("This file has no sheet or table to choose: %1")
+                                .arg(m_sheetProblem));
+        return;
+    }
+    m_sheet->addItems(*names);
+    if (const std::optional<qsizetype> at = chooseTable(*names, chosen))
+        m_sheet->setCurrentIndex(int(*at));
+    else
+        m_sheet->setEditText(chosen); // a query
+}
+
+void Printing::sheetChosen()
+{
+    const QString path = m_filepanel->text();
+    if (!m_sheet->isEnabled() || path.isEmpty())
+        return;
+    if (m_data && m_data->dataPath() == QFileInfo(path).absoluteFilePath())
+        m_data->choose(path, m_sheet->currentText());
 }
 
 void Printing::buildMenus()
@@ -250,8 +303,13 @@ void Printing::chooseImportFile()
     if (m_running)
         return;
     Prompts::FileRequest request;
-    request.filter =
-        QStringLiteral("Text and CSV files (*.txt *.csv *.tsv)|*.txt;*.csv;*.tsv|All files|*");
+    request.filter = QStringLiteral(
+        "Import files (*.txt *.csv *.tsv *.xlsx *.xlsm *.ods *.sqlite *.sqlite3 *.db *.db3)|"
+        "*.txt;*.csv;*.tsv;*.xlsx;*.xlsm;*.ods;*.sqlite;*.sqlite3;*.db;*.db3|"
+        "Text and CSV files (*.txt *.csv *.tsv)|*.txt;*.csv;*.tsv|"
+        "Workbooks (*.xlsx *.xlsm *.ods)|*.xlsx;*.xlsm;*.ods|"
+        "SQLite databases (*.sqlite *.sqlite3 *.db *.db3)|*.sqlite;*.sqlite3;*.db;*.db3|"
+        "All files|*");
     const DialogFolders folders(m_settings);
     request.folder = folders.start(FileKind::Import);
     if (const std::optional<QString> path = m_prompts->openFile(request)) {
@@ -262,11 +320,13 @@ void Printing::chooseImportFile()
         m_filepanel->setText(*path);
         m_sheets->setText(m_filepanel->text().isEmpty() ? QStringLiteral("1")
                                                         : QStringLiteral("..."));
+        showSheets(*path, {});
         if (m_data)
-            m_data->choose(*path);
+            m_data->choose(*path, m_sheet->isEnabled() ? m_sheet->currentText() : QString());
     } else {
         // A cancelled choice forgets the file chosen before.
         m_filepanel->clear();
+        showSheets({}, {});
         if (m_sheets->text() == u"...")
             m_sheets->setText(QStringLiteral("1"));
     }
@@ -315,6 +375,7 @@ void Printing::setDataFile(FormDataFile *data)
         return;
     m_filepanel->setText(path);
     m_sheets->setText(QStringLiteral("..."));
+    showSheets(path, data->table());
 }
 
 void Printing::startAnotherForm()
@@ -328,6 +389,7 @@ void Printing::startAnotherForm()
     m_lastRecord->clear();
     m_importKind->setCurrentIndex(int(ImportFileKind::Automatic));
     m_headerLine->setCurrentIndex(int(HeaderLine::Detect));
+    showSheets({}, {});
     setBackSide({}, BackFlip::LongEdge);
     setDataFile(m_data);
 }
@@ -398,6 +460,8 @@ PrintControls Printing::controls() const
     c.CropMarks = m_cropMarks->checkState() != Qt::Unchecked;
     c.ImportKind = ImportFileKind(m_importKind->currentIndex());
     c.Header = HeaderLine(m_headerLine->currentIndex());
+    c.Sheet = m_sheet->isEnabled() || !m_sheet->currentText().isEmpty() ? m_sheet->currentText()
+                                                                        : QString();
     c.FirstRecord = m_firstRecord->text().isEmpty() ? 1 : m_firstRecord->text().toLongLong();
     c.LastRecord = m_lastRecord->text().isEmpty() ? 0 : m_lastRecord->text().toLongLong();
     c.BackForm = m_backForm;
@@ -413,6 +477,7 @@ void Printing::setBusy(bool busy)
                        static_cast<QWidget *>(m_firstRecord), static_cast<QWidget *>(m_lastRecord),
                        static_cast<QWidget *>(m_headerLine), static_cast<QWidget *>(m_backSide)})
         w->setEnabled(!busy);
+    m_sheet->setEnabled(!busy && m_sheet->count() + m_sheet->currentText().size() > 0);
     for (const char *name :
          {"mnuPrint", "mnuPrinterSetup", "mnuPrintPreview", "mnuPrintToPdf",
           "mnuPrinterCalibration", "mnuCheckData", "mnuExit"})

@@ -229,7 +229,8 @@ bool PrintJob::check(PrintControls &controls, PageTarget &target, Checked &check
             controls.ImportKind = kind;
         }
         if (const Result<void> opened =
-                checked.source.open(controls.Filepanel, kind, controls.Header, namedFields);
+                checked.source.open(controls.Filepanel, kind, controls.Header, namedFields,
+                                    controls.Sheet);
             !opened) {
             m_prompts.message(importUnreadableMessage(controls.Filepanel, opened.error().message));
             return false;
@@ -402,6 +403,7 @@ PrintOutcome PrintJob::render(PageTarget &target)
         }
     } running{*this};
     PrintControls &controls = m_controls;
+    const QString dataPath = controls.Filepanel; // the job forgets it when the file ends
 
     if (!target.begin()) {
         m_error = target.errorString();
@@ -433,6 +435,9 @@ PrintOutcome PrintJob::render(PageTarget &target)
                Prompts::Icon::Critical);
         return PrintOutcome::Failed;
     }
+    if (const QString why = m_checked->source.failure(); !why.isEmpty())
+        notice(tableStoppedMessage(dataPath, m_firstRecord + m_recordsRead - 1, why),
+               Prompts::Icon::Warning);
     if (isBlank(controls.Filepanel) && status)
         status(QString());
     if (written && m_labelsPrinted == 0) {

@@ -37,6 +37,9 @@ struct PrintControls
     // asked which one a file is.
     ImportFileKind ImportKind = ImportFileKind::Automatic;
     HeaderLine Header = HeaderLine::Detect;
+    // Of a workbook or database: the sheet or table by name or number, or a SELECT query;
+    // empty for the first.
+    QString Sheet;
     // The import file's records that print, numbered from 1: from FirstRecord to
     // LastRecord (0: to the file's end). A sheet after a jam is printed again so. Without
     // an import file they count the labels of the whole run instead.
@@ -121,6 +124,9 @@ public:
     static QString missingPicturesWarning(const QList<qint64> &records, const QString &first);
     // A job until the file ends stopped at MostSheets with records first to last left.
     static QString sheetLimitMessage(qint64 first, qint64 last);
+    // A workbook's or database's reading stopped before its end (a part past its limit, a
+    // damaged part): the labels printed end with the records read before.
+    static QString tableStoppedMessage(const QString &path, qint64 records, const QString &why);
     // The job ended without printing a label; why, for the message.
     static QString nothingPrintedMessage(bool importEnded);
 

@@ -192,4 +192,12 @@ QString PrintJob::nothingPrintedMessage(bool importEnded)
                                         "the last label of the sheet.");
 }
 
+QString PrintJob::tableStoppedMessage(const QString &path, qint64 records, const QString &why)
+{
+    return QStringLiteral("The data file %1 could not be read to its end: %2.  The labels "
+                          "printed end with record %3.")
+        .arg(QDir::toNativeSeparators(path), why)
+        .arg(records);
+}
+
 } // namespace vx
