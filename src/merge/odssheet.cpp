@@ -24,7 +24,7 @@ Result<void> openArchive(ZipArchive &zip, QIODevice &device)
             return manifest.error();
         if (manifest->contains("encryption-data"))
             return Error{Error::Kind::Format,
-                         QStringLiteral("it is protected by a password; save it without one"), 0};
+                         passwordMessage(), 0};
     }
     if (!zip.contains(Content))
         return Error{Error::Kind::Format,
@@ -247,9 +247,8 @@ std::optional<QStringList> OdsSheet::readRow()
                 const int spanRows = repeatOf(a, u"number-rows-spanned");
                 if ((spanColumns > 1 || spanRows > 1) && column < MaxRowCells &&
                     !m_merges.add({row, column, row + spanRows - 1, column + spanColumns - 1, {}})) {
-                    fail(QStringLiteral("the sheet has more than %L1 merged ranges, more than "
-                                        "the program reads")
-                             .arg(MaxMergedRanges));
+                    fail(QStringLiteral("the sheet has more than 100,000 merged ranges, more "
+                                        "than the program reads"));
                     return std::nullopt;
                 }
                 if (value.isEmpty()) {
@@ -278,7 +277,7 @@ std::optional<QStringList> OdsSheet::readRow()
             // A row that holds something, repeated: its copies, within the sheet's rows.
             const int copies = std::min(repeat, MaxSheetRows - m_row);
             if (copies <= 0) {
-                fail(QStringLiteral("the sheet has more than %L1 rows").arg(MaxSheetRows));
+                fail(QStringLiteral("the sheet has more than 1,048,576 rows"));
                 break;
             }
             m_row = row;

@@ -24,18 +24,17 @@ struct SqliteTable::Connection
 {
     QString name;
     QThread *thread = nullptr;
+    QSqlDatabase db;
     std::unique_ptr<QSqlQuery> query;
 
     ~Connection()
     {
         query.reset();
-        if (!name.isEmpty()) {
-            {
-                QSqlDatabase db = QSqlDatabase::database(name, false);
-                db.close();
-            }
-            QSqlDatabase::removeDatabase(name);
-        }
+        if (name.isEmpty())
+            return;
+        db.close();
+        db = QSqlDatabase(); // no copy may outlive the connection's removal
+        QSqlDatabase::removeDatabase(name);
     }
 };
 
@@ -52,12 +51,12 @@ Result<std::unique_ptr<Link>> connect(const QString &path)
     auto link = std::make_unique<Link>();
     link->name = QStringLiteral("vellumix-data-%1").arg(serial.fetchAndAddRelaxed(1));
     link->thread = QThread::currentThread();
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), link->name);
-    db.setDatabaseName(path);
+    link->db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), link->name);
+    link->db.setDatabaseName(path);
     // Printing only reads: the file is never written, not even its journal.
-    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-    if (!db.open())
-        return Error{Error::Kind::Open, db.lastError().text(), 0};
+    link->db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    if (!link->db.open())
+        return Error{Error::Kind::Open, link->db.lastError().text(), 0};
     return link;
 }
 
@@ -68,9 +67,9 @@ QString quotedName(const QString &name)
     return u'"' + quoted + u'"';
 }
 
-Result<QStringList> listTables(const QString &name)
+Result<QStringList> listTables(const QSqlDatabase &db)
 {
-    QSqlQuery query(QSqlDatabase::database(name, false));
+    QSqlQuery query(db);
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type IN ('table', 'view') "
                                    "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid")))
@@ -165,7 +164,7 @@ Result<QStringList> SqliteTable::tableNames(const QString &path)
     Result<std::unique_ptr<Link>> link = connect(path);
     if (!link)
         return link.error();
-    return listTables((*link)->name);
+    return listTables((*link)->db);
 }
 
 Result<std::unique_ptr<TableSource>> SqliteTable::open(const QString &path, const QString &table)
@@ -205,7 +204,7 @@ Result<void> SqliteTable::start()
     if (!link)
         return link.error();
     std::unique_ptr<Connection> connection = std::move(*link);
-    connection->query = std::make_unique<QSqlQuery>(QSqlDatabase::database(connection->name, false));
+    connection->query = std::make_unique<QSqlQuery>(connection->db);
     connection->query->setForwardOnly(true);
     // The statement as a sub-query, so that the reading can go on from any row.
     const QString sql = QStringLiteral("SELECT * FROM (%1) LIMIT -1 OFFSET %2").arg(m_statement).arg(m_row);

@@ -85,9 +85,7 @@ Result<TableFormat> tableFormatOf(QIODevice &device)
         QByteArray bytes = device.read(16 << 20);
         device.seek(0);
         if (bytes.contains(encrypted))
-            return formatError(QStringLiteral(
-                "it is protected by a password; open it in its spreadsheet program and save it "
-                "without one"));
+            return formatError(passwordMessage());
         return formatError(QStringLiteral(
             "it is an Excel 97-2003 workbook (.xls), which the program does not read; save it "
             "as .xlsx or .ods"));

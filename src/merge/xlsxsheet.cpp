@@ -242,10 +242,8 @@ Result<void> XlsxSheet::readSharedStrings(const QString &name)
     QXmlStreamReader xml((*part).get());
     const auto tooMany = [&] {
         return Error{Error::Kind::Limit,
-                     QStringLiteral("its table of shared strings holds more than %L1 texts or "
-                                    "%2, more than the program reads")
-                         .arg(MaxSharedStrings)
-                         .arg(sizeInWords(MaxSharedStringBytes)),
+                     QStringLiteral("its table of shared strings holds more than 2,000,000 "
+                                    "texts or 64 MB, more than the program reads"),
                      0};
     };
     QString text;
@@ -363,9 +361,8 @@ Result<void> XlsxSheet::readMergedRanges()
             if (!m_merges.add({rowOfReference(first), columnOfReference(first),
                                rowOfReference(last), columnOfReference(last), {}}))
                 return Error{Error::Kind::Limit,
-                             QStringLiteral("the sheet has more than %L1 merged ranges, more "
-                                            "than the program reads")
-                                 .arg(MaxMergedRanges),
+                             QStringLiteral("the sheet has more than 100,000 merged ranges, more "
+                                            "than the program reads"),
                              0};
         }
         // Keep what may be the start of an element cut by the chunk's end.
@@ -467,7 +464,7 @@ std::optional<QStringList> XlsxSheet::readRow()
         const int number = attributeValue(m_xml.attributes(), u"r").toInt();
         const int row = number > m_row ? number : m_row + 1;
         if (row > MaxSheetRows) {
-            fail(QStringLiteral("the sheet has more than %L1 rows").arg(MaxSheetRows));
+            fail(QStringLiteral("the sheet has more than 1,048,576 rows"));
             break;
         }
         m_row = row;

@@ -7,10 +7,16 @@
 
 namespace vx {
 
+QString passwordMessage()
+{
+    return QStringLiteral("it is protected by a password; open it in its spreadsheet program and "
+                          "save it without one");
+}
+
 QString sizeInWords(qint64 bytes)
 {
-    if (bytes >= qint64(1) << 30 && bytes % (qint64(1) << 30) == 0)
-        return QStringLiteral("%1 GB").arg(bytes >> 30);
+    if (bytes >= qint64(1) << 30)
+        return QStringLiteral("%1 GB").arg((bytes + (qint64(1) << 29)) >> 30);
     if (bytes >= qint64(1) << 20)
         return QStringLiteral("%1 MB").arg((bytes + (1 << 19)) >> 20);
     return QStringLiteral("%1 KB").arg((bytes + 1023) >> 10);
@@ -90,7 +96,7 @@ Result<std::unique_ptr<ZipPartDevice>> ZipArchive::stream(const QString &name, P
     if (m_zip->getCurrentFileInfo(&info)) {
         if (info.isEncrypted())
             return Error{Error::Kind::Format,
-                         QStringLiteral("it is protected by a password; save it without one"), 0};
+                         passwordMessage(), 0};
         // A part that says it is too large is refused before it is unpacked.
         if (limits.bytes > 0 && info.uncompressedSize > quint64(limits.bytes))
             return Error{Error::Kind::Limit,

@@ -65,6 +65,9 @@ private:
     QStringList m_names;
 };
 
+// Why a workbook protected by a password cannot be read.
+QString passwordMessage();
+
 // Sizes in words: "1 GB", "64 MB", "900 KB".
 QString sizeInWords(qint64 bytes);
 
