@@ -30,11 +30,12 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export QT_QPA_PLATFORM=offscreen
 (cd "$build" && ctest --output-on-failure -j "$(nproc)")
 
-# The thread sanitizer over the test programs that start threads (printing beside the
-# window, the preview, Check Data, reading and indexing a data file), in a build of their
-# own: only those programs are built, so the stage stays short. Any report fails. Run with
-# TSAN=1 until the reports that remain (see fuzz/tsan.supp) are settled.
-if [ "${TSAN:-0}" = 1 ]; then
+# The thread sanitizer over the tests that start threads (printing beside the window, the
+# preview and its pages, the renderer on a thread of its own, reading and indexing a data
+# file), in a build of its own: only those programs are built, so the stage stays short. Any
+# report fails it (fuzz/tsan.supp says what is left to Qt's own libraries, and why). The
+# classes that start the program itself are left out: the sanitizer of this compiler fails
+# when a program with threads forks.
 tsan=build-tsan
 tsan_started=$SECONDS
 if [ ! -f "$tsan/build.ninja" ]; then
@@ -45,16 +46,18 @@ if [ ! -f "$tsan/build.ninja" ]; then
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$optimise" \
     -DVELLUMIX_BUILD_BENCH=OFF -DVELLUMIX_BUILD_TOOLS=OFF -DVELLUMIX_BUILD_FUZZERS=OFF >/dev/null
 fi
-threaded=(print printcontrol merge)
-cmake --build "$tsan" -j "$(nproc)" --target "${threaded[@]/#/tst_}"
+cmake --build "$tsan" -j "$(nproc)" --target tst_print tst_printcontrol tst_merge
 (
   unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
-  export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$PWD/fuzz/tsan.supp"
-  cd "$tsan" && ctest --output-on-failure -j "$(nproc)" \
-    -R "^($(IFS='|'; echo "${threaded[*]}"))\$"
+  export TSAN_OPTIONS="halt_on_error=1:exitcode=66:second_deadlock_stack=1:suppressions=$PWD/fuzz/tsan.supp"
+  export LC_ALL=C.UTF-8 QTEST_DISABLE_STACK_TRACE=1
+  cd "$tsan/tests"
+  VX_TEST_CLASS=RenderThread,PicturePages print/tst_print
+  VX_TEST_CLASS=RecordIndexing merge/tst_merge
+  CUPS_SERVER=/nonexistent/cups.sock VX_TEST_CLASS=PrintControlTests,PreviewWindow,WindowCodes \
+    print/tst_printcontrol
 )
 echo "Thread sanitizer: $((SECONDS - tsan_started)) s"
-fi
 
 seconds="${FUZZ_SECONDS:-60}"
 ((seconds > 0)) || exit 0

@@ -20,9 +20,9 @@ const QList<Symbology> &registry()
     // Start sizes in twips: 1D codes a little over two inches wide, 2D codes an inch square.
     static const QList<Symbology> all = {
         {SymbolId::Code39, L("barcode"), L("Code 39"), L("&Bar Code"), true, true, false, false,
-         L("Barcode"), 2880, 480},
+         L("Barcode"), 2880, 480, {}, false, false, DataRule::Code39Characters},
         {SymbolId::PostNet, L("postnet"), L("PostNET"), L("&PostNET Code"), false, true, false,
-         false, L("Postnet"), 2880, 240},
+         false, L("Postnet"), 2880, 240, {}, false, false, DataRule::PostNetDigits},
         {SymbolId::QrCode, L("qrcode"), L("QR Code"), L("&QR Code"), true, false, true, false,
          L("https://example.com"), 1440, 1440, /*correctionLevels*/ L("LMQH"), /*gs1Mode*/ false,
          /*contactCard*/ true},

@@ -28,6 +28,14 @@ enum class SymbolId {
     IntelligentMail,
 };
 
+// How a merged record's data is checked before it prints: by the code's own encoder, or
+// by the rules the first two codes always had (their encoders print what they can).
+enum class DataRule {
+    Encoder,          // the encoder's refusal, with its reason
+    Code39Characters, // characters Code 39 has no bars for; small letters print as capitals
+    PostNetDigits,    // 5, 9 or 11 digits
+};
+
 struct Symbology
 {
     SymbolId id;
@@ -46,6 +54,7 @@ struct Symbology
     QLatin1String correctionLevels = {};
     bool gs1Mode = false;     // ":gs1" reads the data as GS1 element strings
     bool contactCard = false; // the data may be a contact card (vCard)
+    DataRule dataRule = DataRule::Encoder;
 
     bool choosesCorrection() const { return !correctionLevels.isEmpty(); }
 };

@@ -3,9 +3,12 @@
 
 #include "common/numbers.h"
 #include "common/units.h"
+#include "format/rollfeed.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace vx {
 
@@ -93,6 +96,10 @@ QString LabelProduct::layoutText() const
 
 QString LabelProduct::paperText() const
 {
+    if (roll.kind == RollFeed::DieCut)
+        return QStringLiteral("roll ") + lengthWithUnit(roll.Width, metric);
+    if (roll.kind == RollFeed::Continuous)
+        return QStringLiteral("tape ") + lengthWithUnit(roll.Width, metric);
     if (!paperName.isEmpty())
         return paperName;
     if (paper.isEmpty())
@@ -110,6 +117,10 @@ QString LabelProduct::searchText() const
     QStringList parts{brand, part, description, inches, millimetres, paperText()};
     if (!equivalentOf.isEmpty())
         parts << equivalentOf;
+    if (roll.kind == RollFeed::DieCut)
+        parts << QStringLiteral("roll label printer");
+    else if (roll.kind == RollFeed::Continuous)
+        parts << QStringLiteral("roll continuous tape label printer");
     switch (shape) {
     case LabelShape::Round:
         parts << QStringLiteral("round circle");
@@ -146,6 +157,18 @@ ProductSheet productSheet(const LabelProduct &product, const SheetFormat &start)
     f.UnitInches = !product.metric;
     f.UnitMillimetres = product.metric;
 
+    if (product.roll.isRoll()) {
+        f.Roll = product.roll;
+        f.Rows = 1;
+        f.RowGap = 0;
+        // A single label at least twice as long along the feed as across is read lying down,
+        // as an address label is: the card lies so, and the printing turns it back onto the
+        // roll. A shipping label, squarer, stands as it is fed.
+        if (layout.columns <= 1 && product.label.height() >= 2 * product.label.width()) {
+            std::swap(f.LabelWidth, f.LabelHeight);
+            std::swap(f.LeftMargin, f.TopMargin);
+        }
+    }
     if (product.layouts.size() > 1)
         sheet.notes << QStringLiteral("%1 has %2 layouts on its sheet; the format prints the "
                                       "first (%3 x %4), the others stay blank.")
@@ -170,8 +193,21 @@ bool ProductPaper::holds(const SheetFormat &f) const
            f.ColumnGap == format.ColumnGap && f.RowGap == format.RowGap;
 }
 
+void setRollPaper(LabelProduct &product)
+{
+    const ProductLayout layout = product.layouts.value(0);
+    const double across =
+        2 * layout.x0 + (std::max(layout.columns, 1) - 1) * layout.dx + product.label.width();
+    product.paper = QSizeF(across, product.label.height() + 2 * layout.y0);
+    product.paperName.clear();
+    product.roll.Width = float(across);
+}
+
 QPageSize productPaper(const LabelProduct &product)
 {
+    // A roll's page as its card lies; a label printer takes it as fed, on its own media.
+    if (product.roll.isRoll())
+        return rollPaper(productSheet(product).format, false);
     if (product.paper.isEmpty())
         return {};
     // Points are twentieths of twips exactly; a standard paper is found by its size.

@@ -48,6 +48,9 @@ struct LabelProduct
     QString equivalentOf;       // the part whose sheet this one shares; empty for its own
     bool privateFormat = false; // a form template of the user's: its format as it stands
     QString origin;             // the file it came from
+    // A roll for a label printer rather than sheets: its paper is one row of labels as the
+    // printer feeds it, the label as fed (across by along).
+    RollFeed roll;
 
     // "Avery 5160"
     QString name() const { return brand + u' ' + part; }
@@ -56,6 +59,7 @@ struct LabelProduct
     QString sizeText() const;
     // "3 x 10", with "+ 1 more layout" when there are several
     QString layoutText() const;
+    // "US Letter", "roll 1.13 in", "tape 62 mm"
     QString paperText() const;
     // Lower-case words a search is matched against: brand, part, description, size in both
     // units, paper.
@@ -97,6 +101,10 @@ struct ProductPaper
 // The first layout as a sheet format: margins from the first label's corner, gaps from
 // the steps less the label, the product's unit. Crop marks are left as format has them.
 ProductSheet productSheet(const LabelProduct &product, const SheetFormat &format = {});
+
+// A roll's paper and width across from its label and first layout: one row of labels with
+// the liner's edges beside them, as long as a label and its edges along the feed.
+void setRollPaper(LabelProduct &product);
 
 // The paper of a product as a page size: a standard one when the size is one, else custom.
 QPageSize productPaper(const LabelProduct &product);

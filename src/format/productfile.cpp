@@ -39,6 +39,29 @@ public:
         return QSizeF(length(text.left(x)), length(text.mid(x + 1)));
     }
 
+    // "roll" for die-cut labels on a liner, "continuous MIN MAX" for tape cut to length;
+    // the paper follows from the label and the layout once they are read.
+    bool roll(QStringView text, LabelProduct &p) const
+    {
+        const QList<QStringView> words = text.trimmed().split(u' ', Qt::SkipEmptyParts);
+        if (words.isEmpty() || (words[0] != u"roll" && words[0] != u"continuous"))
+            return false;
+        if (words[0] == u"roll") {
+            if (words.size() != 1)
+                throw LineError{QStringLiteral("a roll takes no size of its own")};
+            p.roll.kind = RollFeed::DieCut;
+            return true;
+        }
+        if (words.size() != 3)
+            throw LineError{QStringLiteral("continuous tape needs its shortest and longest length")};
+        p.roll.kind = RollFeed::Continuous;
+        p.roll.MinLength = float(length(words[1]));
+        p.roll.MaxLength = float(length(words[2]));
+        if (p.roll.MaxLength < p.roll.MinLength)
+            throw LineError{QStringLiteral("the tape's longest length is below its shortest")};
+        return true;
+    }
+
     void paper(QStringView text, LabelProduct &p) const
     {
         const QPageSize named = paperByName(text.trimmed().toString());
@@ -190,10 +213,14 @@ ProductReading readProductText(const QByteArray &bytes, const QString &origin)
             p.description = fields[1].trimmed().toString();
             p.metric = unit != u"in";
             p.origin = origin;
-            parse.paper(fields[2], p);
+            const bool roll = parse.roll(fields[2], p);
+            if (!roll)
+                parse.paper(fields[2], p);
             parse.label(fields[3], p);
             for (qsizetype i = 4; i < fields.size(); ++i)
                 p.layouts << parse.layout(fields[i]);
+            if (roll)
+                setRollPaper(p);
             if (const QString why = productProblem(p); !why.isEmpty()) {
                 problem(why);
                 continue;

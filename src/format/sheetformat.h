@@ -18,6 +18,20 @@ inline QString lengthText(double twips, bool millimetres)
                        : formatDouble(std::round(twips / TwipsPerInch * 100) / 100) + " in";
 }
 
+// A roll of labels for a label printer rather than sheets: every row of labels is a page of
+// its own, the roll's width across and the label's length along the feed.
+struct RollFeed
+{
+    enum Kind : qint8 { None, DieCut, Continuous };
+    Kind kind = None;
+    float Width = 0;     // across the print head, twips: the labels across and their gaps
+    float MinLength = 0; // continuous tape: the shortest and longest a label is cut, twips
+    float MaxLength = 0;
+
+    bool isRoll() const { return kind != None; }
+    bool operator==(const RollFeed &) const = default;
+};
+
 struct SheetFormat
 {
     float LeftMargin = 0;
@@ -31,6 +45,9 @@ struct SheetFormat
     bool UnitInches = false;
     bool UnitMillimetres = false;
     qint16 CropMarks = 0;
+    // Sheets unless it says otherwise; kept in the form file's header line that readers
+    // ignore, so a reader that knows nothing of rolls reads a one-row format.
+    RollFeed Roll;
 
     float ColumnPitch() const { return LabelWidth + ColumnGap; }
     float RowPitch() const { return LabelHeight + RowGap; }

@@ -4,6 +4,7 @@
 #include "common/inputfile.h"
 #include "common/numbers.h"
 #include "common/textfile.h"
+#include "format/rollfeed.h"
 #include "formfile/formsections.h"
 #include "objects/formdocument.h"
 #include "objects/lengthbounds.h"
@@ -47,7 +48,9 @@ void applyHeader(SheetFormat &format, const std::array<QString, HeaderLines + 1>
     setLength(format.ColumnGap, leadingNumber(line[10]));
     setLength(format.RowGap, leadingNumber(line[11]));
     setWhole(format.CropMarks, leadingNumber(line[12]));
-    // Line 13 is empty when written and ignored when read.
+    // Line 13 is empty for sheets; a roll of labels is said there, where a reader that knows
+    // nothing of rolls ignores it and reads a one-row format.
+    format.Roll = readRollText(line[13]);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "common/numbers.h"
 #include "common/textfile.h"
+#include "format/rollfeed.h"
 #include "formfile/sectionorder.h"
 #include "objects/formdocument.h"
 
@@ -30,7 +31,7 @@ void addHeader(QStringList &lines, const SheetFormat &format)
           << formatFlag(format.UnitMillimetres) << length(format.LeftMargin)
           << length(format.TopMargin) << length(format.LabelWidth) << length(format.LabelHeight)
           << whole(format.Rows) << whole(format.Columns) << length(format.ColumnGap)
-          << length(format.RowGap) << whole(format.CropMarks) << QString();
+          << length(format.RowGap) << whole(format.CropMarks) << rollText(format.Roll);
 }
 
 void addImage(QStringList &lines, qint16 index, const ImageObject &image)

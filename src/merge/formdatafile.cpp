@@ -8,6 +8,8 @@
 #include <QHash>
 #include <QSettings>
 #include <QThread>
+#include <atomic>
+#include <memory>
 
 namespace vx {
 
@@ -183,21 +185,34 @@ void FormDataFile::startIndexing()
     dropReading();
     m_problem = QStringLiteral("The data file %1 is being read...").arg(QFileInfo(m_dataPath).fileName());
     auto stop = std::make_shared<std::atomic_bool>(false);
-    auto result = std::make_shared<std::optional<Result<RecordIndex>>>();
+    // The reading's result, handed over by the flag: Qt's own hand-over (the thread's end,
+    // a queued call) is inside its library, where the thread sanitizer cannot see it.
+    struct Reading
+    {
+        std::optional<Result<RecordIndex>> index;
+        std::atomic_bool done = false;
+    };
+    auto reading = std::make_shared<Reading>();
     const QString path = m_dataPath;
     const QString table = m_table;
-    QThread *thread = QThread::create([path, table, stop, result] {
-        result->emplace(RecordIndex::build(path, ImportFileKind::Automatic, HeaderLine::Detect,
-                                           stop.get(), table));
+    QThread *thread = QThread::create([path, table, stop, reading] {
+        reading->index.emplace(RecordIndex::build(path, ImportFileKind::Automatic,
+                                                  HeaderLine::Detect, stop.get(), table));
+        reading->done.store(true, std::memory_order_release);
     });
     m_thread = thread;
     m_running.append({thread, stop});
-    connect(thread, &QThread::finished, this, [this, thread, stop, result, path] {
+    connect(thread, &QThread::finished, this, [this, thread, stop, reading, path] {
         m_running.removeIf([thread](const auto &r) { return r.first == thread; });
         thread->deleteLater();
         if (thread != m_thread || stop->load())
             return; // a later choice replaced it
         m_thread = nullptr;
+        // Nothing read when the reading failed before its end.
+        const bool done = reading->done.load(std::memory_order_acquire);
+        std::optional<Result<RecordIndex>> *result = &reading->index;
+        if (!done)
+            result->reset();
         if (result->has_value() && result->value()) {
             m_index.emplace(std::move(result->value().value()));
             m_names = m_index->fieldNames();

@@ -174,6 +174,9 @@ BatchOptions parseBatchArguments(const QStringList &arguments)
         if (a == u"--list-products") {
             flag();
             o.listProducts = true;
+        } else if (a == u"--rolls") {
+            flag();
+            o.rollsOnly = true;
         } else if (a == u"--product") {
             if (auto v = value())
                 o.product = v->simplified();
@@ -332,6 +335,8 @@ BatchOptions parseBatchArguments(const QStringList &arguments)
         o.productWords = forms;
         return o;
     }
+    if (o.rollsOnly)
+        fail(QStringLiteral("--rolls goes with --list-products"));
     if (!print && !o.check)
         fail(QStringLiteral("--print or --check is missing"));
     if (forms.isEmpty())
@@ -354,7 +359,7 @@ QString batchUsage()
     return QStringLiteral(
         "Usage: vellumix --print FORM.frm [options]\n"
         "       vellumix --check FORM.frm -i FILE [options]\n"
-        "       vellumix --list-products [WORDS]\n"
+        "       vellumix --list-products [--rolls] [WORDS]\n"
         "       vellumix [FORM.frm]\n"
         "\n"
         "With --print, prints the form's labels into a PDF file, or to a printer,\n"
@@ -408,9 +413,10 @@ QString batchUsage()
         "      --product \"BRAND PART\"\n"
         "                         print on the sheet of this label product instead of\n"
         "                         the form's own format, on its paper\n"
-        "      --list-products [WORDS]\n"
+        "      --list-products [--rolls] [WORDS]\n"
         "                         list the label products matching every word (part\n"
-        "                         numbers, brands, sizes such as 2x4in or 85x55)\n"
+        "                         numbers, brands, sizes such as 2x4in or 85x55);\n"
+        "                         --rolls lists only rolls for label printers\n"
         "  -h, --help             show this help\n"
         "      --version          show the program's version\n"
         "\n"
@@ -453,9 +459,12 @@ ProductCatalogue catalogueFor(const AppSettings &settings, const ProductFolders 
 }
 
 // One product a line: name, label size, layout, paper and description in columns.
-int listProducts(const ProductCatalogue &catalogue, const QStringList &words, QTextStream &out)
+int listProducts(const ProductCatalogue &catalogue, const QStringList &words, bool rollsOnly,
+                 QTextStream &out)
 {
-    const QList<qsizetype> found = catalogue.search(words.join(u' '));
+    QList<qsizetype> found = catalogue.search(words.join(u' '));
+    if (rollsOnly)
+        found.removeIf([&](qsizetype i) { return !catalogue.products()[i].roll.isRoll(); });
     for (const qsizetype i : found) {
         const LabelProduct &p = catalogue.products()[i];
         out << p.name().leftJustified(28) << ' ' << p.sizeText().leftJustified(20) << ' '
@@ -485,7 +494,8 @@ int runBatchPrint(const BatchOptions &options, const AppSettings &settings, QTex
         return BatchWritten;
     }
     if (options.listProducts)
-        return listProducts(catalogueFor(settings, productSources), options.productWords, out);
+        return listProducts(catalogueFor(settings, productSources), options.productWords,
+                            options.rollsOnly, out);
 
     FormDocument document;
     if (const Result<void> read = ReadFormFile(document, options.formPath); !read) {

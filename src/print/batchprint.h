@@ -53,6 +53,7 @@ struct BatchOptions
     QString product;                // "BRAND PART": print on this label product's sheet
     bool listProducts = false;      // list the label products matching productWords
     QStringList productWords;
+    bool rollsOnly = false;         // --rolls: only rolls for label printers
     bool help = false;
     bool version = false;
     QString error; // a usage error; empty when the line was understood

@@ -2,6 +2,7 @@
 #include "print/pagetarget.h"
 
 #include "common/units.h"
+#include "format/rollfeed.h"
 #include "format/standardformats.h"
 #include "print/labelpositions.h"
 
@@ -27,6 +28,9 @@ QPageSize defaultPaper()
 
 QPageSize formatPaper(const SheetFormat &format)
 {
+    // A roll's page is one row of its labels, as the card lies.
+    if (format.Roll.isRoll())
+        return rollPaper(format, false);
     const StandardFormat *standard = standardFormatOf(format);
     return standard ? QPageSize(standard->paper) : QPageSize();
 }

@@ -63,6 +63,12 @@ public:
     // their own. A file's pages alternate either way.
     virtual bool setTwoSided(bool /*shortEdge*/) { return true; }
 
+    // A label printer takes a roll's labels on the media it has for them: sets the page to
+    // the media of the printer's that matches the roll as fed. Empty when it matched (or the
+    // target keeps the page it has, as a file does); else the media the printer says it has
+    // loaded, the page being the roll's own size.
+    virtual QString takeRollMedia(const SheetFormat & /*format*/) { return {}; }
+
     // A calibration shift that moves the whole sheet, twips (right and down positive).
     void setShift(const QPointF &twips) { m_shift = twips; }
     const QPointF &shift() const { return m_shift; }

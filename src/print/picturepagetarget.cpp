@@ -1,7 +1,6 @@
 // Pages as pictures, paced by what the preview asks for.
 #include "print/picturepagetarget.h"
 
-#include <QMutexLocker>
 
 namespace vx {
 
@@ -23,38 +22,38 @@ void PicturePageTarget::setPageSink(PageSink sink)
 
 void PicturePageTarget::want(int pages, int drawFrom)
 {
-    const QMutexLocker lock(&m_mutex);
+    const std::lock_guard lock(m_mutex);
     m_drawFrom = drawFrom;
     if (pages <= m_want)
         return;
     m_want = pages;
-    m_wanted.wakeAll();
+    m_wanted.notify_all();
 }
 
 void PicturePageTarget::release()
 {
-    const QMutexLocker lock(&m_mutex);
+    const std::lock_guard lock(m_mutex);
     m_released = true;
-    m_wanted.wakeAll();
+    m_wanted.notify_all();
 }
 
 int PicturePageTarget::wanted() const
 {
-    const QMutexLocker lock(&m_mutex);
+    const std::lock_guard lock(m_mutex);
     return m_want;
 }
 
 void PicturePageTarget::startPage()
 {
     // A fresh picture: the one handed on may still be read by whoever took it.
-    m_picture = QPicture();
+    m_picture = PagePicture();
     m_painter.begin(&m_picture);
     // Twips from the printable corner, scaled to the picture's own pixels so that fonts,
     // which printerFont() sizes from this device's resolution, come out true on replay.
-    setTwipsTransform(m_painter, m_picture.logicalDpiY(), origin(), scale());
+    setTwipsTransform(m_painter, PagePicture::DotsPerInch, origin(), scale());
     ++m_page;
     // Settled once for the page: the job draws it or not from its start to its end.
-    const QMutexLocker lock(&m_mutex);
+    const std::lock_guard lock(m_mutex);
     m_drawing = m_page >= m_drawFrom;
 }
 
@@ -64,14 +63,13 @@ void PicturePageTarget::finishPage()
         return;
     m_painter.end();
     if (m_sink)
-        m_sink(m_page, m_drawing ? m_picture : QPicture());
+        m_sink(m_page, m_drawing ? m_picture : PagePicture());
 }
 
 void PicturePageTarget::waitForPage(int page)
 {
-    QMutexLocker lock(&m_mutex);
-    while (!m_released && m_want < page)
-        m_wanted.wait(&m_mutex);
+    std::unique_lock lock(m_mutex);
+    m_wanted.wait(lock, [&] { return m_released || m_want >= page; });
 }
 
 bool PicturePageTarget::begin()

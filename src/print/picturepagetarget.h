@@ -2,31 +2,28 @@
 // the print preview's target.
 #pragma once
 
+#include "print/pagepicture.h"
 #include "print/pagetarget.h"
 
-#include <QMutex>
 #include <QPainter>
-#include <QPicture>
-#include <QWaitCondition>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 
 namespace vx {
 
 // Each page's picture holds the paper, its top-left corner at (0, 0), in the picture's
-// logical pixels: QPicture::logicalDpiY() of them to an inch, across and down (the screen's
-// logical resolution). So a page is drawn at its real size by replaying it unscaled
-// on a device of that resolution, and at any other size by scaling the painter.
-//
-// Text sizes are resolved with the logical resolution of the device the picture is replayed
-// on, not recorded as lengths: replay on a device of the picture's resolution (a window on
-// the screen, or an image of that many dots per inch) and scale with the painter.
+// own pixels (PagePicture::DotsPerInch of them to an inch), whatever the screen.
+// Text sizes are resolved with the resolution of the device a picture is replayed on, so
+// replayPage() replays it on a device of the picture's resolution and scales with the
+// painter: a page looks the same on any screen, and whatever the screen does meanwhile.
 //
 // The pages are rendered on the job's thread; want() and release() are called from any
 // other thread to let it go on.
 class PicturePageTarget : public PageTarget
 {
 public:
-    using PageSink = std::function<void(int page, const QPicture &picture)>;
+    using PageSink = std::function<void(int page, const PagePicture &picture)>;
 
     // dotsPerInch is the device the job prepares for (its line widths are counted in those
     // dots); it does not change the pictures' scale.
@@ -68,13 +65,14 @@ private:
     double m_dpi;
     PageSink m_sink;
     std::function<void()> m_ended;
-    QPicture m_picture;
+    PagePicture m_picture;
     QPainter m_painter;
     int m_page = 0; // the page being drawn
     bool m_drawing = true; // whether it is drawn, or only counted
 
-    mutable QMutex m_mutex;
-    QWaitCondition m_wanted;
+    // The standard library's, whose hand-overs the thread sanitizer sees.
+    mutable std::mutex m_mutex;
+    std::condition_variable m_wanted;
     int m_want = 1;
     int m_drawFrom = 1;
     bool m_released = false;

@@ -133,7 +133,7 @@ PreviewDialog::PreviewDialog(const QSizeF &paperTwips, QWidget *parent) : QDialo
     showCurrent();
 }
 
-void PreviewDialog::addPage(int number, const QPicture &page)
+void PreviewDialog::addPage(int number, const PagePicture &page)
 {
     if (m_startingAgain)
         return; // the job's pages are no longer looked at

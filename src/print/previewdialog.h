@@ -25,7 +25,7 @@ public:
 
     // A page as rendered, numbered from 1 (a null picture: counted, not drawn); the page
     // looked at is shown as soon as it comes. Only pages near it are kept.
-    void addPage(int number, const QPicture &page);
+    void addPage(int number, const PagePicture &page);
     // No more pages will come from the job. With none at all the dialog closes: the job has
     // said why.
     void finish();

@@ -12,7 +12,7 @@ constexpr int MostPages = 9999;
 
 } // namespace
 
-void PreviewPages::add(int page, const QPicture &picture)
+void PreviewPages::add(int page, const PagePicture &picture)
 {
     m_jobAt = page;
     if (m_finished && page > m_count)
@@ -43,7 +43,7 @@ bool PreviewPages::needsStartAgain() const
     return m_jobRunning ? m_current <= m_jobAt : m_current <= m_count;
 }
 
-const QPicture *PreviewPages::currentPage() const
+const PagePicture *PreviewPages::currentPage() const
 {
     const auto found = m_kept.constFind(m_current);
     return found == m_kept.constEnd() ? nullptr : &*found;

@@ -3,7 +3,7 @@
 #pragma once
 
 #include <QMap>
-#include <QPicture>
+#include "print/pagepicture.h"
 #include <QString>
 
 namespace vx {
@@ -21,7 +21,7 @@ public:
 
     // A page of the job, numbered from 1; a null picture is one the job counted its way past
     // without drawing it. Only pages near the one looked at are kept.
-    void add(int page, const QPicture &picture);
+    void add(int page, const PagePicture &picture);
     // The job ended: no more pages will come from it, and when it was the first to run, the
     // last page is known; a page looked at beyond the last becomes the last.
     void finish();
@@ -38,7 +38,7 @@ public:
     // The page looked at, from 1; may lie beyond the pages rendered while more are coming.
     int current() const { return m_current; }
     // Null while the page looked at is not there.
-    const QPicture *currentPage() const;
+    const PagePicture *currentPage() const;
     bool currentRendered() const { return m_kept.contains(m_current); }
     // The page looked at was let go, and the job has gone past it (or ended): a job must
     // start again to draw it.
@@ -62,7 +62,7 @@ private:
     void letGoFarPages();
     int keepTo() const { return m_current + Behind; }
 
-    QMap<int, QPicture> m_kept;
+    QMap<int, PagePicture> m_kept;
     int m_count = 0;
     bool m_finished = false;
     bool m_jobRunning = true;

@@ -2,10 +2,10 @@
 #include "print/previewsheet.h"
 
 #include "common/units.h"
+#include "print/pagepicture.h"
 
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPicture>
 #include <algorithm>
 #include <cmath>
 
@@ -18,7 +18,7 @@ PreviewSheet::PreviewSheet(const QSizeF &paperTwips, QWidget *parent)
     setPixelsPerInch(m_pixelsPerInch);
 }
 
-void PreviewSheet::setPage(const QPicture *page, int number)
+void PreviewSheet::setPage(const PagePicture *page, int number)
 {
     m_page = page;
     m_number = number;
@@ -73,12 +73,10 @@ void PreviewSheet::paintEvent(QPaintEvent *event)
     }
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.setClipRect(paper.intersected(event->rect()));
     painter.translate(paper.topLeft());
-    // The picture counts its own logical pixels to the inch.
-    const double toScreen = m_pixelsPerInch / std::max(1, m_page->logicalDpiY());
-    painter.scale(toScreen, toScreen);
-    painter.drawPicture(0, 0, *m_page);
+    // Only what is to be painted again, in the page's own pixels.
+    const QRect area = paper.intersected(event->rect()).translated(-paper.topLeft());
+    replayPage(painter, *m_page, m_pixelsPerInch, area);
 }
 
 } // namespace vx

@@ -5,9 +5,9 @@
 #include <QSizeF>
 #include <QWidget>
 
-class QPicture;
-
 namespace vx {
+
+class PagePicture;
 
 class PreviewSheet : public QWidget
 {
@@ -20,7 +20,7 @@ public:
 
     // The page to draw, from a PicturePageTarget; null while page number is being rendered.
     // The picture is not copied: it must live until the next call.
-    void setPage(const QPicture *page, int number);
+    void setPage(const PagePicture *page, int number);
     // The page drawn, 0 while waiting for one.
     int shownPage() const { return m_page ? m_number : 0; }
 
@@ -40,7 +40,7 @@ protected:
 
 private:
     QSizeF m_paperInches;
-    const QPicture *m_page = nullptr;
+    const PagePicture *m_page = nullptr;
     int m_number = 1;
     double m_pixelsPerInch = 48;
 };

@@ -107,8 +107,9 @@ void Printing::buildControls()
     m_cropMarks->setObjectName(QStringLiteral("markercheck"));
     m_cropMarks->setGeometry(twipsToPixels(300, 960, 1515, 255, tpp));
 
-    label("Label1(11)", QStringLiteral("Number of Sheets"), twipsToPixels(300, 1440, 975, 435, tpp))
-        ->setWordWrap(true);
+    m_sheetsLabel =
+        label("Label1(11)", QStringLiteral("Number of Sheets"), twipsToPixels(300, 1440, 975, 435, tpp));
+    m_sheetsLabel->setWordWrap(true);
     m_sheets = new QLineEdit(QStringLiteral("1"), this);
     m_sheets->setObjectName(QStringLiteral("Field(11)"));
     m_sheets->setGeometry(twipsToPixels(300, 1860, 552, 312, tpp));
@@ -116,8 +117,9 @@ void Printing::buildControls()
     setBackground(m_sheets, Grey);
     m_sheets->installEventFilter(this);
 
-    label("Label2", QStringLiteral("Starting Label"), twipsToPixels(1740, 1440, 915, 435, tpp))
-        ->setWordWrap(true);
+    m_startLabelLabel =
+        label("Label2", QStringLiteral("Starting Label"), twipsToPixels(1740, 1440, 915, 435, tpp));
+    m_startLabelLabel->setWordWrap(true);
     m_startLabel = new QLineEdit(QStringLiteral("1"), this);
     m_startLabel->setObjectName(QStringLiteral("Startlabel"));
     m_startLabel->setGeometry(twipsToPixels(1740, 1860, 675, 315, tpp));
@@ -281,6 +283,17 @@ bool Printing::cropMarks() const
 void Printing::activate()
 {
     const SheetFormat &format = m_document->CurrentFormat();
+    // A roll of a label printer prints labels, a row to a page, always from its first.
+    const bool roll = format.Roll.isRoll();
+    m_sheetsLabel->setText(roll ? QStringLiteral("Number of Labels")
+                                : QStringLiteral("Number of Sheets"));
+    m_startLabelLabel->setEnabled(!roll);
+    m_startLabel->setEnabled(!roll);
+    if (roll) {
+        m_startLabel->setText(QStringLiteral("1"));
+        setStatus(QStringLiteral("Label roll:\r\nLabels across: %1\r\n").arg(format.Columns));
+        return;
+    }
     setStatus(QStringLiteral("Paper stock:\r\nColumns: %1\r\nRows:      %2\r\n")
                   .arg(format.Columns)
                   .arg(format.Rows));

@@ -162,7 +162,9 @@ private:
     QLabel *m_filepanel = nullptr;
     QPushButton *m_browse = nullptr;
     QCheckBox *m_cropMarks = nullptr;
+    QLabel *m_sheetsLabel = nullptr; // sheets, or a roll's labels
     QLineEdit *m_sheets = nullptr;
+    QLabel *m_startLabelLabel = nullptr;
     QLineEdit *m_startLabel = nullptr;
     QLineEdit *m_firstRecord = nullptr;
     QLineEdit *m_lastRecord = nullptr;

@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QPrinterInfo>
 #include <QStandardPaths>
+#include <atomic>
 #include <cmath>
 
 namespace vx {
@@ -141,7 +142,13 @@ std::unique_ptr<PageTarget> Printing::makeTarget(bool toPrinter, QString *pdfPat
 
 void Printing::runBeside(const std::function<void()> &work, const std::function<void()> &alongside)
 {
-    QThread *thread = QThread::create(work);
+    // What the work wrote is read here once it has ended: the flag hands it over in a way
+    // the thread sanitizer sees too (Qt's own hand-over, in its library, it cannot).
+    std::atomic_bool worked = false;
+    QThread *thread = QThread::create([&work, &worked] {
+        work();
+        worked.store(true, std::memory_order_release);
+    });
     QEventLoop loop;
     bool done = false; // set here, on this thread, when the thread's end has been seen
     connect(thread, &QThread::finished, &loop, [&] {
@@ -155,6 +162,7 @@ void Printing::runBeside(const std::function<void()> &work, const std::function<
         loop.exec();
     thread->wait();
     delete thread;
+    worked.load(std::memory_order_acquire); // the work's writes are this thread's from here
 }
 
 PrintOutcome Printing::runJob(PageTarget &target, PrintControls &controls, bool interactive,
@@ -251,7 +259,7 @@ bool Printing::previewPass(PreviewDialog &dialog, const QSizeF &paper, RepeatedA
     PicturePageTarget target(paper, std::max(1, m_printer.resolution()));
     // A pass replaced by the next one has ended before that one starts, and the dialog
     // takes none of its pages from the moment it asked for the next.
-    target.setPageSink([&dialog](int number, const QPicture &page) {
+    target.setPageSink([&dialog](int number, const PagePicture &page) {
         QMetaObject::invokeMethod(&dialog, [&dialog, number, page] { dialog.addPage(number, page); },
                                   Qt::QueuedConnection);
     });

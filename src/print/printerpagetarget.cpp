@@ -2,6 +2,7 @@
 #include "print/printerpagetarget.h"
 
 #include "common/units.h"
+#include "format/rollfeed.h"
 #include "print/printqueue.h"
 
 #include <QPrinter>
@@ -37,6 +38,21 @@ bool PrinterPageTarget::setTwoSided(bool shortEdge)
         m_duplexBefore = int(m_printer->duplex());
     m_printer->setDuplex(wanted);
     return true;
+}
+
+QString PrinterPageTarget::takeRollMedia(const SheetFormat &format)
+{
+    if (queue().isEmpty())
+        return {}; // a file: the page as the card lies
+    const QPrinterInfo info(*m_printer);
+    if (const std::optional<QPageSize> media = rollMedia(info.supportedPageSizes(), format)) {
+        m_printer->setPageSize(*media);
+        return {};
+    }
+    m_printer->setPageSize(rollPaper(format, true));
+    const QPageSize loaded = info.defaultPageSize();
+    return loaded.isValid() ? mediaText(loaded, format.UnitMillimetres)
+                            : QStringLiteral("no media it names");
 }
 
 std::unique_ptr<PrinterPageTarget> PrinterPageTarget::forQueue(const QString &queue,

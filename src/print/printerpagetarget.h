@@ -42,6 +42,7 @@ public:
     // Asks the queue for duplex when it offers it; the printer's own setting comes back
     // when the target goes.
     bool setTwoSided(bool shortEdge) override;
+    QString takeRollMedia(const SheetFormat &format) override;
 
 private:
     // The queue the print system takes the job on; empty for a printer that is no queue

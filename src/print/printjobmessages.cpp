@@ -1,6 +1,7 @@
 // The print job's messages.
 #include "print/printjob.h"
 
+#include "format/rollfeed.h"
 #include "merge/captionforms.h"
 #include "merge/numbering.h"
 
@@ -198,6 +199,15 @@ QString PrintJob::tableStoppedMessage(const QString &path, qint64 records, const
                           "printed end with record %3.")
         .arg(QDir::toNativeSeparators(path), why)
         .arg(records);
+}
+
+QString PrintJob::rollMediaWarning(const SheetFormat &format, const QString &loaded)
+{
+    const QSizeF fed = rollPage(format).size;
+    const bool mm = format.UnitMillimetres;
+    return QStringLiteral("The printer has no labels of %1 x %2 on offer for this roll; it says "
+                          "it has %3 loaded.  Print on %1 x %2 anyway?")
+        .arg(lengthText(fed.width(), mm).chopped(3), lengthText(fed.height(), mm), loaded);
 }
 
 } // namespace vx

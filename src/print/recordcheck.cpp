@@ -67,10 +67,9 @@ FormImports formImports(const FormDocument &document)
         if (form.kind != CaptionKind::Import)
             return;
         const ImportObject::Kind kind = !code ? ImportObject::Text
-                                        : code->kind->id == SymbolId::Code39 ? ImportObject::BarCode
-                                        : code->kind->id == SymbolId::PostNet
-                                            ? ImportObject::PostNet
-                                            : ImportObject::OtherCode;
+            : code->kind->dataRule == DataRule::Code39Characters ? ImportObject::BarCode
+            : code->kind->dataRule == DataRule::PostNetDigits    ? ImportObject::PostNet
+                                                                 : ImportObject::OtherCode;
         use({kind, {ObjectSet::Textbox, i}, o.Caption,
              objectFont(o.FontName, o.FontSize, o.FontBold, o.FontItalic, o.FontUnderline), o.Left,
              0, {}, code, QSizeF(o.Width, o.Height)},

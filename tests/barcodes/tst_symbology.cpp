@@ -33,28 +33,29 @@ private slots:
         QTest::addColumn<bool>("gs1");
         QTest::addColumn<bool>("readable");
         QTest::addColumn<bool>("contact");
+        QTest::addColumn<DataRule>("rule");
         QTest::newRow("Code 39") << "barcode"
-                                 << "" << false << false << false;
+                                 << "" << false << false << false << DataRule::Code39Characters;
         QTest::newRow("PostNET") << "postnet"
-                                 << "" << false << false << false;
+                                 << "" << false << false << false << DataRule::PostNetDigits;
         QTest::newRow("QR Code") << "qrcode"
-                                 << "LMQH" << false << false << true;
+                                 << "LMQH" << false << false << true << DataRule::Encoder;
         QTest::newRow("Data Matrix") << "datamatrix"
-                                     << "" << true << false << false;
+                                     << "" << true << false << false << DataRule::Encoder;
         QTest::newRow("Code 128") << "code128"
-                                  << "" << false << true << false;
+                                  << "" << false << true << false << DataRule::Encoder;
         QTest::newRow("GS1-128: GS1 always, no option") << "gs1-128"
-                                                        << "" << false << true << false;
+                                                        << "" << false << true << false << DataRule::Encoder;
         QTest::newRow("EAN-13") << "ean13"
-                                << "" << false << true << false;
+                                << "" << false << true << false << DataRule::Encoder;
         QTest::newRow("EAN-8") << "ean8"
-                               << "" << false << true << false;
+                               << "" << false << true << false << DataRule::Encoder;
         QTest::newRow("UPC-A") << "upca"
-                               << "" << false << true << false;
+                               << "" << false << true << false << DataRule::Encoder;
         QTest::newRow("PDF417") << "pdf417"
-                                << "" << false << false << false;
+                                << "" << false << false << false << DataRule::Encoder;
         QTest::newRow("Intelligent Mail") << "imb"
-                                          << "" << false << false << false;
+                                          << "" << false << false << false << DataRule::Encoder;
     }
     void capabilities()
     {
@@ -63,6 +64,7 @@ private slots:
         QFETCH(bool, gs1);
         QFETCH(bool, readable);
         QFETCH(bool, contact);
+        QFETCH(DataRule, rule);
         const std::optional<SymbolTag> code = readSymbolTag(tag);
         QVERIFY(code);
         const Symbology &kind = *code->kind;
@@ -71,6 +73,7 @@ private slots:
         QCOMPARE(kind.gs1Mode, gs1);
         QCOMPARE(kind.readableLine, readable);
         QCOMPARE(kind.contactCard, contact);
+        QCOMPARE(kind.dataRule, rule);
         // The options follow the answers: each level is taken where levels are chosen.
         for (QChar level : QStringLiteral("LMQH")) {
             const auto withLevel = readSymbolTag(tag + u':' + level);

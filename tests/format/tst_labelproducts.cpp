@@ -329,6 +329,14 @@ private slots:
                                         << QStringList{"Generic A4-10BC", "Avery L7415"};
         QTest::newRow("shape") << "round" << QStringList{"Avery 8293", "Generic US-12R2"}
                                << QStringList{"Avery 5160"};
+        QTest::newRow("a roll's part number") << "30252" << QStringList{"Dymo 30252"}
+                                              << QStringList{"Avery 5160"};
+        QTest::newRow("a tape's part number") << "DK-11201" << QStringList{"Brother DK-11201"}
+                                              << QStringList{"Brother DK-11202"};
+        QTest::newRow("a thermal roll by its size")
+            << "4x6" << QStringList{"Thermal 4x6", "Dymo 1744907"} << QStringList{"Thermal 4x3"};
+        QTest::newRow("rolls by the word") << "roll dymo" << QStringList{"Dymo 99010"}
+                                           << QStringList{"Avery 5160"};
         QTest::newRow("nothing matches")
             << "no such label" << QStringList{} << QStringList{"Avery 5160"};
     }

@@ -7,13 +7,13 @@
 #include "support/formbuilder.h"
 #include "support/scriptedprompts.h"
 #include "support/testrunner.h"
+#include "support/threadsync.h"
 
 #include <QImage>
 #include <QList>
 #include <QMutex>
-#include <QSemaphore>
+#include <QScopeGuard>
 #include <QTest>
-#include <QThread>
 #include <cmath>
 #include <memory>
 
@@ -23,21 +23,15 @@ namespace {
 
 const QSizeF Letter(12240, 15840);
 
-// A page replayed onto an image of the picture's own logical resolution (so its fonts
-// resolve as recorded), pixelsPerInch dots to the paper's inch.
-QImage replay(const QPicture &page, double pixelsPerInch)
+// A page replayed as the preview replays it, pixelsPerInch dots to the paper's inch.
+QImage replay(const PagePicture &page, double pixelsPerInch)
 {
-    const double toPixels = pixelsPerInch / page.logicalDpiY();
     QImage image(QSize(int(std::ceil(Letter.width() / 1440 * pixelsPerInch)),
                        int(std::ceil(Letter.height() / 1440 * pixelsPerInch))),
                  QImage::Format_RGB32);
-    const int dotsPerMetre = int(std::lround(page.logicalDpiY() / 0.0254));
-    image.setDotsPerMeterX(dotsPerMetre);
-    image.setDotsPerMeterY(dotsPerMetre);
     image.fill(Qt::white);
     QPainter painter(&image);
-    painter.scale(toPixels, toPixels);
-    painter.drawPicture(0, 0, page);
+    replayPage(painter, page, pixelsPerInch, image.rect());
     return image;
 }
 
@@ -67,12 +61,12 @@ struct Received
 {
     QMutex mutex;
     QList<int> numbers;
-    QList<QPicture> pictures;
-    QSemaphore arrived;
+    QList<PagePicture> pictures;
+    test::Semaphore arrived;
 
     PicturePageTarget::PageSink sink()
     {
-        return [this](int page, const QPicture &picture) {
+        return [this](int page, const PagePicture &picture) {
             {
                 const QMutexLocker lock(&mutex);
                 numbers << page;
@@ -150,7 +144,7 @@ private slots:
         // Recorded on the rendering thread: how many pages were wanted when each one began.
         QList<int> wantedAtStart;
         bool allStarted = true;
-        std::unique_ptr<QThread> job(QThread::create([&] {
+        test::WorkerThread job([&] {
             allStarted = target.begin();
             for (int page = 1; page <= 5; ++page) {
                 if (page > 1)
@@ -159,8 +153,8 @@ private slots:
                 target.painter()->drawText(QPointF(0, 720), QString::number(page));
             }
             target.end();
-        }));
-        job->start();
+        });
+        job.start();
 
         QVERIFY(received.arrived.tryAcquire(1, 10000)); // the first page comes unasked
         target.want(3);
@@ -169,7 +163,7 @@ private slots:
         QCOMPARE(target.wanted(), 3);
         target.release(); // the rest runs to its end
         QVERIFY(received.arrived.tryAcquire(2, 10000));
-        QVERIFY(job->wait(10000));
+        QVERIFY(job.wait(10000));
 
         QVERIFY(allStarted);
         QCOMPARE(received.numbers, QList<int>({1, 2, 3, 4, 5}));
@@ -183,15 +177,15 @@ private slots:
         PicturePageTarget target(Letter, 300);
         Received received;
         target.setPageSink(received.sink());
-        std::unique_ptr<QThread> job(QThread::create([&] {
+        test::WorkerThread job([&] {
             target.begin();
             target.newPage(); // waits: page 2 was never wanted
             target.end();
-        }));
-        job->start();
+        });
+        job.start();
         QVERIFY(received.arrived.tryAcquire(1, 10000));
         target.release();
-        QVERIFY(job->wait(10000));
+        QVERIFY(job.wait(10000));
         QCOMPARE(received.numbers, QList<int>({1, 2}));
     }
 
@@ -281,8 +275,8 @@ private slots:
             job.run(controls, target);
             return received.pictures;
         };
-        const QList<QPicture> whole = run(1);
-        const QList<QPicture> counted = run(3);
+        const QList<PagePicture> whole = run(1);
+        const QList<PagePicture> counted = run(3);
         QCOMPARE(whole.size(), 4);
         QCOMPARE(counted.size(), 4);
         QVERIFY(counted[0].isNull() && counted[1].isNull());
@@ -293,18 +287,29 @@ private slots:
         }
     }
 
+    // On a screen of any resolution (the screen's own differs from 96 dots per inch where
+    // the test runs on a screen of another).
     void textReplaysAtItsPointSize_data()
     {
         QTest::addColumn<QString>("family");
         QTest::addColumn<double>("points");
-        QTest::newRow("Arial 72 pt") << QStringLiteral("Arial") << 72.0;
-        QTest::newRow("Arial 24 pt") << QStringLiteral("Arial") << 24.0;
-        QTest::newRow("DejaVu Serif 72 pt") << QStringLiteral("DejaVu Serif") << 72.0;
+        QTest::addColumn<bool>("recordedAt96");
+        QTest::addColumn<bool>("replayedAt96");
+        QTest::newRow("Arial 72 pt") << QStringLiteral("Arial") << 72.0 << true << true;
+        QTest::newRow("Arial 24 pt") << QStringLiteral("Arial") << 24.0 << true << true;
+        QTest::newRow("DejaVu Serif 72 pt") << QStringLiteral("DejaVu Serif") << 72.0 << true
+                                            << true;
+        QTest::newRow("Arial 24 pt, on the screen's own")
+            << QStringLiteral("Arial") << 24.0 << false << false;
     }
     void textReplaysAtItsPointSize()
     {
         QFETCH(QString, family);
         QFETCH(double, points);
+        QFETCH(bool, recordedAt96);
+        QFETCH(bool, replayedAt96);
+        const auto pinned = qScopeGuard([] { QCoreApplication::setAttribute(Qt::AA_Use96Dpi); });
+        QCoreApplication::setAttribute(Qt::AA_Use96Dpi, recordedAt96);
         PicturePageTarget target(Letter, 600);
         Received received;
         target.setPageSink(received.sink());
@@ -320,6 +325,7 @@ private slots:
         QFont reference(family);
         reference.setPixelSize(1000);
         const double capInches = QFontMetricsF(reference).capHeight() / 1000 * points / 72;
+        QCoreApplication::setAttribute(Qt::AA_Use96Dpi, replayedAt96);
         const double pixelsPerInch = 300;
         const QRect ink = inkBounds(replay(received.pictures.first(), pixelsPerInch));
         const double inkInches = ink.height() / pixelsPerInch;

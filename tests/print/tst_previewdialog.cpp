@@ -1,6 +1,7 @@
 // Print Preview's window: pages shown as they come, the pages asked of the job, the count,
 // STOP, closing, Print and the zoom.
 #include "print/previewdialog.h"
+#include "print/pagepicture.h"
 #include "print/previewsheet.h"
 #include "support/testrunner.h"
 
@@ -23,11 +24,11 @@ const QSizeF Letter(12240, 15840);
 
 // Page n as the job would record it: in the picture's own pixels, a square half an inch wide
 // n inches from the paper's left edge and an inch down, and its number.
-QPicture numberedPage(int n)
+PagePicture numberedPage(int n)
 {
-    QPicture picture;
+    PagePicture picture;
     QPainter painter(&picture);
-    const double inch = picture.logicalDpiY();
+    const double inch = PagePicture::DotsPerInch;
     painter.fillRect(QRectF(n * inch, inch, inch / 2, inch / 2), Qt::black);
     painter.setFont(QFont(QStringLiteral("Arial"), 24));
     painter.drawText(QPointF(inch, 3 * inch), QStringLiteral("Page %1").arg(n));
@@ -296,7 +297,7 @@ private slots:
     void pagedToTheEndHoldsAFewPages()
     {
         PreviewPages pages;
-        const QPicture page = numberedPage(1);
+        const PagePicture page = numberedPage(1);
         for (int n = 1; n <= 500; ++n) {
             pages.go(n);
             pages.add(n, page);
@@ -307,7 +308,7 @@ private slots:
         QVERIFY(pages.currentRendered());
         // A page counted past without being drawn is not kept.
         PreviewPages counted;
-        counted.add(1, QPicture());
+        counted.add(1, PagePicture());
         QCOMPARE(counted.count(), 1);
         QVERIFY(!counted.currentRendered());
         QVERIFY(counted.needsStartAgain());

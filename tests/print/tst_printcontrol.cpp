@@ -16,6 +16,7 @@
 #include "support/scriptedprompts.h"
 #include "merge/formdatafile.h"
 #include "support/testrunner.h"
+#include "support/threadsync.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -37,7 +38,6 @@
 #include <QSpinBox>
 #include <QTimer>
 #include <QScopeGuard>
-#include <QSemaphore>
 
 using namespace vx;
 using vx::test::DrawnOp;
@@ -428,7 +428,7 @@ private slots:
         bool printRefused = false;
         QString closeSaid;
         // The job waits to begin until the window has been tried.
-        QSemaphore tried;
+        test::Semaphore tried;
         w.beforeBegin = [&] { tried.acquire(); };
         QTimer::singleShot(0, w.window.get(), [&] {
             // A failed check must not leave the job waiting for ever.
@@ -593,7 +593,7 @@ private slots:
         const qint16 text = test::addText(w.document, QStringLiteral("as planned"), 0, 0);
         test::addShape(w.document, QStringLiteral("square"), 0, 0, 100, 100);
         w.sheets()->setText(QStringLiteral("2"));
-        QSemaphore edited;
+        test::Semaphore edited;
         w.beforeBegin = [&] { edited.acquire(); };
         QTimer::singleShot(0, w.window.get(), [&] {
             TextLabel label = *w.document.Textbox().at(text);

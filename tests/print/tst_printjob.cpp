@@ -362,7 +362,7 @@ private slots:
         QCOMPARE(r.count(0, DrawnOp::Image), positions);
         QCOMPARE(r.target.ofKind(0, DrawnOp::Image).last().rect.topLeft(),
                  QPointF(((positions - 1) % 3) * 4020 + 2000, 360 + (positions - 1) / 3 * 1440));
-        QCOMPARE(r.job.state().LabelCounter, qint64(positions + 1));
+        QCOMPARE(r.job.labelCounter(), qint64(positions + 1));
         QCOMPARE(r.controls.Filepanel, QString());
         QCOMPARE(r.controls.Sheets, QStringLiteral("1"));
         QCOMPARE(r.statuses.last(), QString()); // the status box is emptied
@@ -674,7 +674,7 @@ private slots:
         for (qint64 n = 16777213; n <= 16777222; ++n)
             expected << QStringLiteral("%1").arg(n, 9, 10, QLatin1Char('0'));
         QCOMPARE(r.target.texts(0), expected);
-        QCOMPARE(r.job.state().LabelCounter, qint64(16777222));
+        QCOMPARE(r.job.labelCounter(), qint64(16777222));
     }
 
     // A start with leading zeros keeps its width; when it runs out of digits the job says

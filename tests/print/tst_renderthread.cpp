@@ -8,6 +8,7 @@
 #include "support/formbuilder.h"
 #include "support/scriptedprompts.h"
 #include "support/testrunner.h"
+#include "support/threadsync.h"
 
 #include <QDataStream>
 #include <QFile>
@@ -16,7 +17,6 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 #include <memory>
 
 using namespace vx;
@@ -170,8 +170,8 @@ private slots:
             auto job = std::make_unique<PrintJob>(document, prompts);
             QVERIFY(job->plan(controls, target));
             PrintOutcome outcome = PrintOutcome::Refused;
-            std::unique_ptr<QThread> thread(
-                QThread::create([&] { outcome = job->render(target); }));
+            auto thread = std::make_unique<test::WorkerThread>(
+                [&] { outcome = job->render(target); });
             thread->start();
             QVERIFY(thread->wait(60000));
             thread.reset();

@@ -1,0 +1,277 @@
+// Printing rolls of labels through the program: a PDF of one page per label at the label's
+// size, and real CUPS queues with the label printers' own drivers (the test print server's),
+// read back from what each printer would receive.
+#include "format/rollfeed.h"
+#include "formfile/formfilereader.h"
+#include "formfile/formfilewriter.h"
+#include "objects/formdocument.h"
+#include "support/formbuilder.h"
+#include "support/testrunner.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+using namespace vx;
+
+namespace {
+
+const QString Spool = QStringLiteral("/var/spool/vellumix-labels/");
+
+// A form of one text of three fields on some sheet; the product's roll replaces its format.
+QString writeAddressForm(const QTemporaryDir &dir)
+{
+    FormDocument document;
+    document.setCurrentFormat(test::smallLabels());
+    test::addText(document, QStringLiteral("*Import*[Name]\r\n[Street]\r\n[City]"), 150, 100);
+    const QString form = dir.filePath(QStringLiteral("address.frm"));
+    return WriteFormFile(document, form) ? form : QString();
+}
+
+// Fifty addresses, each name its record's number.
+QString writeAddresses(const QTemporaryDir &dir, int count = 50)
+{
+    const QString path = dir.filePath(QStringLiteral("addresses.csv"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.write("Name,Street,City\n");
+    for (int i = 1; i <= count; ++i)
+        file.write(QStringLiteral("Person %1,%2 Elm Street,Springfield\n").arg(i).arg(i * 10).toUtf8());
+    return path;
+}
+
+QProcess *startProgram(QProcess &program, const QStringList &arguments)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("LC_ALL", "C.UTF-8");
+    program.setProcessEnvironment(environment);
+    program.start(VX_VELLUMIX_EXECUTABLE, arguments);
+    return &program;
+}
+
+QString run(const QStringList &command, int timeout = 30000)
+{
+    QProcess p;
+    p.start(command.first(), command.mid(1));
+    if (!p.waitForFinished(timeout))
+        return {};
+    return QString::fromLocal8Bit(p.readAllStandardOutput());
+}
+
+bool queueExists(const QString &queue)
+{
+    QProcess lpstat;
+    lpstat.start(QStringLiteral("lpstat"), {"-v", queue});
+    return lpstat.waitForFinished(10000) && lpstat.exitStatus() == QProcess::NormalExit
+        && lpstat.exitCode() == 0;
+}
+
+// Waits until the queue holds no job, then gives what its file device received.
+QByteArray received(const QString &queue)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 120000) {
+        if (run({QStringLiteral("lpstat"), QStringLiteral("-o"), queue}).trimmed().isEmpty())
+            break;
+        QThread::msleep(200);
+    }
+    QFile out(Spool + queue + QStringLiteral(".out"));
+    return out.open(QIODevice::ReadOnly) ? out.readAll() : QByteArray();
+}
+
+// The labels a printer's output holds, each as its length along the feed in the printer's
+// dots and its width across, as the printer language gives them.
+struct Label
+{
+    int along = 0;
+    int across = 0;
+};
+
+// LabelWriter: each label begins with ESC L and its length in dots (300 to the inch).
+QList<Label> labelWriterLabels(const QByteArray &data)
+{
+    QList<Label> labels;
+    for (qsizetype i = data.indexOf("\x1bL"); i >= 0 && i + 3 < data.size();
+         i = data.indexOf("\x1bL", i + 4))
+        labels.append({(uchar(data[i + 2]) << 8) | uchar(data[i + 3]), 0});
+    return labels;
+}
+
+// Zebra ZPL: each label's picture is downloaded as ~DGR:name,bytes,bytes-a-row, 203 dots to
+// the inch, then printed in a ^XA ... ^XZ block that recalls it (^XG).
+QList<Label> zplLabels(const QByteArray &data)
+{
+    QList<Label> labels;
+    static const QRegularExpression picture(QStringLiteral("~DGR:[^,]+,(\\d+),(\\d+),"));
+    for (const QRegularExpressionMatch &m : picture.globalMatch(QString::fromLatin1(data))) {
+        const int rowBytes = m.captured(2).toInt();
+        labels.append({rowBytes ? m.captured(1).toInt() / rowBytes : 0, rowBytes * 8});
+    }
+    if (data.count("^XG") != labels.size())
+        return {}; // a picture not printed, or printed twice
+    return labels;
+}
+
+// Brother QL raster: each page begins with ESC i z, its media width in millimetres and its
+// raster lines (300 to the inch).
+QList<Label> ptouchLabels(const QByteArray &data)
+{
+    QList<Label> labels;
+    for (qsizetype i = data.indexOf("\x1biz"); i >= 0 && i + 10 < data.size();
+         i = data.indexOf("\x1biz", i + 3)) {
+        const int lines = uchar(data[i + 7]) | (uchar(data[i + 8]) << 8)
+            | (uchar(data[i + 9]) << 16) | (uchar(data[i + 10]) << 24);
+        labels.append({lines, uchar(data[i + 5])});
+    }
+    return labels;
+}
+
+} // namespace
+
+class LabelPrinters : public QObject
+{
+    Q_OBJECT
+private slots:
+    // A PDF of a roll job: one page per record at the label's size as the card lies, each
+    // with its own record.
+    void aPdfHasAPagePerLabel()
+    {
+        const QString pdfinfo = QStandardPaths::findExecutable("pdfinfo");
+        const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+        if (pdfinfo.isEmpty() || pdftotext.isEmpty())
+            QSKIP("pdfinfo and pdftotext are needed (poppler-utils)");
+        QTemporaryDir dir;
+        const QString form = writeAddressForm(dir);
+        const QString data = writeAddresses(dir);
+        const QString pdf = dir.filePath(QStringLiteral("labels.pdf"));
+        QProcess program;
+        startProgram(program, {"--print", form, "-i", data, "--product", "Dymo 30252", "-o", pdf});
+        QVERIFY(program.waitForFinished(60000));
+        QCOMPARE(program.exitCode(), 0);
+        // Nothing to ask about: the roll's media is the page.
+        QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()).trimmed(), QString());
+        const QString info = run({pdfinfo, "-f", "1", "-l", "50", pdf});
+        QVERIFY(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+50\\n"))));
+        QCOMPARE(info.count(QRegularExpression(QStringLiteral("size:\\s+252 x 81 pts"))), 50);
+        for (int page : {1, 37, 50}) {
+            const QString text = run({pdftotext, "-f", QString::number(page), "-l",
+                                      QString::number(page), pdf, "-"});
+            QVERIFY2(text.startsWith(QStringLiteral("Person %1\n").arg(page)), qPrintable(text));
+        }
+    }
+
+    // The queue of each label printer gets one label per record, on the roll's media and
+    // turned as the printer feeds it, in the printer's own language.
+    void queuesReceiveALabelPerRecord_data()
+    {
+        QTest::addColumn<QString>("queue");
+        QTest::addColumn<QString>("product");
+        QTest::addColumn<int>("along"); // the label's length in the printer's dots
+        QTest::addColumn<int>("across"); // its width: dots, or for the QL millimetres; 0: not said
+        // 3.5 in at 300 dpi: the address label turned onto its 1.125 in roll.
+        QTest::newRow("Dymo LabelWriter 450, 30252") << "vellumix-labelwriter" << "Dymo 30252"
+                                                     << 1050 << 0;
+        // 6 in long and 4 in across at 203 dpi, as the head takes it.
+        QTest::newRow("Zebra ZPL, 4 x 6 in") << "vellumix-zebra" << "Thermal 4x6" << 1218 << 812;
+        // The DK-11201 roll, 29 mm across; 90 mm less the printer's margins along.
+        QTest::newRow("Brother QL-570, DK-11201") << "vellumix-ql" << "Brother DK-11201" << -1
+                                                  << 29;
+    }
+    void queuesReceiveALabelPerRecord()
+    {
+        QFETCH(QString, queue);
+        QFETCH(QString, product);
+        QFETCH(int, along);
+        QFETCH(int, across);
+        if (!queueExists(queue))
+            QSKIP("no print server with the label printer queues (scripts/printserver.sh)");
+        QFile::remove(Spool + queue + QStringLiteral(".out"));
+        QTemporaryDir dir;
+        const QString form = writeAddressForm(dir);
+        const QString data = writeAddresses(dir);
+        QProcess program;
+        startProgram(program, {"--print", form, "-i", data, "--product", product, "--printer", queue});
+        QVERIFY(program.waitForFinished(60000));
+        const QString said = QString::fromLocal8Bit(program.readAllStandardError());
+        QCOMPARE(program.exitCode(), 0);
+        // The printer's own media for the roll was found: nothing to warn of.
+        QVERIFY2(!said.contains(QLatin1String("on offer")), qPrintable(said));
+
+        const QByteArray out = received(queue);
+        const QList<Label> labels = queue.endsWith(u"labelwriter") ? labelWriterLabels(out)
+                                    : queue.endsWith(u"zebra")       ? zplLabels(out)
+                                                                     : ptouchLabels(out);
+        QCOMPARE(labels.size(), 50);
+        for (const Label &l : labels) {
+            if (along > 0)
+                QVERIFY2(std::abs(l.along - along) <= 4, qPrintable(QString::number(l.along)));
+            else
+                QVERIFY(l.along > 0);
+            if (across > 0)
+                QVERIFY2(std::abs(l.across - across) <= 8, qPrintable(QString::number(l.across)));
+        }
+    }
+
+    // A roll that no media of the printer's matches is said, naming what it has loaded; the
+    // command line prints anyway, as it answers every question.
+    void aRollThePrinterHasNoMediaForIsSaid()
+    {
+        const QString queue = QStringLiteral("vellumix-labelwriter");
+        if (!queueExists(queue))
+            QSKIP("no print server with the label printer queues (scripts/printserver.sh)");
+        QTemporaryDir dir;
+        const QString form = writeAddressForm(dir);
+        const QString data = writeAddresses(dir, 2);
+        QProcess program;
+        startProgram(program, {"--print", form, "-i", data, "--product", "Thermal 4x3",
+                               "--printer", queue});
+        QVERIFY(program.waitForFinished(60000));
+        QCOMPARE(program.exitCode(), 0);
+        const QString said = QString::fromLocal8Bit(program.readAllStandardError());
+        QVERIFY2(said.contains(QStringLiteral("The printer has no labels of 4 x 3 in on offer for "
+                                              "this roll; it says it has 30256 Shipping")),
+                 qPrintable(said));
+        QVERIFY(said.contains(QLatin1String("Answered OK")));
+        received(queue);
+    }
+
+    // A roll form keeps its roll in the header line other readers ignore: read back, it is a
+    // roll again; the lines before it are a one-label format that prints one label a page.
+    void aRollFormKeepsItsRoll()
+    {
+        QTemporaryDir dir;
+        FormDocument document;
+        SheetFormat roll;
+        roll.LabelWidth = 5040;
+        roll.LabelHeight = 1620;
+        roll.Rows = 1;
+        roll.Columns = 1;
+        roll.UnitInches = true;
+        roll.Roll.kind = RollFeed::DieCut;
+        roll.Roll.Width = 1620;
+        document.setCurrentFormat(roll);
+        const QString path = dir.filePath(QStringLiteral("roll.frm"));
+        QVERIFY(WriteFormFile(document, path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        QCOMPARE(lines.mid(0, 13),
+                 (QList<QByteArray>{"FORMAT2\r", "True\r", "False\r", "0\r", "0\r", "5040\r",
+                                    "1620\r", "1\r", "1\r", "0\r", "0\r", "0\r", "roll 1620\r"}));
+        FormDocument read;
+        QVERIFY(ReadFormFile(read, path));
+        QCOMPARE(read.CurrentFormat(), roll);
+    }
+};
+
+VX_TEST(LabelPrinters)
+#include "tst_labelprinters.moc"
