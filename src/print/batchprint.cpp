@@ -203,6 +203,23 @@ BatchOptions parseBatchArguments(const QStringList &arguments)
                     fail(QStringLiteral("--import-kind takes auto, text, csv or table, not '%1'")
                              .arg(*v));
             }
+        } else if (a == u"--copies") {
+            if (auto v = value()) {
+                const std::optional<int> n = wholeNumber(*v);
+                if (n && *n >= 0 && *n <= 9999)
+                    o.copies = *n;
+                else
+                    fail(QStringLiteral("--copies takes the labels per record, 0 to 9999, not "
+                                        "'%1'").arg(*v));
+            }
+        } else if (a == u"--copies-field") {
+            if (auto v = value()) {
+                if (v->trimmed().isEmpty())
+                    fail(QStringLiteral("--copies-field takes the name of the field that holds "
+                                        "each record's labels"));
+                else
+                    o.copiesField = v->trimmed();
+            }
         } else if (a == u"--sheet") {
             if (auto v = value()) {
                 if (v->trimmed().isEmpty())
@@ -378,6 +395,11 @@ QString batchUsage()
         "      --sheet NAME|N     the workbook's sheet or the database's table, by name\n"
         "                         or number from 1, or a database's SELECT query\n"
         "                         (default: the first)\n"
+        "      --copies N         labels printed in a row for each record (default: 1;\n"
+        "                         0 prints none)\n"
+        "      --copies-field NAME\n"
+        "                         each record prints as many labels as its field NAME\n"
+        "                         holds (such as Qty; empty or 0 prints none)\n"
         "      --header           the CSV file's or sheet's first line names its fields\n"
         "      --no-header        the first line is a record (default: found from the file)\n"
         "      --check            check the import file against the form, print nothing\n"
@@ -523,6 +545,8 @@ int runBatchPrint(const BatchOptions &options, const AppSettings &settings, QTex
         controls.ImportKind = options.importKind;
         controls.Header = options.header;
         controls.Sheet = options.sheet;
+        controls.Copies = options.copies;
+        controls.CopiesField = options.copiesField;
         if (options.sheets)
             controls.Sheets = QString::number(*options.sheets);
         if (options.allSheets || (!options.sheets && !options.importPath.isEmpty()))
@@ -610,6 +634,8 @@ int runBatchPrint(const BatchOptions &options, const AppSettings &settings, QTex
     controls.ImportKind = options.importKind;
     controls.Header = options.header;
     controls.Sheet = options.sheet;
+    controls.Copies = options.copies;
+    controls.CopiesField = options.copiesField;
     controls.BackForm = options.backForm;
     controls.Flip = options.flip.value_or(BackFlip::LongEdge);
     controls.BackSheet = productFormat;

@@ -7,6 +7,7 @@
 #include "merge/numbering.h"
 #include "objects/formdocument.h"
 #include "print/recordcheck.h"
+#include "print/recordcopies.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -172,6 +173,7 @@ MergeReport checkMergeData(const MergeCheckForm &form, const PrintControls &cont
                                     .arg(referenceText(r)));
 
     qint64 number = 0;
+    qint64 labelsWanted = 0; // each record's copies
     int fewest = MaxImportField;
     int most = 0;
     const float labelWidth = form.format.LabelWidth;
@@ -186,6 +188,17 @@ MergeReport checkMergeData(const MergeCheckForm &form, const PrintControls &cont
         most = std::max(most, record->fieldCount);
         for (const RecordFinding &f : checkRecord(imports, *record, names, labelWidth))
             findings.add(f.title, *record, number, f.detail);
+        const std::optional<qint64> copies =
+            recordCopies(record->fields, names, controls.Copies, controls.CopiesField);
+        if (!copies)
+            findings.add(QStringLiteral("The field [%1] holds no number of labels: the record "
+                                        "prints none")
+                             .arg(controls.CopiesField.trimmed()),
+                         *record, number,
+                         namedField(controls.CopiesField.trimmed(), names)
+                             ? record->fields[size_t(*namedField(controls.CopiesField.trimmed(), names))]
+                             : QString());
+        labelsWanted += copies.value_or(0);
     }
     report.records = number;
     if (const QString why = source.failure(); !why.isEmpty())
@@ -219,8 +232,8 @@ MergeReport checkMergeData(const MergeCheckForm &form, const PrintControls &cont
     const qint64 sheetsAsked =
         untilEnd ? PrintJob::MostSheets : qint64(std::min(asked, 1e6));
     const qint64 room = std::max<qint64>(0, sheetsAsked * positions - (first - 1));
-    report.labels = std::min(number, room);
-    if (untilEnd && number > room)
+    report.labels = std::min(labelsWanted, room);
+    if (untilEnd && labelsWanted > room)
         findings.note(QStringLiteral("Records %1 to %2 would not print: one job prints at most "
                                      "%3 sheets")
                           .arg(room + 1)

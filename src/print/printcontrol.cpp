@@ -196,6 +196,24 @@ void Printing::buildControls()
     m_sheet->setToolTip(QStringLiteral("The sheet of a workbook or the table of a database the "
                                        "records come from; of a database also a SELECT query"));
     m_sheet->setEnabled(false);
+    // Labels per record: a number for every record, or each record's own field.
+    label("Label1(16)", QStringLiteral("Labels per record"), twipsToPixels(3000, 3090, 1500, 252, tpp));
+    m_copies = new QLineEdit(QStringLiteral("1"), this);
+    m_copies->setObjectName(QStringLiteral("Copiesfield"));
+    m_copies->setGeometry(twipsToPixels(3000, 3330, 555, 315, tpp));
+    m_copies->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{1,4}")), m_copies));
+    setBackground(m_copies, Grey);
+    label("Label1(17)", QStringLiteral("or from field"), twipsToPixels(3660, 3360, 1000, 252, tpp));
+    m_copiesField = new QComboBox(this);
+    m_copiesField->setObjectName(QStringLiteral("Copiesfieldlist"));
+    m_copiesField->setGeometry(twipsToPixels(4620, 3330, 1700, 315, tpp));
+    m_copiesField->setToolTip(QStringLiteral("Each record prints as many labels as this field "
+                                             "holds (empty or 0: none)"));
+    m_copiesField->addItem(QString());
+    connect(m_copiesField, &QComboBox::currentIndexChanged, this,
+            [this] { m_copies->setEnabled(!m_running && m_copiesField->currentIndex() <= 0); });
+
     connect(m_importKind, &QComboBox::activated, this,
             [this] { showSheets(m_filepanel->text(), m_sheet->currentText()); });
     connect(m_sheet, &QComboBox::activated, this, [this] { sheetChosen(); });
@@ -227,6 +245,21 @@ void Printing::showSheets(const QString &path, const QString &chosen)
         m_sheet->setCurrentIndex(int(*at));
     else
         m_sheet->setEditText(chosen); // a query
+}
+
+void Printing::showFieldNames()
+{
+    const QString chosen = m_copiesField->currentText();
+    const QStringList names = m_data ? m_data->fieldNames() : QStringList();
+    const QSignalBlocker blocker(m_copiesField);
+    m_copiesField->clear();
+    m_copiesField->addItem(QString());
+    m_copiesField->addItems(names);
+    // A choice the file's fields no longer hold stays, for the job to say so.
+    if (!chosen.isEmpty() && !names.contains(chosen))
+        m_copiesField->addItem(chosen);
+    m_copiesField->setCurrentIndex(std::max(0, m_copiesField->findText(chosen)));
+    m_copies->setEnabled(!m_running && m_copiesField->currentIndex() <= 0);
 }
 
 void Printing::sheetChosen()
@@ -380,7 +413,10 @@ void Printing::setBackSide(const QString &form, BackFlip flip)
 
 void Printing::setDataFile(FormDataFile *data)
 {
+    if (m_data != data && data)
+        connect(data, &FormDataFile::changed, this, &Printing::showFieldNames);
     m_data = data;
+    showFieldNames();
     if (!data || m_running || !m_filepanel->text().isEmpty())
         return;
     const QString path = data->dataPath();
@@ -403,6 +439,8 @@ void Printing::startAnotherForm()
     m_importKind->setCurrentIndex(int(ImportFileKind::Automatic));
     m_headerLine->setCurrentIndex(int(HeaderLine::Detect));
     showSheets({}, {});
+    m_copies->setText(QStringLiteral("1"));
+    m_copiesField->setCurrentIndex(0);
     setBackSide({}, BackFlip::LongEdge);
     setDataFile(m_data);
 }
@@ -477,6 +515,8 @@ PrintControls Printing::controls() const
                                                                         : QString();
     c.FirstRecord = m_firstRecord->text().isEmpty() ? 1 : m_firstRecord->text().toLongLong();
     c.LastRecord = m_lastRecord->text().isEmpty() ? 0 : m_lastRecord->text().toLongLong();
+    c.Copies = m_copies->text().isEmpty() ? 1 : m_copies->text().toInt();
+    c.CopiesField = m_copiesField->currentIndex() > 0 ? m_copiesField->currentText() : QString();
     c.BackForm = m_backForm;
     c.Flip = m_flip;
     return c;
@@ -488,8 +528,10 @@ void Printing::setBusy(bool busy)
                        static_cast<QWidget *>(m_close), static_cast<QWidget *>(m_browse),
                        static_cast<QWidget *>(m_check), static_cast<QWidget *>(m_importKind),
                        static_cast<QWidget *>(m_firstRecord), static_cast<QWidget *>(m_lastRecord),
-                       static_cast<QWidget *>(m_headerLine), static_cast<QWidget *>(m_backSide)})
+                       static_cast<QWidget *>(m_headerLine), static_cast<QWidget *>(m_backSide),
+                       static_cast<QWidget *>(m_copiesField)})
         w->setEnabled(!busy);
+    m_copies->setEnabled(!busy && m_copiesField->currentIndex() <= 0);
     m_sheet->setEnabled(!busy && m_sheet->count() + m_sheet->currentText().size() > 0);
     for (const char *name :
          {"mnuPrint", "mnuPrinterSetup", "mnuPrintPreview", "mnuPrintToPdf",

@@ -123,6 +123,8 @@ private:
     void showSheets(const QString &path, const QString &chosen);
     // A sheet or table was chosen, or a query typed: the form's data file follows.
     void sheetChosen();
+    // The data file's field names, for the field that counts each record's labels.
+    void showFieldNames();
     void setStatus(const QString &text);
     void setBusy(bool busy);
     PrintControls controls() const;
@@ -176,6 +178,8 @@ private:
     QComboBox *m_importKind = nullptr;
     QComboBox *m_headerLine = nullptr;
     QComboBox *m_sheet = nullptr;
+    QLineEdit *m_copies = nullptr;
+    QComboBox *m_copiesField = nullptr;
     QString m_sheetProblem; // why the file has no sheet to choose
     QPushButton *m_check = nullptr;
     QPushButton *m_backSide = nullptr;

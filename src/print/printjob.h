@@ -87,6 +87,9 @@ public:
     // A workbook's or database's reading stopped before its end (a part past its limit, a
     // damaged part): the labels printed end with the records read before.
     static QString tableStoppedMessage(const QString &path, qint64 records, const QString &why);
+    // The field that says how many labels each record prints holds no number in these
+    // records (the first few): they printed none.
+    static QString uncountedCopiesWarning(const QString &field, const QList<qint64> &records);
     // The job ended without printing a label; why, for the message.
     static QString nothingPrintedMessage(bool importEnded);
 

@@ -210,4 +210,16 @@ QString PrintJob::rollMediaWarning(const SheetFormat &format, const QString &loa
         .arg(lengthText(fed.width(), mm).chopped(3), lengthText(fed.height(), mm), loaded);
 }
 
+QString PrintJob::uncountedCopiesWarning(const QString &field, const QList<qint64> &records)
+{
+    QStringList numbers;
+    for (const qint64 r : records)
+        numbers.append(QString::number(r));
+    return QStringLiteral("The field [%1] holds no number of labels in record%2 %3: %4 no "
+                          "label.  Check Data lists every such record.")
+        .arg(field.trimmed(), records.size() > 1 ? QStringLiteral("s") : QString(),
+             numbers.join(QStringLiteral(", ")),
+             records.size() > 1 ? QStringLiteral("they printed") : QStringLiteral("it printed"));
+}
+
 } // namespace vx
