@@ -384,6 +384,7 @@ Result<void> XlsxSheet::rewind()
         return part.error();
     m_part = std::move(*part);
     m_xml.setDevice(m_part.get());
+    m_xml.setNamespaceProcessing(false);
     m_inData = false;
     m_ended = false;
     m_row = 0;
