@@ -24,6 +24,11 @@ sheet business-card-sheet business-card.frm
 sheet labels-sheet address-labels.frm -i examples/addresses.txt
 sheet ticket-sheet numbered-ticket.frm
 sheet contact-cards-sheet contact-cards.frm -i examples/contacts.csv
+# An address label of a LabelWriter roll, one page a label, larger: a label is small.
+build/src/vellumix --print examples/address-labels.frm -i examples/addresses.txt \
+  --product "Dymo 30252" --records 1-1 -o "$tmp/roll-label.pdf" >/dev/null
+pdftoppm -png -r 120 -singlefile "$tmp/roll-label.pdf" "$images/roll-label"
+echo "$images/roll-label.png"
 # Both sides of the two-sided card: its first page (fronts) and second (backs).
 build/src/vellumix --print examples/two-sided-card.frm --back examples/two-sided-card-back.frm \
   -i examples/contacts.csv -o "$tmp/two-sided.pdf" >/dev/null

@@ -2,20 +2,22 @@
 // as the user would see it with the examples, and saves it as a PNG file.
 #include "app/formeditor.h"
 #include "app/mainframe.h"
-#include "shell/qtprompts.h"
+#include "editing/creatingcommands.h"
 #include "format/productchooser.h"
 #include "format/standardformats.h"
 #include "formfile/filecommands.h"
 #include "help/helpcenter.h"
 #include "help/helpwindow.h"
 #include "merge/mergefileeditor.h"
-#include "editing/creatingcommands.h"
+#include "objects/arrangement.h"
 #include "objects/formdocument.h"
+#include "objects/selection.h"
+#include "panels/propertypanels.h"
+#include "panels/textpanelcontroller.h"
 #include "print/backsidedialog.h"
 #include "print/previewdialog.h"
 #include "print/printcontrol.h"
-#include "panels/propertypanels.h"
-#include "panels/textpanelcontroller.h"
+#include "shell/qtprompts.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -111,6 +113,18 @@ int main(int argc, char **argv)
     editor->panels()->ShowObjectPanel({ObjectSet::Textbox, 3});
     settle();
     ok &= save(frame.grab(), out, "form-editor.png");
+    // The card's lines of text selected together, as a band would take them.
+    {
+        QList<ObjectRef> lines;
+        for (const ObjectRef &ref : allObjects(*editor->document()))
+            if (tagOf(*editor->document(), ref) == TagText)
+                lines.append(ref);
+        editor->selection()->setSelected(lines);
+        editor->panels()->ShowObjectPanel(lines.last());
+        editor->selection()->follow();
+    }
+    settle();
+    ok &= save(frame.grab(), out, "multi-select.png");
     editor->activate();
 
     editor->menuAction("mnuCustomize")->trigger();
@@ -128,6 +142,10 @@ int main(int argc, char **argv)
         chooser.show();
         settle();
         ok &= save(chooser.grab(), out, "label-products.png");
+        // A roll for a label printer, drawn as a roll.
+        chooser.setSearch(QStringLiteral("dymo 30252"));
+        settle();
+        ok &= save(chooser.grab(), out, "label-roll.png");
     }
 
     // Print Control on the two-sided card with its contacts and its back, then its preview

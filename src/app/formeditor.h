@@ -22,6 +22,7 @@ namespace vx {
 
 class ArrangeCommands;
 class AsciiPicker;
+class BandSelection;
 class CreatingCommands;
 class DataPreview;
 class HintLine;
@@ -45,6 +46,7 @@ class Prompts;
 class SupportWindow;
 class PropertyPanels;
 class Selection;
+class SelectionCommands;
 class ToolBarRow;
 class ViewState;
 struct DialogMemory;
@@ -98,6 +100,8 @@ public:
     ViewState *view() const { return m_view; }
     ObjectCommands *objectCommands() const { return m_objectCommands; }
     ArrangeCommands *arrangeCommands() const { return m_arrange; }
+    SelectionCommands *selectionCommands() const { return m_selectionCommands; }
+    BandSelection *bandSelection() const { return m_band; }
     FormDataFile *dataFile() const { return m_dataFile; }
     DataPreview *dataPreview() const { return m_preview; }
     // What the editing parts share.
@@ -186,6 +190,10 @@ private:
         QAction *placement = nullptr;
         QAction *toFront = nullptr;
         QAction *toBack = nullptr;
+        QMenu *align = nullptr;
+        QList<QAction *> alignments; // edges and centres, spacing, the card's centre
+        QAction *group = nullptr;
+        QAction *ungroup = nullptr;
         QAction *support = nullptr;
         QAction *techInfo = nullptr;
     };
@@ -201,9 +209,18 @@ private:
     void buildEditing();
     void connectMenus();
     void updateObjectsMenu();
+    // Objects > "A&lign", "&Group" and "&Ungroup".
+    void buildSelectionMenus();
+    // The hint line says how many objects are selected when there are several, also while
+    // the pointer is over the surface.
+    void showSelectionCount(qsizetype count);
+    QString selectionCountText() const;
     void loadStartupFormat();
     // Undo or redo changed the form: the surface, the selection and the panels follow.
     void followReplay();
+    // On continuous tape, a dashed line where the tape is cut for the card as it lies.
+    void showTapeCut();
+    bool m_tapeCutShown = false;
 
     FormDocument *m_document;
     AppSettings m_settings;
@@ -236,6 +253,8 @@ private:
     RemovingCommand *m_removing = nullptr;
     ObjectCommands *m_objectCommands = nullptr;
     ArrangeCommands *m_arrange = nullptr;
+    SelectionCommands *m_selectionCommands = nullptr;
+    BandSelection *m_band = nullptr;
     FormDataFile *m_dataFile = nullptr;
     DataPreview *m_preview = nullptr;
     KeyboardCommands *m_keys = nullptr;

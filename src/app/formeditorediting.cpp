@@ -4,6 +4,7 @@
 
 #include "common/units.h"
 #include "editing/arrangecommands.h"
+#include "editing/bandselection.h"
 #include "editing/creatingcommands.h"
 #include "editing/datapreview.h"
 #include "editing/dragdrop.h"
@@ -14,7 +15,9 @@
 #include "editing/markerdragging.h"
 #include "editing/objectcommands.h"
 #include "editing/removingcommand.h"
+#include "editing/selectioncommands.h"
 #include "formatcontrol/formatcommands.h"
+#include "format/rollfeed.h"
 #include "formfile/filecommands.h"
 #include "merge/formdatafile.h"
 #include "objects/designsurface.h"
@@ -23,12 +26,15 @@
 #include "objects/objectlayer.h"
 #include "objects/objectoperations.h"
 #include "objects/selection.h"
+#include "objects/textmeasure.h"
 #include "objects/toolbar.h"
 #include "objects/viewstate.h"
 #include "panels/asciipicker.h"
 #include "panels/graphicspanelcontroller.h"
 #include "panels/hintline.h"
 #include "panels/linepanelcontroller.h"
+#include "print/formsnapshot.h"
+#include "print/labelreach.h"
 #include "panels/propertypanels.h"
 #include "panels/rotatepanelcontroller.h"
 #include "panels/shapepanelcontroller.h"
@@ -58,14 +64,17 @@ void FormEditor::buildEditing()
     m_panels = new PropertyPanels(panelContext, this, panelPlace, m_basePanel);
     const EditorContext editing = context();
     m_objectCommands = new ObjectCommands(editing, m_layer, this);
-    m_editMenu = new EditMenu(editing, m_objectCommands, this);
+    m_selectionCommands = new SelectionCommands(editing, this);
+    m_editMenu = new EditMenu(editing, m_objectCommands, m_selectionCommands, this);
     m_arrange = new ArrangeCommands(editing, this, this);
     m_commands = new CreatingCommands(editing, this);
     m_drag = new DragDrop(editing, scene, m_utility, this);
     m_resizing = new HandleResizing(m_document, m_history, m_selection, scene, this);
     m_markers = new MarkerDragging(m_document, m_history, m_selection, this);
     m_removing = new RemovingCommand(editing, this);
-    m_keys = new KeyboardCommands(m_document, m_history, m_selection, m_removing, m_view, this);
+    m_keys = new KeyboardCommands(m_document, m_history, m_selection, m_removing,
+                                  m_selectionCommands, m_view, this);
+    m_band = new BandSelection(editing, scene, m_utility, this);
     connect(m_history, &EditHistory::replayed, this, &FormEditor::followReplay);
     m_files = new FileCommands(m_document, m_history, m_selection, m_prompts, m_settings, this,
                                this);
@@ -81,13 +90,31 @@ void FormEditor::buildEditing()
 
     // Zoomed, the pointer lands between the real-size surface's pixels: dragging counts in
     // those pixels all the same, so a gesture stores what it stores at real size.
-    connect(m_layer, &ObjectLayer::objectPressed, this,
-            [this](ObjectRef ref, QPointF inObject, QPointF scenePos) {
-                if (canDrag(*m_document, ref))
-                    m_drag->press(ref, inObject + m_view->toRealPixels(scenePos) - scenePos);
-                else
+    connect(
+        m_layer, &ObjectLayer::objectPressed, this,
+        [this](ObjectRef ref, QPointF inObject, QPointF scenePos, Qt::KeyboardModifiers modifiers) {
+            // Shift or Ctrl adds the object to the selection or takes it out; nothing
+            // is dragged.
+            if (modifiers & (Qt::ShiftModifier | Qt::ControlModifier)) {
+                if (!canDrag(*m_document, ref)) {
                     m_editMenu->offerUnlock(ref);
-            });
+                    return;
+                }
+                m_selection->toggle(ref);
+                if (const auto current = m_selection->CurrentObject()) {
+                    m_panels->ShowObjectPanel(*current);
+                    m_selection->follow();
+                } else {
+                    hidePropertyPanels();
+                }
+                m_utility->setFocus();
+                return;
+            }
+            if (canDrag(*m_document, ref))
+                m_drag->press(ref, inObject + m_view->toRealPixels(scenePos) - scenePos);
+            else
+                m_editMenu->offerUnlock(ref);
+        });
     connect(m_layer, &ObjectLayer::pointerMoved, this,
             [this](QPointF scenePos) { m_drag->move(m_view->toRealPixels(scenePos)); });
     connect(m_layer, &ObjectLayer::pointerReleased, this, [this](QPointF scenePos) {
@@ -110,12 +137,17 @@ void FormEditor::buildEditing()
 
     m_preview = new DataPreview(m_document, m_dataFile, m_layer, m_surface, this);
     connect(m_preview, &DataPreview::statusChanged, m_commentBox, &QLabel::setText);
-    m_hints->setSurfaceHint([this](QPoint at) { return m_preview->reasonAt(at); });
-
-    connect(m_surface, &DesignSurface::emptyPressed, this, [this] {
-        hidePropertyPanels();
-        m_selection->clear();
+    m_hints->setSurfaceHint([this](QPoint at) {
+        const QString reason = m_preview->reasonAt(at);
+        return reason.isEmpty() ? selectionCountText() : reason;
     });
+
+    connect(m_surface, &DesignSurface::emptyPressed, m_band, &BandSelection::press);
+    connect(m_surface, &DesignSurface::emptyDragged, m_band, &BandSelection::move);
+    connect(m_surface, &DesignSurface::emptyReleased, m_band, &BandSelection::release);
+    connect(m_selection, &Selection::selectionChanged, this, &FormEditor::showSelectionCount);
+    // Grouping changes what the entries offer without changing the selection.
+    connect(m_history, &EditHistory::changed, this, &FormEditor::updateObjectsMenu);
 
     connect(m_document, &FormDocument::changed, this, [this](const DocumentChange &change) {
         if (change.kind == DocumentChange::Kind::Cleared) {
@@ -124,7 +156,32 @@ void FormEditor::buildEditing()
             m_selection->hideMarkers();
             hidePropertyPanels();
         }
+        showTapeCut();
     });
+}
+
+void FormEditor::showTapeCut()
+{
+    const SheetFormat &format = m_document->CurrentFormat();
+    if (format.Roll.kind != RollFeed::Continuous) {
+        if (std::exchange(m_tapeCutShown, false))
+            m_surface->setLabelGuide({});
+        return;
+    }
+    // Where the tape is cut for the card as it lies now: as far as its objects reach along
+    // the tape, and as much again as their lead.
+    const bool across = rollPage(format).turned;
+    PrintJobState state;
+    state.Measure = TextMeasure::ofScreen();
+    const LabelReach reach =
+        labelReach(FormSnapshot(*m_document), state, across, TextReach::AsDesigned);
+    const double cut =
+        continuousLength(format.Roll, reach.farEdge + std::min(reach.nearEdge, reach.farEdge));
+    QPainterPath line;
+    line.moveTo(across ? QPointF(cut, 0) : QPointF(0, cut));
+    line.lineTo(across ? QPointF(cut, format.LabelHeight) : QPointF(format.LabelWidth, cut));
+    m_surface->setLabelGuide(line, QSizeF(format.LabelWidth, format.LabelHeight));
+    m_tapeCutShown = true;
 }
 
 EditorContext FormEditor::context() const
@@ -160,6 +217,7 @@ FormEditor::~FormEditor()
     delete m_objectCommands;
     delete m_keys;
     delete m_drag;
+    delete m_band;
     delete m_resizing;
     delete m_commands;
     delete m_selection;
@@ -194,6 +252,33 @@ void FormEditor::updateObjectsMenu()
     m_actions.duplicate->setEnabled(m_objectCommands->canCopy());
     for (QAction *arrange : {m_actions.placement, m_actions.toFront, m_actions.toBack})
         arrange->setEnabled(m_arrange->hasObject());
+    if (!m_actions.align)
+        return; // the menus are not built yet
+    const bool any = m_selectionCommands->hasSelection();
+    m_actions.align->setEnabled(any);
+    for (QAction *alignment : std::as_const(m_actions.alignments))
+        alignment->setEnabled(any);
+    // Spacing needs three units.
+    for (QAction *spacing : {m_actions.alignments.at(6), m_actions.alignments.at(7)})
+        spacing->setEnabled(m_selectionCommands->canDistribute());
+    m_actions.group->setEnabled(m_selectionCommands->canGroup());
+    m_actions.ungroup->setEnabled(m_selectionCommands->canUngroup());
+}
+
+QString FormEditor::selectionCountText() const
+{
+    const qsizetype count = m_selection->count();
+    return count > 1 ? QStringLiteral("%1 objects selected").arg(count) : QString();
+}
+
+void FormEditor::showSelectionCount(qsizetype count)
+{
+    const QString text = selectionCountText();
+    if (count > 1 || m_commentBox->text().endsWith(QLatin1String(" objects selected")))
+        m_commentBox->setText(text);
+    m_surface->setAccessibleDescription(text);
+    // Shortcuts act only through enabled entries.
+    updateObjectsMenu();
 }
 
 void FormEditor::hidePropertyPanels()

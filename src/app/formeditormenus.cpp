@@ -8,6 +8,7 @@
 #include "editing/editmenu.h"
 #include "editing/objectcommands.h"
 #include "editing/removingcommand.h"
+#include "editing/selectioncommands.h"
 #include "format/gridmenu.h"
 #include "format/standardformats.h"
 #include "formatcontrol/formatcommands.h"
@@ -21,6 +22,7 @@
 
 #include <QMenu>
 #include <QPointer>
+#include <functional>
 
 namespace vx {
 
@@ -127,6 +129,7 @@ void FormEditor::buildMenus()
     QAction *afterCodes = m_objectsMenu->actions().at(m_objectsMenu->actions().indexOf(a.barcode) + 1);
     m_objectsMenu->insertMenu(afterCodes, codes);
     m_objectsMenu->removeAction(afterCodes);
+    buildSelectionMenus();
 
     m_toolsMenu = new QMenu(QStringLiteral("&Tools"), this);
     m_toolsMenu->setObjectName(QStringLiteral("mnuTools"));
@@ -146,6 +149,57 @@ void FormEditor::buildMenus()
                            {"Tech&Info", "mnuTechInfo", {}, &a.techInfo}});
 
     setMenus({file, m_editMenu->menu(), formats, m_objectsMenu, m_toolsMenu, help});
+}
+
+void FormEditor::buildSelectionMenus()
+{
+    MenuActions &a = m_actions;
+    m_objectsMenu->addSeparator();
+    a.align = new QMenu(QStringLiteral("A&lign"), m_objectsMenu);
+    a.align->setObjectName(QStringLiteral("mnuAlign"));
+    m_objectsMenu->addMenu(a.align);
+    struct Choice
+    {
+        const char *caption;
+        const char *name;
+        std::function<void(SelectionCommands *)> run;
+    };
+    const Choice choices[] = {
+        {"Align &Left", "mnuAlignLeft", [](SelectionCommands *c) { c->align(Alignment::Left); }},
+        {"Align C&entre", "mnuAlignCentre",
+         [](SelectionCommands *c) { c->align(Alignment::Centre); }},
+        {"Align &Right", "mnuAlignRight", [](SelectionCommands *c) { c->align(Alignment::Right); }},
+        {"Align &Top", "mnuAlignTop", [](SelectionCommands *c) { c->align(Alignment::Top); }},
+        {"Align &Middle", "mnuAlignMiddle",
+         [](SelectionCommands *c) { c->align(Alignment::Middle); }},
+        {"Align &Bottom", "mnuAlignBottom",
+         [](SelectionCommands *c) { c->align(Alignment::Bottom); }},
+        {"Distribute &Horizontally", "mnuDistributeHorizontally",
+         [](SelectionCommands *c) { c->distribute(Spacing::Horizontal); }},
+        {"Distribute &Vertically", "mnuDistributeVertically",
+         [](SelectionCommands *c) { c->distribute(Spacing::Vertical); }},
+        {"Centre on &Card", "mnuCentreOnCard", [](SelectionCommands *c) { c->centreOnCard(); }},
+    };
+    for (const Choice &choice : choices) {
+        if (a.alignments.size() == 6 || a.alignments.size() == 8)
+            a.align->addSeparator();
+        QAction *action = a.align->addAction(QString::fromUtf8(choice.caption));
+        action->setObjectName(QString::fromLatin1(choice.name));
+        connect(action, &QAction::triggered, this,
+                [this, run = choice.run] { run(m_selectionCommands); });
+        a.alignments.append(action);
+    }
+    // The entries follow the selection when the menu opens.
+    connect(a.align, &QMenu::aboutToShow, this, &FormEditor::updateObjectsMenu);
+    a.group = m_objectsMenu->addAction(QStringLiteral("&Group"));
+    a.group->setObjectName(QStringLiteral("mnuGroup"));
+    // Ctrl+G has always made a picture.
+    a.group->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_G));
+    a.ungroup = m_objectsMenu->addAction(QStringLiteral("&Ungroup"));
+    a.ungroup->setObjectName(QStringLiteral("mnuUngroup"));
+    a.ungroup->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G));
+    connect(a.group, &QAction::triggered, m_selectionCommands, &SelectionCommands::group);
+    connect(a.ungroup, &QAction::triggered, m_selectionCommands, &SelectionCommands::ungroup);
 }
 
 void FormEditor::connectMenus()

@@ -7,6 +7,8 @@
 #include "objects/objectoperations.h"
 #include "objects/selection.h"
 
+#include <algorithm>
+
 namespace vx {
 
 ArrangeCommands::ArrangeCommands(const EditorContext &context, QWidget *window, QObject *parent)
@@ -54,22 +56,38 @@ bool ArrangeCommands::place(const Placement &placement)
     return placed;
 }
 
+QList<ObjectRef> ArrangeCommands::backToFront() const
+{
+    const FormDocument &document = *m_context.document;
+    QList<ObjectRef> refs;
+    for (const ObjectRef &ref : m_context.selection->selected())
+        if (document.contains(ref))
+            refs.append(ref);
+    std::sort(refs.begin(), refs.end(), [&](ObjectRef a, ObjectRef b) {
+        return document.stackingOrder(a) < document.stackingOrder(b);
+    });
+    return refs;
+}
+
 void ArrangeCommands::bringToFront()
 {
     if (!hasObject())
         return;
-    const ObjectRef ref = *m_context.selection->CurrentObject();
+    // Back to front, each to the front: they end in front in the order they lay in.
+    const QList<ObjectRef> refs = backToFront();
     EditStep step(m_context.history, QStringLiteral("Bring to Front"));
-    bringObjectToFront(*m_context.document, ref);
+    for (const ObjectRef &ref : refs)
+        bringObjectToFront(*m_context.document, ref);
 }
 
 void ArrangeCommands::sendToBack()
 {
     if (!hasObject())
         return;
-    const ObjectRef ref = *m_context.selection->CurrentObject();
+    const QList<ObjectRef> refs = backToFront();
     EditStep step(m_context.history, QStringLiteral("Send to Back"));
-    sendObjectToBack(*m_context.document, ref);
+    for (auto ref = refs.crbegin(); ref != refs.crend(); ++ref)
+        sendObjectToBack(*m_context.document, *ref);
 }
 
 } // namespace vx

@@ -1,5 +1,6 @@
-// Objects > "Position and Si&ze...", "Bring to &Front" and "Send to Bac&k": each one step of
-// the history on the current object.
+// Objects > "Position and Si&ze..." on the current object, "Bring to &Front" and "Send to
+// Bac&k" on the selected objects (keeping their order among themselves): each one step of
+// the history.
 #pragma once
 
 #include "editing/editorcontext.h"
@@ -26,6 +27,9 @@ public:
     void sendToBack();
 
 private:
+    // The selected objects as they lie, back to front.
+    QList<ObjectRef> backToFront() const;
+
     EditorContext m_context;
     QWidget *m_window;
 };

@@ -2,10 +2,11 @@
 #include "editing/dragdrop.h"
 
 #include "common/numbers.h"
+#include "objects/arrangement.h"
+#include "objects/edithistory.h"
 #include "objects/formdocument.h"
 #include "objects/objectoperations.h"
 #include "objects/selection.h"
-#include "objects/edithistory.h"
 
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
@@ -60,7 +61,10 @@ void DragDrop::press(ObjectRef ref, QPointF inObject)
             sel->AspectRatio = aspectOf(*m_document, ref);
         m_context.panels->ShowObjectPanel(ref);
     }
-    m_outline->setRect(QRectF(QPointF(0, 0), box.size()));
+    // Several selected: the outline goes round them all.
+    const QRectF around = sel->count() > 1 ? unionBox(*m_document, sel->selected()) : box;
+    m_outlineOffset = around.topLeft() - box.topLeft();
+    m_outline->setRect(QRectF(m_outlineOffset, around.size()));
     m_outline->setPos(box.topLeft());
 }
 
@@ -87,6 +91,30 @@ void DragDrop::drop(ObjectRef source, QPointF scenePos)
     Selection *sel = m_selection;
     const float left = float(scenePos.x() - GrabOffsetX);
     const float top = float(scenePos.y() - GrabOffsetY);
+    if (sel->count() > 1 && sel->isSelected(source)) {
+        const QRectF box = objectBox(*m_document, source);
+        if (QPointF(left, top) != box.topLeft()) {
+            QList<ObjectRef> movable;
+            for (const ObjectRef &ref : sel->selected())
+                if (canDrag(*m_document, ref))
+                    movable.append(ref);
+            {
+                EditStep step(m_context.history,
+                              stepName(QStringLiteral("Move"), *m_document, movable));
+                moveObjectsBy(*m_document, movable, QPointF(left, top) - box.topLeft());
+            }
+            sel->follow();
+            m_focusSink->setFocus();
+            return;
+        }
+        // A click that moves nothing picks this object (with its group) out of the others.
+        sel->setSelected({source}, source);
+        if (sel->count() > 1) {
+            sel->follow();
+            m_focusSink->setFocus();
+            return;
+        }
+    }
     EditStep step(m_context.history, stepName(QStringLiteral("Move"), *m_document, source));
     const auto dropped = dropObject(*m_document, source, left, top);
     if (!dropped)

@@ -1,5 +1,7 @@
 // Moving objects with the mouse: the press selects the object and takes the grab offset,
-// an outline follows the pointer, and the release moves the object once.
+// an outline follows the pointer, and the release moves the object once. Pressed on one of
+// several selected objects, the drag moves all of them that are not locked, by the same
+// distance, as one step.
 #pragma once
 
 #include "editing/editorcontext.h"
@@ -47,6 +49,7 @@ private:
     QWidget *m_focusSink;
     std::optional<ObjectRef> m_source;
     QGraphicsRectItem *m_outline = nullptr;
+    QPointF m_outlineOffset; // the outline's corner from the dragged object's
 };
 
 } // namespace vx

@@ -4,6 +4,7 @@
 #include "common/prompts.h"
 #include "editing/keyboardcommands.h"
 #include "editing/objectcommands.h"
+#include "editing/selectioncommands.h"
 #include "objects/edithistory.h"
 #include "objects/formdocument.h"
 #include "objects/recordedit.h"
@@ -72,8 +73,10 @@ void onField(QWidget *field, LineCall line, PlainCall plain)
 }
 } // namespace
 
-EditMenu::EditMenu(const EditorContext &context, ObjectCommands *objects, QWidget *parentWindow)
-    : QObject(parentWindow), m_context(context), m_objects(objects), m_window(parentWindow)
+EditMenu::EditMenu(const EditorContext &context, ObjectCommands *objects,
+                   SelectionCommands *selectionCommands, QWidget *parentWindow)
+    : QObject(parentWindow), m_context(context), m_objects(objects),
+      m_selectionCommands(selectionCommands), m_window(parentWindow)
 {
     m_menu = new QMenu(QStringLiteral("&Edit"), parentWindow);
     m_menu->setObjectName(QStringLiteral("mnuEdit"));
@@ -85,6 +88,9 @@ EditMenu::EditMenu(const EditorContext &context, ObjectCommands *objects, QWidge
     m_cut = addEntry(m_menu, "Cu&t", "mnuCut", {QKeySequence(Qt::CTRL | Qt::Key_X)});
     m_copy = addEntry(m_menu, "&Copy", "mnuCopy", {QKeySequence(Qt::CTRL | Qt::Key_C)});
     m_paste = addEntry(m_menu, "&Paste", "mnuPaste", {QKeySequence(Qt::CTRL | Qt::Key_V)});
+    // Ctrl+A is Save As; a focused text field keeps it for its own text.
+    m_selectAll = addEntry(m_menu, "Select &All", "mnuSelectAll",
+                           {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A)});
     m_menu->addSeparator();
     m_ascii = addEntry(m_menu, "&ASCII Char", "mnuAnsi");
     connect(m_menu, &QMenu::aboutToShow, this, &EditMenu::refreshItems);
@@ -93,6 +99,7 @@ EditMenu::EditMenu(const EditorContext &context, ObjectCommands *objects, QWidge
     connect(m_cut, &QAction::triggered, this, &EditMenu::onCut);
     connect(m_copy, &QAction::triggered, this, &EditMenu::onCopy);
     connect(m_paste, &QAction::triggered, this, &EditMenu::onPaste);
+    connect(m_selectAll, &QAction::triggered, this, &EditMenu::onSelectAll);
 
     m_locked = new QAction(QStringLiteral("&Locked"), parentWindow);
     m_locked->setObjectName(QStringLiteral("mnuLocked"));
@@ -132,8 +139,12 @@ void EditMenu::refreshItems()
         m_paste->setEnabled(m_objects->canPaste());
     }
     m_ascii->setEnabled(field != nullptr);
+    const FormDocument &form = *m_context.document;
+    m_selectAll->setEnabled(field || form.Textbox().highestIndex() > 0 ||
+                            form.Rotextbox().highestIndex() > 0 ||
+                            form.Graphicsbox().highestIndex() > 0);
     bool any = false;
-    for (QAction *item : {m_undo, m_redo, m_cut, m_copy, m_paste, m_ascii})
+    for (QAction *item : {m_undo, m_redo, m_cut, m_copy, m_paste, m_selectAll, m_ascii})
         any = any || item->isEnabled();
     m_menu->setEnabled(any);
 }
@@ -182,6 +193,15 @@ void EditMenu::onPaste()
         onField(field, &QLineEdit::paste, &QPlainTextEdit::paste);
     else
         m_objects->paste();
+    refreshItems();
+}
+
+void EditMenu::onSelectAll()
+{
+    if (QWidget *field = focusedField(m_window))
+        onField(field, &QLineEdit::selectAll, &QPlainTextEdit::selectAll);
+    else
+        m_selectionCommands->selectAll();
     refreshItems();
 }
 

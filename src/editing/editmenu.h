@@ -1,7 +1,7 @@
 // The Form Editor's Edit menu and Tools > "&Locked". With the focus in a panel text field,
-// Undo, Cut, Copy and Paste edit the field; otherwise they act on the layout: the form's
-// history and the current object. Each item is enabled while it can act, the menu while
-// one of them can. The lock is the current object's DragMode.
+// Undo, Cut, Copy, Paste and Select All edit the field; otherwise they act on the layout:
+// the form's history and the selected objects. Each item is enabled while it can act, the menu
+// while one of them can. The lock is the current object's DragMode.
 #pragma once
 
 #include "editing/editorcontext.h"
@@ -16,12 +16,14 @@ class QWidget;
 namespace vx {
 
 class ObjectCommands;
+class SelectionCommands;
 
 class EditMenu : public QObject
 {
     Q_OBJECT
 public:
-    EditMenu(const EditorContext &context, ObjectCommands *objects, QWidget *parentWindow);
+    EditMenu(const EditorContext &context, ObjectCommands *objects,
+             SelectionCommands *selectionCommands, QWidget *parentWindow);
 
     QMenu *menu() const { return m_menu; }
     QAction *undo() const { return m_undo; }
@@ -29,6 +31,7 @@ public:
     QAction *cut() const { return m_cut; }
     QAction *copy() const { return m_copy; }
     QAction *paste() const { return m_paste; }
+    QAction *selectAll() const { return m_selectAll; }
     QAction *asciiChar() const { return m_ascii; }
     // Tools > "&Locked", shown in the Tools menu.
     QAction *locked() const { return m_locked; }
@@ -48,9 +51,11 @@ private:
     void onCut();
     void onCopy();
     void onPaste();
+    void onSelectAll();
 
     EditorContext m_context;
     ObjectCommands *m_objects;
+    SelectionCommands *m_selectionCommands;
     QWidget *m_window;
     QMenu *m_menu;
     QAction *m_undo;
@@ -58,6 +63,7 @@ private:
     QAction *m_cut;
     QAction *m_copy;
     QAction *m_paste;
+    QAction *m_selectAll;
     QAction *m_ascii;
     QAction *m_locked;
 };

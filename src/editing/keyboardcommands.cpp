@@ -1,10 +1,12 @@
 // Keys on the Form Editor.
 #include "editing/keyboardcommands.h"
 
+#include "editing/removingcommand.h"
+#include "editing/selectioncommands.h"
+#include "objects/arrangement.h"
 #include "objects/edithistory.h"
 #include "objects/formdocument.h"
 #include "objects/objectoperations.h"
-#include "editing/removingcommand.h"
 #include "objects/selection.h"
 #include "objects/viewstate.h"
 
@@ -52,9 +54,10 @@ bool isInputField(const QWidget *widget)
 
 KeyboardCommands::KeyboardCommands(FormDocument *document, EditHistory *history,
                                    Selection *selection, RemovingCommand *removing,
-                                   const ViewState *view, QWidget *window)
+                                   SelectionCommands *selectionCommands, const ViewState *view,
+                                   QWidget *window)
     : QObject(window), m_document(document), m_history(history), m_selection(selection),
-      m_removing(removing), m_view(view), m_window(window)
+      m_removing(removing), m_selectionCommands(selectionCommands), m_view(view), m_window(window)
 {
     qApp->installEventFilter(this);
 }
@@ -98,6 +101,10 @@ void KeyboardCommands::keyReleased(int key, Qt::KeyboardModifiers modifiers, QWi
     }
     if (isInputField(focus))
         return; // keys typed there edit the text
+    if (key == Qt::Key_Escape) {
+        m_selectionCommands->clearSelection();
+        return;
+    }
     const qint16 step = modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)
                             ? m_view->gridSize()
                             : SmallStep;
@@ -105,7 +112,15 @@ void KeyboardCommands::keyReleased(int key, Qt::KeyboardModifiers modifiers, QWi
     const auto arrow = arrowOf(key);
     if (!cur || !arrow || !m_document->contains(*cur))
         return;
-    {
+    if (m_selection->count() > 1) {
+        // The current object leads its group; every other unit is nudged as one object.
+        QList<ObjectRef> refs{*cur};
+        for (const ObjectRef &ref : m_selection->selected())
+            if (ref != *cur && m_document->contains(ref))
+                refs.append(ref);
+        EditStep edit(m_history, stepName(QStringLiteral("Nudge"), *m_document, refs));
+        nudgeObjects(*m_document, refs, *arrow, step);
+    } else {
         EditStep edit(m_history, stepName(QStringLiteral("Nudge"), *m_document, *cur));
         nudgeObject(*m_document, *cur, *arrow, step);
     }

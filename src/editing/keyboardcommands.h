@@ -1,6 +1,6 @@
 // Keys on the Form Editor: the window sees every key release before its controls. Delete
-// removes the current object unless a text field with text has the focus; the arrows move
-// the current object by 12 twips, or by the grid with Shift, Ctrl or Alt.
+// removes the selected objects unless a text field with text has the focus; the arrows move
+// them by 12 twips, or by the grid with Shift, Ctrl or Alt; Escape drops the selection.
 #pragma once
 
 #include <QObject>
@@ -16,6 +16,7 @@ class EditHistory;
 class FormDocument;
 class RemovingCommand;
 class Selection;
+class SelectionCommands;
 class ViewState;
 
 // A panel text field that edits an object's text carries this tag; keys there edit text.
@@ -26,7 +27,8 @@ class KeyboardCommands : public QObject
     Q_OBJECT
 public:
     KeyboardCommands(FormDocument *document, EditHistory *history, Selection *selection,
-                     RemovingCommand *removing, const ViewState *view, QWidget *window);
+                     RemovingCommand *removing, SelectionCommands *selectionCommands,
+                     const ViewState *view, QWidget *window);
 
     // The reaction to a released key with the focus on the widget.
     void keyReleased(int key, Qt::KeyboardModifiers modifiers, QWidget *focus);
@@ -39,6 +41,7 @@ private:
     EditHistory *m_history;
     Selection *m_selection;
     RemovingCommand *m_removing;
+    SelectionCommands *m_selectionCommands;
     const ViewState *m_view;
     QWidget *m_window;
     // Whether the focused field was empty when Delete went down; unknown without a press.

@@ -20,6 +20,15 @@ ObjectCommands::ObjectCommands(const EditorContext &context, ObjectLayer *layer,
 {
 }
 
+QList<ObjectRef> ObjectCommands::selected() const
+{
+    QList<ObjectRef> refs;
+    for (const ObjectRef &ref : m_context.selection->selected())
+        if (m_context.document->contains(ref))
+            refs.append(ref);
+    return refs;
+}
+
 bool ObjectCommands::canCopy() const
 {
     const auto &cur = m_context.selection->CurrentObject();
@@ -42,7 +51,7 @@ void ObjectCommands::copy()
     if (!canCopy())
         return;
     const ObjectRef ref = *m_context.selection->CurrentObject();
-    const QByteArray text = objectSectionText(*m_context.document, ref);
+    const QByteArray text = objectSectionText(*m_context.document, selected());
     if (text.isEmpty())
         return;
     auto *data = new QMimeData;
@@ -60,10 +69,11 @@ void ObjectCommands::cut()
         return;
     copy();
     FormDocument &document = *m_context.document;
-    const ObjectRef ref = *m_context.selection->CurrentObject();
+    const QList<ObjectRef> refs = selected();
     {
-        EditStep step(m_context.history, stepName(QStringLiteral("Cut"), document, ref));
-        removeObject(document, ref);
+        EditStep step(m_context.history, stepName(QStringLiteral("Cut"), document, refs));
+        for (const ObjectRef &ref : refs)
+            removeObject(document, ref);
     }
     m_context.selection->clear();
     m_context.panels->hideAll();
@@ -82,10 +92,10 @@ void ObjectCommands::paste()
         text = plain.size() > MaxObjectText ? QByteArray("?") : plain.toLatin1();
     }
     FormDocument &document = *m_context.document;
-    Result<ObjectRef> added = Error{};
+    Result<QList<ObjectRef>> added = Error{};
     {
         EditStep step(m_context.history, QStringLiteral("Paste"));
-        added = pasteObjectText(document, text);
+        added = pasteObjects(document, text);
         if (added)
             m_context.history->rename(stepName(QStringLiteral("Paste"), document, *added));
     }
@@ -102,11 +112,11 @@ void ObjectCommands::duplicate()
     if (!canCopy())
         return;
     FormDocument &document = *m_context.document;
-    const ObjectRef ref = *m_context.selection->CurrentObject();
-    Result<ObjectRef> added = Error{};
+    const QList<ObjectRef> refs = selected();
+    Result<QList<ObjectRef>> added = Error{};
     {
-        EditStep step(m_context.history, stepName(QStringLiteral("Duplicate"), document, ref));
-        added = duplicateObject(document, ref);
+        EditStep step(m_context.history, stepName(QStringLiteral("Duplicate"), document, refs));
+        added = duplicateObjects(document, refs);
     }
     if (!added) {
         m_context.prompts->message(added.error().message);
@@ -115,11 +125,12 @@ void ObjectCommands::duplicate()
     selectAdded(*added);
 }
 
-void ObjectCommands::selectAdded(ObjectRef ref)
+void ObjectCommands::selectAdded(const QList<ObjectRef> &refs)
 {
     FormDocument &document = *m_context.document;
     Selection *selection = m_context.selection;
-    selection->select(ref);
+    const ObjectRef ref = refs.last();
+    selection->setSelected(refs, ref);
     if (ref.set != ObjectSet::Rotextbox)
         selection->AspectRatio = aspectOf(document, ref);
     m_context.panels->ShowObjectPanel(ref);

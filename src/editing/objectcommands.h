@@ -1,5 +1,5 @@
 // What the Edit menu does to the layout when no text field takes it: undo and redo of the
-// form's history, and cut, copy, paste and duplicate of the current object through the
+// form's history, and cut, copy, paste and duplicate of the selected objects through the
 // system clipboard.
 #pragma once
 
@@ -22,12 +22,12 @@ public:
     // True when the clipboard holds text that may be objects.
     bool canPaste() const;
     void copy();
-    // Copies the current object and removes it, as one step.
+    // Copies the selected objects and removes them, as one step.
     void cut();
-    // Adds the clipboard's objects in front and selects the last one; a message says why
-    // when the clipboard holds none.
+    // Adds the clipboard's objects in front and selects them, the last one current; a
+    // message says why when the clipboard holds none.
     void paste();
-    // Objects > "D&uplicate": a copy of the current object a little right and down.
+    // Objects > "D&uplicate": copies of the selected objects a little right and down.
     void duplicate();
     void undo();
     void redo();
@@ -37,8 +37,10 @@ signals:
     void selectionDropped();
 
 private:
-    void selectAdded(ObjectRef ref);
+    void selectAdded(const QList<ObjectRef> &refs);
     QImage picture(ObjectRef ref) const;
+    // The selected objects the form holds, in the order selected.
+    QList<ObjectRef> selected() const;
 
     EditorContext m_context;
     ObjectLayer *m_layer;

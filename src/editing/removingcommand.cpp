@@ -20,6 +20,26 @@ void RemovingCommand::RemoveObject()
     const auto current = m_context.selection->CurrentObject();
     if (!current)
         return;
+    QList<ObjectRef> several;
+    for (const ObjectRef &ref : m_context.selection->selected())
+        if (document.contains(ref))
+            several.append(ref);
+    if (several.size() > 1) {
+        const QString question =
+            QStringLiteral("Are you sure you want to delete these %1 objects?").arg(several.size());
+        if (m_context.prompts->message(question, {}, Prompts::Buttons::OkCancel,
+                                       Prompts::Icon::Question) != Prompts::Answer::Ok)
+            return;
+        {
+            EditStep step(m_context.history, stepName(QStringLiteral("Remove"), document, several));
+            for (const ObjectRef &ref : std::as_const(several))
+                removeObject(document, ref);
+        }
+        m_context.selection->clear();
+        m_context.panels->hideAll();
+        emit selectionDropped();
+        return;
+    }
     const bool image = current->set == ObjectSet::Graphicsbox;
     if (const auto question = removalQuestion(document, *current)) {
         const bool sure =

@@ -1,5 +1,6 @@
-// Objects > "&Remove  Object" and the Delete key: asks, then removes the current object as
-// one step of the history.
+// Objects > "&Remove  Object" and the Delete key: asks, then removes the current object, or
+// all the selected objects after one question naming their count, as one step of the
+// history.
 #pragma once
 
 #include "editing/editorcontext.h"

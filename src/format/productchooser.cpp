@@ -124,6 +124,10 @@ protected:
         if (!m_product)
             return;
         const LabelProduct &p = *m_product;
+        if (p.roll.isRoll()) {
+            paintRoll(painter, p);
+            return;
+        }
         const QList<QRectF> labels = productLabelRects(p);
         QRectF sheet(QPointF(0, 0), p.paper);
         for (const QRectF &r : labels)
@@ -155,6 +159,52 @@ protected:
     }
 
 private:
+    // A roll to scale: the roll, and its liner (or tape) coming off it with three labels on
+    // it as the printer feeds them, the first marked; tape shows where it is cut.
+    void paintRoll(QPainter &painter, const LabelProduct &p) const
+    {
+        const double across = p.paper.width();
+        const double along = p.paper.height();
+        const bool tape = p.roll.kind == RollFeed::Continuous;
+        const double gap = tape ? 0 : 180; // an eighth of an inch of liner between labels
+        const double radius = across * 0.7;
+        const QRectF strip(0, radius, across, 3 * (along + gap) + gap);
+        const QRectF all = strip.united(QRectF(across / 2 - radius, 0, 2 * radius, 2 * radius));
+        const double scale =
+            std::min((width() - 12) / all.width(), (height() - 12) / all.height());
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate((width() - all.width() * scale) / 2, (height() - all.height() * scale) / 2);
+        painter.scale(scale, scale);
+        painter.translate(-all.topLeft());
+        QPen pen(Qt::black);
+        pen.setCosmetic(true);
+        painter.setPen(pen);
+        painter.setBrush(QColor(235, 235, 235));
+        painter.drawEllipse(QPointF(across / 2, radius), radius, radius);
+        painter.setBrush(Qt::white);
+        painter.drawEllipse(QPointF(across / 2, radius), radius * 0.35, radius * 0.35);
+        painter.setBrush(tape ? QColor(255, 236, 160) : Qt::white);
+        painter.drawRect(strip);
+        pen.setColor(QColor(0, 0, 160));
+        for (int i = 0; i < 3; ++i) {
+            const double top = strip.top() + gap + i * (along + gap);
+            if (tape) {
+                // Where the tape is cut, each label as long as its content.
+                pen.setStyle(Qt::DashLine);
+                painter.setPen(pen);
+                painter.drawLine(QPointF(0, top + along), QPointF(across, top + along));
+                continue;
+            }
+            painter.setPen(pen);
+            painter.setBrush(i == 0 ? QColor(255, 236, 160) : QColor(225, 235, 250));
+            const ProductLayout layout = p.layouts.value(0);
+            for (int c = 0; c < std::max(1, layout.columns); ++c)
+                painter.drawRoundedRect(QRectF(layout.x0 + c * layout.dx, top + layout.y0,
+                                               p.label.width(), p.label.height()),
+                                        p.cornerRadius, p.cornerRadius);
+        }
+    }
+
     std::optional<LabelProduct> m_product;
 };
 
@@ -289,10 +339,16 @@ void ProductChooser::currentChanged()
     }
     const ProductSheet sheet = productSheet(*p);
     QString text =
-        QStringLiteral("<b>%1</b><br>%2<br>%3, %4 a sheet (%5) on %6")
-            .arg(p->name().toHtmlEscaped(), p->description.toHtmlEscaped(), p->sizeText())
-            .arg(p->labelsPerSheet())
-            .arg(p->layoutText(), p->paperText().toHtmlEscaped());
+        p->roll.isRoll()
+        ? QStringLiteral("<b>%1</b><br>%2<br>%3 as the printer feeds it, %4 across, on a %5 "
+                         "wide for a label printer: each label a page of its own")
+              .arg(p->name().toHtmlEscaped(), p->description.toHtmlEscaped(), p->sizeText())
+              .arg(p->labelsPerSheet())
+              .arg(p->paperText().toHtmlEscaped())
+        : QStringLiteral("<b>%1</b><br>%2<br>%3, %4 a sheet (%5) on %6")
+              .arg(p->name().toHtmlEscaped(), p->description.toHtmlEscaped(), p->sizeText())
+              .arg(p->labelsPerSheet())
+              .arg(p->layoutText(), p->paperText().toHtmlEscaped());
     if (!p->equivalentOf.isEmpty())
         text += QStringLiteral("<br>Same sheet as %1 %2")
                     .arg(p->brand.toHtmlEscaped(), p->equivalentOf.toHtmlEscaped());

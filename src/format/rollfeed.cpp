@@ -44,7 +44,10 @@ QString rollText(const RollFeed &roll)
 
 RollFeed readRollText(const QString &line)
 {
-    const QStringList words = line.simplified().toLower().split(u' ', Qt::SkipEmptyParts);
+    // The groups of the form's objects may follow the roll on the same line.
+    const qsizetype groups = line.indexOf(QLatin1String("groups:"), 0, Qt::CaseInsensitive);
+    const QStringList words =
+        line.left(groups).simplified().toLower().split(u' ', Qt::SkipEmptyParts);
     RollFeed roll;
     if (words.size() < 2 || words[0] != u"roll")
         return roll;
@@ -93,8 +96,11 @@ std::optional<QPageSize> rollMedia(const QList<QPageSize> &offered, const SheetF
     double bestOff = 0;
     for (const QPageSize &media : offered) {
         const QSizeF size = pointsToTwips(media.size(QPageSize::Point));
-        const double off = std::max(std::abs(size.width() - fed.width()),
-                                    std::abs(size.height() - fed.height()));
+        // Tape is cut to each label: only its width across is the media's.
+        const double off = format.Roll.kind == RollFeed::Continuous
+            ? std::abs(size.width() - fed.width())
+            : std::max(std::abs(size.width() - fed.width()),
+                       std::abs(size.height() - fed.height()));
         if (off <= Millimetre && (!best || off < bestOff)) {
             best = media;
             bestOff = off;

@@ -13,10 +13,10 @@
 namespace vx {
 
 // "roll WIDTH" for die-cut labels, "roll WIDTH continuous MIN MAX" for tape, lengths in
-// twips; empty for sheets.
+// twips; empty for sheets. The form's groups ("Groups: ...") may follow it on its line.
 QString rollText(const RollFeed &roll);
-// The roll a spare header line names; None for anything else (an empty line, as every sheet
-// format writes it).
+// The roll a spare header line names, before any groups; None for anything else (an empty
+// line, as every sheet format writes it).
 RollFeed readRollText(const QString &line);
 
 // The page one row of a roll's labels prints on, as the printer feeds it: the roll's width
@@ -32,7 +32,7 @@ RollPage rollPage(const SheetFormat &format);
 QSizeF rollDesignPage(const SheetFormat &format);
 
 // The media of a label printer's that a roll's page prints on: the offered size nearest to
-// the page as fed, within a millimetre each way; nothing when none is.
+// the page as fed, within a millimetre each way (for tape, across only); nothing when none is.
 std::optional<QPageSize> rollMedia(const QList<QPageSize> &offered, const SheetFormat &format);
 // The roll's page as a page size of its own, as fed or as the design lies.
 QPageSize rollPaper(const SheetFormat &format, bool asFed);

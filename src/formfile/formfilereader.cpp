@@ -6,6 +6,7 @@
 #include "common/textfile.h"
 #include "format/rollfeed.h"
 #include "formfile/formsections.h"
+#include "formfile/grouplines.h"
 #include "objects/formdocument.h"
 #include "objects/lengthbounds.h"
 
@@ -48,8 +49,9 @@ void applyHeader(SheetFormat &format, const std::array<QString, HeaderLines + 1>
     setLength(format.ColumnGap, leadingNumber(line[10]));
     setLength(format.RowGap, leadingNumber(line[11]));
     setWhole(format.CropMarks, leadingNumber(line[12]));
-    // Line 13 is empty for sheets; a roll of labels is said there, where a reader that knows
-    // nothing of rolls ignores it and reads a one-row format.
+    // Line 13 is empty for a sheet of no groups; it says a roll of labels first, then names
+    // the form's groups (read once the objects are there), where a reader that knows nothing
+    // of either ignores it and reads a one-row format of plain objects.
     format.Roll = readRollText(line[13]);
 }
 
@@ -103,6 +105,7 @@ Result<void> readFormBytes(FormDocument &document, QByteArray bytes, FormLengths
     while (auto line = reader.readLine())
         sections.read(*line);
     sections.finish();
+    applyGroupLine(document, header[HeaderLines]);
     return {};
 }
 

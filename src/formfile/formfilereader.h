@@ -36,8 +36,8 @@ enum class FormLengths { Bounded, AsWritten };
 // its line; a file with no CR at all (as Unix editors write it) has its lines end in LF.
 // Once accepted, the form is cleared and rebuilt; a line that its rule cannot use leaves
 // its field as it was, a length beyond its bound is that bound (1e15 twips to the left is
-// 32767), and a section whose index is below 1 or above 32767 is skipped. Dirty is not
-// touched.
+// 32767), and a section whose index is below 1 or above 32767 is skipped. The header's last
+// line, when it names groups (grouplines.h), groups the objects read. Dirty is not touched.
 Result<void> ReadFormFile(FormDocument &document, const QString &path);
 
 // The same for a form file's bytes, read already.

@@ -4,6 +4,7 @@
 #include "common/numbers.h"
 #include "common/textfile.h"
 #include "format/rollfeed.h"
+#include "formfile/grouplines.h"
 #include "formfile/sectionorder.h"
 #include "objects/formdocument.h"
 
@@ -25,13 +26,21 @@ QString length(float value)
     return formatSingle(value);
 }
 
-void addHeader(QStringList &lines, const SheetFormat &format)
+// The last header line is empty for a sheet of no groups; else it says the roll (rollfeed.h),
+// then names the groups (grouplines.h).
+QString lastHeaderLine(const SheetFormat &format, const QString &groups)
+{
+    const QString roll = rollText(format.Roll);
+    return roll.isEmpty() ? groups : groups.isEmpty() ? roll : roll + u' ' + groups;
+}
+
+void addHeader(QStringList &lines, const SheetFormat &format, const QString &groups)
 {
     lines << QStringLiteral("FORMAT2") << formatFlag(format.UnitInches)
           << formatFlag(format.UnitMillimetres) << length(format.LeftMargin)
           << length(format.TopMargin) << length(format.LabelWidth) << length(format.LabelHeight)
           << whole(format.Rows) << whole(format.Columns) << length(format.ColumnGap)
-          << length(format.RowGap) << whole(format.CropMarks) << rollText(format.Roll);
+          << length(format.RowGap) << whole(format.CropMarks) << lastHeaderLine(format, groups);
 }
 
 void addImage(QStringList &lines, qint16 index, const ImageObject &image)
@@ -87,8 +96,8 @@ void addRotated(QStringList &lines, qint16 index, const RotatedTextObject &rotat
 QStringList formFileLines(const FormDocument &document)
 {
     QStringList lines;
-    addHeader(lines, document.CurrentFormat());
     const SectionOrder order = sectionOrder(document);
+    addHeader(lines, document.CurrentFormat(), groupLine(document, order.written));
     for (const ObjectRef &ref : order.sections) {
         const qint16 i = order.writtenIndex(ref);
         switch (ref.set) {

@@ -3,6 +3,8 @@
 
 #include "formfile/formfilereader.h"
 #include "formfile/formfilewriter.h"
+#include "formfile/grouplines.h"
+#include "objects/arrangement.h"
 #include "objects/formdocument.h"
 #include "objects/lengthbounds.h"
 #include "objects/recordedit.h"
@@ -100,27 +102,53 @@ QString beyondTheCardMessage()
 
 QByteArray objectSectionText(const FormDocument &document, ObjectRef ref)
 {
-    if (!document.contains(ref) || ref.set == ObjectSet::Linebox || ref.set == ObjectSet::Shapebox)
+    return objectSectionText(document, QList<ObjectRef>{ref});
+}
+
+QByteArray objectSectionText(const FormDocument &document, const QList<ObjectRef> &refs)
+{
+    FormDocument some;
+    some.setCaptionMeasure(document.captionMeasure());
+    const QSet<ObjectRef> wanted(refs.cbegin(), refs.cend());
+    // Copied back to front, each lands in front of those before it: they keep their order.
+    for (const ObjectRef &ref : document.StackingOrder()) {
+        if (!wanted.contains(ref) || ref.set == ObjectSet::Linebox ||
+            ref.set == ObjectSet::Shapebox)
+            continue;
+        if (ref.set == ObjectSet::Textbox)
+            if (const auto drawn = document.drawnElement(ref.index))
+                copyElement(document, *drawn, some, *drawn, {});
+        copyElement(document, ref, some, ref, {});
+        some.setCounter(ref.set, std::max(some.counter(ref.set), ref.index));
+    }
+    if (allObjects(some).isEmpty())
         return {};
-    FormDocument one;
-    one.setCaptionMeasure(document.captionMeasure());
-    if (ref.set == ObjectSet::Textbox)
-        if (const auto drawn = document.drawnElement(ref.index))
-            copyElement(document, *drawn, one, *drawn, {});
-    copyElement(document, ref, one, ref, {});
-    one.setCounter(ref.set, ref.index);
-    QStringList lines = formFileLines(one);
-    lines.erase(lines.begin(), lines.begin() + std::min<qsizetype>(HeaderLines, lines.size()));
+    QStringList lines = formFileLines(some);
+    // The header goes; its last line stays when it names groups.
+    const qsizetype header = HeaderLines - (lines.value(HeaderLines - 1).isEmpty() ? 0 : 1);
+    lines.erase(lines.begin(), lines.begin() + std::min<qsizetype>(header, lines.size()));
     return joined(lines);
 }
 
 Result<ObjectRef> pasteObjectText(FormDocument &document, const QByteArray &text, QPointF offset)
 {
+    const Result<QList<ObjectRef>> added = pasteObjects(document, text, offset);
+    if (!added)
+        return added.error();
+    return added->last();
+}
+
+Result<QList<ObjectRef>> pasteObjects(FormDocument &document, const QByteArray &text,
+                                      QPointF offset)
+{
     const Error none{Error::Kind::Format, notObjectsMessage(), 0};
     if (text.size() > MaxObjectText || !text.contains('*'))
         return none;
     FormDocument read;
-    QByteArray bytes = joined(formFileLines(FormDocument()).mid(0, HeaderLines));
+    // A text that opens with a group line has it in the header's last place.
+    const bool grouped = text.startsWith(QByteArray(GroupLineStart.data(), GroupLineStart.size()));
+    QByteArray bytes =
+        joined(formFileLines(FormDocument()).mid(0, HeaderLines - (grouped ? 1 : 0)));
     bytes += text;
     // Read as written: a length beyond the card refuses the paste rather than be cut.
     if (!readFormBytes(read, bytes, FormLengths::AsWritten))
@@ -148,7 +176,9 @@ Result<ObjectRef> pasteObjectText(FormDocument &document, const QByteArray &text
             return Error{Error::Kind::Limit, QStringLiteral("Overflow"), 0};
 
     const QSet<qint16> emptyLinks = emptyLinkItems(text);
-    ObjectRef last;
+    // The text's groups come after those the form has.
+    const qint32 groupsBefore = highestGroup(document);
+    QList<ObjectRef> added;
     for (const ObjectRef &source : objects) {
         const auto index = document.allocateIndex(source.set);
         if (!index)
@@ -161,17 +191,31 @@ Result<ObjectRef> pasteObjectText(FormDocument &document, const QByteArray &text
         copyElement(read, source, document, target, offset);
         if (source.set == ObjectSet::Textbox && emptyLinks.contains(source.index))
             editText(document, target.index, [](TextLabel &t) { t.LinkItem.clear(); });
-        last = target;
+        if (const qint32 group = groupOf(read, source); group != NoGroup)
+            editRecord(document, target, [group, groupsBefore](auto &r) {
+                if constexpr (isDraggable<std::decay_t<decltype(r)>>)
+                    r.Group = groupsBefore + group;
+            });
+        added.append(target);
     }
-    return last;
+    return added;
 }
 
 Result<ObjectRef> duplicateObject(FormDocument &document, ObjectRef ref, QPointF offset)
 {
-    const QByteArray text = objectSectionText(document, ref);
+    const Result<QList<ObjectRef>> added = duplicateObjects(document, {ref}, offset);
+    if (!added)
+        return added.error();
+    return added->last();
+}
+
+Result<QList<ObjectRef>> duplicateObjects(FormDocument &document, const QList<ObjectRef> &refs,
+                                          QPointF offset)
+{
+    const QByteArray text = objectSectionText(document, refs);
     if (text.isEmpty())
         return Error{Error::Kind::Format, notObjectsMessage(), 0};
-    return pasteObjectText(document, text, offset);
+    return pasteObjects(document, text, offset);
 }
 
 } // namespace vx

@@ -1,5 +1,6 @@
-// Objects as text for the clipboard: the form file's own sections of one object (a line or
-// shape with its proxy), and adding such sections to a form as new objects.
+// Objects as text for the clipboard: the form file's own sections of objects (a line or
+// shape with its proxy, groups named as a form file names them), and adding such sections to
+// a form as new objects.
 #pragma once
 
 #include "common/errors.h"
@@ -7,6 +8,7 @@
 
 #include <QByteArray>
 #include <QLatin1String>
+#include <QList>
 #include <QPointF>
 
 namespace vx {
@@ -23,6 +25,10 @@ inline constexpr float DuplicateOffset = 120;
 // The form file's sections of the element and, for a line or shape, of its drawn part, with
 // CR LF after each line. Empty for a hole or a drawn part alone.
 QByteArray objectSectionText(const FormDocument &document, ObjectRef ref);
+// The same for several objects, in the order they lie in, back to front. Where two or more
+// of them are one group, the text opens with the form file's group line (grouplines.h),
+// which readers that know no groups skip.
+QByteArray objectSectionText(const FormDocument &document, const QList<ObjectRef> &refs);
 
 // Reads the sections as a form file would and adds each object in them to the form with a
 // new index from its counter, in front of all others, moved by offset. Returns the object
@@ -30,10 +36,17 @@ QByteArray objectSectionText(const FormDocument &document, ObjectRef ref);
 // them all ("Overflow"), or an object would reach beyond the card.
 Result<ObjectRef> pasteObjectText(FormDocument &document, const QByteArray &text,
                                   QPointF offset = {});
+// The same, returning every object added, back to front. The groups of the text become new
+// groups of the form.
+Result<QList<ObjectRef>> pasteObjects(FormDocument &document, const QByteArray &text,
+                                      QPointF offset = {});
 
 // A copy of the element at offset from it, in front; as pasting its sections.
 Result<ObjectRef> duplicateObject(FormDocument &document, ObjectRef ref,
                                   QPointF offset = {DuplicateOffset, DuplicateOffset});
+// Copies of the objects, as pasting their sections; every object added, back to front.
+Result<QList<ObjectRef>> duplicateObjects(FormDocument &document, const QList<ObjectRef> &refs,
+                                          QPointF offset = {DuplicateOffset, DuplicateOffset});
 
 // The message for text that holds no object.
 QString notObjectsMessage();

@@ -180,8 +180,26 @@ void DesignSurface::mousePressEvent(QMouseEvent *event)
         if (item->isVisible() && (item->acceptedMouseButtons() & event->button()))
             taken = true;
     QGraphicsView::mousePressEvent(event);
-    if (!taken && event->button() == Qt::LeftButton)
-        emit emptyPressed();
+    if (!taken && event->button() == Qt::LeftButton) {
+        m_emptyPress = true;
+        emit emptyPressed(mapToScene(event->pos()), event->modifiers());
+    }
+}
+
+void DesignSurface::mouseMoveEvent(QMouseEvent *event)
+{
+    QGraphicsView::mouseMoveEvent(event);
+    if (m_emptyPress)
+        emit emptyDragged(mapToScene(event->pos()));
+}
+
+void DesignSurface::mouseReleaseEvent(QMouseEvent *event)
+{
+    QGraphicsView::mouseReleaseEvent(event);
+    if (m_emptyPress && event->button() == Qt::LeftButton) {
+        m_emptyPress = false;
+        emit emptyReleased(mapToScene(event->pos()), event->modifiers());
+    }
 }
 
 } // namespace vx

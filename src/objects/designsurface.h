@@ -43,13 +43,18 @@ public:
 
 signals:
     // The left button went down where no object takes it (the card, its outline, a drawn
-    // line or shape, the grey beyond).
-    void emptyPressed();
+    // line or shape, the grey beyond), at scenePos (twips) with the keys held. Until it is
+    // released the pointer's moves are reported for a band to be drawn.
+    void emptyPressed(QPointF scenePos, Qt::KeyboardModifiers modifiers);
+    void emptyDragged(QPointF scenePos);
+    void emptyReleased(QPointF scenePos, Qt::KeyboardModifiers modifiers);
     // Ctrl and the mouse wheel: a step in (direction > 0) or out, about the pointer.
     void zoomRequested(int direction, QPoint pointer);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void drawBackground(QPainter *painter, const QRectF &rect) override;
     // The ruler numbers stand in strips along the view's top and left edges, beside the
     // card's content rather than on it, and stay in sight while the card scrolls.
@@ -67,6 +72,7 @@ private:
     RulerKind m_measure = RulerKind::None;
     QPainterPath m_guide;
     QSizeF m_guideCard;
+    bool m_emptyPress = false;
 };
 
 } // namespace vx

@@ -297,4 +297,11 @@ QString stepName(const QString &verb, const FormDocument &document, ObjectRef re
     return verb + QLatin1Char(' ') + QLatin1String(names[int(*kind)]);
 }
 
+QString stepName(const QString &verb, const FormDocument &document, const QList<ObjectRef> &refs)
+{
+    if (refs.size() == 1)
+        return stepName(verb, document, refs.first());
+    return verb + QStringLiteral(" %1 Objects").arg(refs.size());
+}
+
 } // namespace vx

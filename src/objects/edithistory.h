@@ -110,5 +110,7 @@ private:
 
 // The name a step takes from its verb and the kind of object it acts on ("Move Text").
 QString stepName(const QString &verb, const FormDocument &document, ObjectRef ref);
+// The same for several objects: as for one object alone, else "Move 3 Objects".
+QString stepName(const QString &verb, const FormDocument &document, const QList<ObjectRef> &refs);
 
 } // namespace vx

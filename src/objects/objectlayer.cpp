@@ -168,9 +168,10 @@ std::optional<ObjectRef> ObjectLayer::objectAt(QPointF scenePoint) const
     return std::nullopt;
 }
 
-void ObjectLayer::pressed(ObjectRef ref, QPointF inObject, QPointF scenePos)
+void ObjectLayer::pressed(ObjectRef ref, QPointF inObject, QPointF scenePos,
+                          Qt::KeyboardModifiers modifiers)
 {
-    emit objectPressed(ref, inObject, scenePos);
+    emit objectPressed(ref, inObject, scenePos, modifiers);
 }
 
 void ObjectLayer::moved(QPointF scenePos) { emit pointerMoved(scenePos); }

@@ -49,13 +49,16 @@ public:
     std::optional<ObjectRef> objectAt(QPointF scenePoint) const;
 
     // Called by the items.
-    void pressed(ObjectRef ref, QPointF inObject, QPointF scenePos);
+    void pressed(ObjectRef ref, QPointF inObject, QPointF scenePos,
+                 Qt::KeyboardModifiers modifiers = {});
     void moved(QPointF scenePos);
     void released(QPointF scenePos);
 
 signals:
-    // The left button went down on an object; inObject is the pointer's place in it (twips).
-    void objectPressed(vx::ObjectRef ref, QPointF inObject, QPointF scenePos);
+    // The left button went down on an object; inObject is the pointer's place in it (twips),
+    // modifiers the keys held (Shift or Ctrl add to the selection).
+    void objectPressed(vx::ObjectRef ref, QPointF inObject, QPointF scenePos,
+                       Qt::KeyboardModifiers modifiers);
     void pointerMoved(QPointF scenePos);
     void pointerReleased(QPointF scenePos);
 

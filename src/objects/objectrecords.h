@@ -10,6 +10,10 @@
 
 namespace vx {
 
+// Objects with one Group number select and move as one; a line or shape is grouped by its
+// proxy. The form file keeps the groups apart from the records (formfile/grouplines.h).
+inline constexpr qint32 NoGroup = 0;
+
 // A Textbox element: a text, PostNET or bar code object, or the proxy of a line or shape.
 // The template gives a transparent label, black background, window-text colour, Arial 9,
 // no border.
@@ -35,6 +39,7 @@ struct TextLabel
     QString Tag;
     qint16 DragMode = DragLocked;
     bool Visible = false;
+    qint32 Group = NoGroup;
 
     bool operator==(const TextLabel &) const = default;
 };
@@ -50,6 +55,7 @@ struct RotatedTextObject
     QString Tag;
     qint16 DragMode = DragLocked;
     bool Visible = false;
+    qint32 Group = NoGroup;
 
     bool operator==(const RotatedTextObject &) const = default;
 };
@@ -66,6 +72,7 @@ struct ImageObject
     float Height = 0;
     qint16 DragMode = DragLocked;
     bool Visible = false;
+    qint32 Group = NoGroup;
 
     bool operator==(const ImageObject &) const = default;
 };

@@ -1,11 +1,13 @@
-// The selected object with its handles and line end markers.
+// The selected objects: handles and end markers on the current one, lighter ones on the rest.
 #include "objects/selection.h"
 
+#include "objects/arrangement.h"
 #include "objects/formdocument.h"
 #include "objects/objectoperations.h"
 #include "objects/recordedit.h"
 #include "objects/viewstate.h"
 
+#include <QGraphicsPathItem>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QPen>
@@ -18,6 +20,10 @@ constexpr double HandleLayer = 1e15;
 const QColor White(255, 255, 255);
 const QColor LightRed(255, 0, 0);
 const QColor DarkRed(192, 0, 0);
+// The handles of the selected objects other than the current one: lighter, and not to be
+// taken for handles that resize.
+const QColor OtherFill(0xF4, 0xC0, 0xC0);
+const QColor OtherPen(0x90, 0x90, 0x90);
 
 const Qt::CursorShape HandleCursors[8] = {
     Qt::SizeVerCursor, Qt::SizeBDiagCursor, Qt::SizeHorCursor, Qt::SizeFDiagCursor,
@@ -118,6 +124,15 @@ Selection::Selection(FormDocument *document, const ViewState *view, QGraphicsSce
         m_markers[i]->setCursor(Qt::CrossCursor);
         m_scene->addItem(m_markers[i]);
     }
+    m_others = new QGraphicsPathItem;
+    QPen otherPen(OtherPen);
+    otherPen.setCosmetic(true);
+    m_others->setPen(otherPen);
+    m_others->setBrush(OtherFill);
+    m_others->setZValue(HandleLayer - 1);
+    m_others->setAcceptedMouseButtons(Qt::NoButton);
+    m_others->hide();
+    m_scene->addItem(m_others);
     connect(view, &ViewState::scaleChanged, this, &Selection::onScaleChanged);
     onScaleChanged();
 }
@@ -138,6 +153,8 @@ void Selection::onScaleChanged()
         m->setSide(side);
     if (m_current && m_document->contains(*m_current) && handlesVisible())
         showHandles(*m_current);
+    if (m_others->isVisible())
+        placeOtherHandles();
 }
 
 Selection::~Selection()
@@ -150,12 +167,89 @@ Selection::~Selection()
         m_scene->removeItem(m);
         delete m;
     }
+    m_scene->removeItem(m_others);
+    delete m_others;
 }
 
 void Selection::select(ObjectRef ref)
 {
+    if (!m_selected.contains(ref))
+        m_selected = withGroups(*m_document, {ref});
+    if (!m_selected.contains(ref))
+        m_selected.append(ref); // an element the form does not hold (yet)
     m_current = ref;
+    placeOtherHandles();
     emit currentChanged(m_current);
+    emit selectionChanged(m_selected.size());
+}
+
+void Selection::setSet(QList<ObjectRef> refs, std::optional<ObjectRef> current)
+{
+    m_selected = std::move(refs);
+    if (current && !m_selected.contains(*current))
+        current.reset();
+    if (!current && !m_selected.isEmpty())
+        current = m_selected.last();
+    const bool moved = current != m_current;
+    m_current = current;
+    if (!m_current) {
+        AspectRatio = 0;
+        hideHandles();
+        hideMarkers();
+    } else if (moved && m_document->contains(*m_current)) {
+        AspectRatio = m_current->set == ObjectSet::Rotextbox ? AspectRatio
+                                                             : aspectOf(*m_document, *m_current);
+    }
+    placeOtherHandles();
+    if (moved)
+        emit currentChanged(m_current);
+    emit selectionChanged(m_selected.size());
+}
+
+void Selection::setSelected(const QList<ObjectRef> &refs, std::optional<ObjectRef> current)
+{
+    setSet(withGroups(*m_document, refs), current);
+}
+
+void Selection::toggle(ObjectRef ref)
+{
+    const QList<ObjectRef> unit = withGroups(*m_document, {ref});
+    QList<ObjectRef> refs = m_selected;
+    if (m_selected.contains(ref)) {
+        for (const ObjectRef &member : unit)
+            refs.removeAll(member);
+        std::optional<ObjectRef> current = m_current;
+        if (current && !refs.contains(*current))
+            current.reset();
+        setSet(refs, current);
+    } else {
+        for (const ObjectRef &member : unit)
+            if (!refs.contains(member))
+                refs.append(member);
+        setSet(refs, ref);
+    }
+}
+
+void Selection::placeOtherHandles()
+{
+    QPainterPath path;
+    const double side = handleSide();
+    for (const ObjectRef &ref : std::as_const(m_selected)) {
+        if (ref == m_current || !m_document->contains(ref))
+            continue;
+        if (isLine(ref)) {
+            if (const LineObject *line = m_document->Linebox().at(ref.index)) {
+                path.addRect(QRectF(markerPosition(line->X1, line->Y1, side), QSizeF(side, side)));
+                path.addRect(QRectF(markerPosition(line->X2, line->Y2, side), QSizeF(side, side)));
+            }
+            continue;
+        }
+        const QRectF b = objectBox(*m_document, ref);
+        for (const QPointF &at : handlePositions(b.x(), b.y(), b.width(), b.height(), side))
+            path.addRect(QRectF(at, QSizeF(side, side)));
+    }
+    m_others->setPath(path);
+    m_others->setVisible(!path.isEmpty());
 }
 
 void Selection::SyncOutline()
@@ -185,10 +279,11 @@ void Selection::follow()
         hideHandles();
         placeMarkers(m_current->index);
         showMarkers();
-        return;
+    } else {
+        SyncOutline();
+        showHandles(*m_current);
     }
-    SyncOutline();
-    showHandles(*m_current);
+    placeOtherHandles();
 }
 
 bool Selection::isLine(ObjectRef ref) const
@@ -198,6 +293,33 @@ bool Selection::isLine(ObjectRef ref) const
 
 void Selection::onDocumentChanged(const DocumentChange &change)
 {
+    if (change.kind == DocumentChange::Kind::Cleared) {
+        m_selected.clear();
+        placeOtherHandles();
+    }
+    const ObjectRef owner =
+        change.object.set == ObjectSet::Linebox || change.object.set == ObjectSet::Shapebox
+            ? ObjectRef{ObjectSet::Textbox, change.object.index}
+            : change.object;
+    if (owner != m_current && m_selected.contains(owner)) {
+        if (change.kind == DocumentChange::Kind::ObjectRemoved && owner == change.object) {
+            m_selected.removeAll(owner);
+            placeOtherHandles();
+            emit selectionChanged(m_selected.size());
+        } else if (change.kind == DocumentChange::Kind::ObjectChanged && m_others->isVisible() &&
+                   !m_othersPending) {
+            // A step that moves many objects redraws them once, when it is done.
+            m_othersPending = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    m_othersPending = false;
+                    if (m_others->isVisible())
+                        placeOtherHandles();
+                },
+                Qt::QueuedConnection);
+        }
+    }
     if (!m_current)
         return;
     const bool mine = change.object == *m_current ||
@@ -253,6 +375,7 @@ void Selection::hideHandles()
         h->hide();
         h->setOpacity(1);
     }
+    m_others->hide();
 }
 
 void Selection::hideMarkers()
@@ -316,8 +439,11 @@ void Selection::clear()
     hideHandles();
     hideMarkers();
     m_current.reset();
+    m_selected.clear();
+    placeOtherHandles();
     AspectRatio = 0;
     emit currentChanged(m_current);
+    emit selectionChanged(0);
 }
 
 } // namespace vx

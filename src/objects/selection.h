@@ -1,16 +1,19 @@
-// The selected object: CurrentObject, AspectRatio, the outline rectangle, the eight
-// selection handles and the two line end markers on the design surface. It is the one
-// writer of CurrentObject and announces every change; whatever follows the selection
-// (panels, menus, locking) listens.
+// The selected objects and among them the current one: CurrentObject, AspectRatio, the
+// outline rectangle, the eight selection handles and the two line end markers on the
+// design surface around the current object, and lighter handles around the others. It is
+// the one writer of CurrentObject and of the set and announces every change; whatever
+// follows the selection (panels, menus, locking) listens.
 #pragma once
 
 #include "objects/objectkinds.h"
 #include "objects/selectiongeometry.h"
 
 #include <QGraphicsRectItem>
+#include <QList>
 #include <QObject>
 #include <optional>
 
+class QGraphicsPathItem;
 class QGraphicsScene;
 
 namespace vx {
@@ -67,8 +70,22 @@ public:
     ~Selection() override;
 
     const std::optional<ObjectRef> &CurrentObject() const { return m_current; }
-    // Makes the element the current object.
+    // Makes the element the current object. One already selected stays among the others;
+    // any other becomes the only one selected, with the rest of its group.
     void select(ObjectRef ref);
+    // Every selected object in the order selected, the current one among them; empty when
+    // nothing is selected.
+    const QList<ObjectRef> &selected() const { return m_selected; }
+    qsizetype count() const { return m_selected.size(); }
+    bool isSelected(ObjectRef ref) const { return m_selected.contains(ref); }
+    // Selects exactly these objects (with the rest of their groups); current is the one
+    // that becomes current, the last of them when it is not among them. None clears.
+    void setSelected(const QList<ObjectRef> &refs, std::optional<ObjectRef> current = {});
+    // Shift+click: adds the object (with its group) and makes it current, or takes it (with
+    // its group) out of the selection; the current object then is the one selected last.
+    void toggle(ObjectRef ref);
+    // The lighter handles around the selected objects other than the current one.
+    QGraphicsPathItem *otherHandles() const { return m_others; }
 
     float AspectRatio = 0;
     Outline outline;
@@ -100,6 +117,8 @@ public:
 
 signals:
     void currentChanged(std::optional<vx::ObjectRef> current);
+    // The set of selected objects changed (or the current one among them).
+    void selectionChanged(qsizetype count);
     // Mouse on a handle or line end marker: pointer relative to its top-left corner.
     void handlePressed(int handle, QPointF pointer);
     void handleMoved(int handle, QPointF pointer, Qt::MouseButtons buttons);
@@ -117,8 +136,14 @@ private:
     double handleSide() const;
     void showHandles(ObjectRef ref);
     bool isLine(ObjectRef ref) const;
+    // Draws the lighter handles around every selected object but the current one.
+    void placeOtherHandles();
+    void setSet(QList<ObjectRef> refs, std::optional<ObjectRef> current);
 
     std::optional<ObjectRef> m_current;
+    QList<ObjectRef> m_selected;
+    QGraphicsPathItem *m_others = nullptr;
+    bool m_othersPending = false;
     FormDocument *m_document;
     const ViewState *m_view;
     QGraphicsScene *m_scene;

@@ -275,7 +275,7 @@ void ObjectItem::mousePressEvent(QGraphicsSceneMouseEvent *event)
         event->ignore();
         return;
     }
-    m_layer->pressed(m_ref, event->pos() - m_box.topLeft(), event->scenePos());
+    m_layer->pressed(m_ref, event->pos() - m_box.topLeft(), event->scenePos(), event->modifiers());
     event->accept();
 }
 

@@ -3,6 +3,7 @@
 
 #include "panels/panelwidgets.h"
 
+#include <QCursor>
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -35,10 +36,10 @@ bool HintLine::eventFilter(QObject *watched, QEvent *event)
         m_line->clear();
         emit backgroundEntered();
     } else if (watched == m_surface) {
-        const QString hint =
-            m_surfaceHint && type == QEvent::MouseMove
-                ? m_surfaceHint(static_cast<QMouseEvent *>(event)->position().toPoint())
-                : QString();
+        const QPoint at = type == QEvent::MouseMove
+                              ? static_cast<QMouseEvent *>(event)->position().toPoint()
+                              : m_surface->mapFromGlobal(QCursor::pos());
+        const QString hint = m_surfaceHint ? m_surfaceHint(at) : QString();
         if (!hint.isEmpty())
             m_line->setText(hint);
         else if (!m_instructions->isVisible())

@@ -22,7 +22,7 @@ public:
              const QList<QWidget *> &panels);
 
     // What the line says over a point of the surface (empty: nothing), such as why the
-    // object there is marked; none by default.
+    // object there is marked or how many objects are selected; none by default.
     void setSurfaceHint(std::function<QString(QPoint)> hint) { m_surfaceHint = std::move(hint); }
 
 protected:

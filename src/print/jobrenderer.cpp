@@ -2,8 +2,10 @@
 #include "print/jobrenderer.h"
 
 #include "common/numbers.h"
+#include "format/rollfeed.h"
 #include "merge/captionforms.h"
 #include "print/labelpositions.h"
+#include "print/labelreach.h"
 #include "print/pagetarget.h"
 #include "print/printjob.h"
 #include "print/recordcopies.h"
@@ -105,6 +107,9 @@ private:
     void noteWideText(bool back, qsizetype index, const QString &caption);
     // How far a job that failed part-way got, so that a range can take it up again.
     QString howFarMessage() const;
+    // A continuous tape's next label: its record read ahead, its page cut to its content.
+    void sizeTapePage();
+    std::optional<ImportRecord> nextRecord();
     void doYield();
     void showProgress(int sheet, int position);
     void flushProgress();
@@ -123,6 +128,10 @@ private:
     qint64 m_copies = 0;
     QList<qint64> m_uncounted; // the first records whose copies field holds no number
     qint64 m_currentRecord = 0; // the label being printed: PrintedLabel::record
+    // A continuous tape of one label across: each page is cut to its label, whose record is
+    // read before its page begins.
+    bool m_tape = false;
+    std::optional<ImportRecord> m_ahead;
     bool m_cutWarned = false;
     bool m_codeWarned = false;
     std::vector<bool> m_wrapWarned; // by the plan's wrappings
@@ -143,6 +152,43 @@ JobRenderer::JobRenderer(JobPlan &plan, PageTarget &target, const std::atomic_bo
     m_result.controls = plan.controls;
     m_result.notices = std::move(plan.notices);
     m_state.Beep = [this] { ++m_result.beeps; };
+    m_tape = plan.front.format.Roll.kind == RollFeed::Continuous && plan.front.format.Columns <= 1;
+}
+
+std::optional<ImportRecord> JobRenderer::nextRecord()
+{
+    if (m_ahead)
+        return std::exchange(m_ahead, std::nullopt);
+    const qint64 last = m_plan.lastRecord;
+    if (last == 0 || m_plan.firstRecord + m_recordsRead <= last)
+        return m_plan.source.next();
+    return std::nullopt;
+}
+
+void JobRenderer::sizeTapePage()
+{
+    if (!m_tape)
+        return;
+    // The next label as it will print: its record, its serial number.
+    PrintJobState next = m_state;
+    next.LabelCounter += 1;
+    // The next copy of a record prints the record's own fields.
+    if (m_plan.importSwitch && m_copiesLeft == 0) {
+        m_ahead = nextRecord();
+        if (!m_ahead)
+            return; // the data has ended: no page follows
+        next.ImportFields = m_ahead->fields;
+    }
+    const SheetFormat &format = m_plan.front.format;
+    const RollPage fed = rollPage(format);
+    // Along the tape: across the card when it lies down on the tape, else down it.
+    const LabelReach reach = labelReach(m_plan.front, next, fed.turned);
+    // As much tape after the content as before it, within the roll's shortest and longest.
+    const double length =
+        continuousLength(format.Roll, reach.farEdge + std::min(reach.nearEdge, reach.farEdge));
+    const double across = format.Roll.Width;
+    m_target.setNextPageSize(m_plan.pageTurn || !fed.turned ? QSizeF(across, length)
+                                                            : QSizeF(length, across));
 }
 
 JobResult JobRenderer::run()
@@ -158,6 +204,7 @@ JobResult JobRenderer::run()
         return std::move(m_result);
     };
 
+    sizeTapePage();
     if (!m_target.begin()) {
         m_result.error = m_target.errorString();
         if (m_result.error.isEmpty())
@@ -307,8 +354,11 @@ bool JobRenderer::printSheets()
         // STOP or the end of the data before a sheet begins: no empty page is ejected.
         if (sheet > 1 && (m_state.StopRequested == 1 || m_state.ImportEnded == 1))
             break;
-        if (sheet > 1 && !m_target.newPage())
-            return false;
+        if (sheet > 1) {
+            sizeTapePage();
+            if (!m_target.newPage())
+                return false;
+        }
         ++m_result.pagesPrinted;
         QPainter &painter = *m_target.painter();
         // A page only counted on the way to a later one: its labels take their records and
@@ -331,9 +381,7 @@ bool JobRenderer::printSheets()
             // A record prints its copies in a row before the next one is read; one of no
             // copies takes no label.
             while (importing && m_copiesLeft == 0) {
-                std::optional<ImportRecord> record;
-                if (last == 0 || first + m_recordsRead <= last)
-                    record = source.next();
+                std::optional<ImportRecord> record = nextRecord();
                 if (!record) {
                     m_state.ImportEnded = 1;
                     break;
@@ -385,7 +433,7 @@ bool JobRenderer::printSheets()
             return false;
         // Records that fill the sheet exactly end the job with it: the next sheet would
         // only find the end of the file.
-        if (importing && m_state.ImportEnded != 1 && m_state.StopRequested != 1
+        if (importing && m_state.ImportEnded != 1 && m_state.StopRequested != 1 && !m_ahead
             && m_copiesLeft == 0 && source.atEnd())
             m_state.ImportEnded = 1;
 
@@ -420,7 +468,7 @@ void JobRenderer::sayWhatWasFound()
         // The sheets ran out before the records did: say which records are left.
         const qint64 next = m_plan.firstRecord + m_recordsRead;
         const qint64 last = m_plan.lastRecord;
-        qint64 left = 0;
+        qint64 left = m_ahead ? 1 : 0; // a tape's record read ahead for a page not begun
         while ((last == 0 || next + left <= last) && m_plan.source.next())
             ++left;
         if (left > 0) {

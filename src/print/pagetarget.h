@@ -68,6 +68,9 @@ public:
     // target keeps the page it has, as a file does); else the media the printer says it has
     // loaded, the page being the roll's own size.
     virtual QString takeRollMedia(const SheetFormat & /*format*/) { return {}; }
+    // The pages begun from now on are this size, twips (a continuous tape cut to each
+    // label's length); a target that cannot change its pages' size keeps its own.
+    virtual void setNextPageSize(const QSizeF & /*twips*/) {}
 
     // A calibration shift that moves the whole sheet, twips (right and down positive).
     void setShift(const QPointF &twips) { m_shift = twips; }

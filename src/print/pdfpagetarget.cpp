@@ -1,6 +1,8 @@
 // PDF output through QPdfWriter into a QSaveFile.
 #include "print/pdfpagetarget.h"
 
+#include "common/units.h"
+
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QSaveFile>
@@ -36,6 +38,13 @@ bool PdfPageTarget::prepare()
     m_path = *chosen;
     m_chooser = nullptr; // asked once
     return true;
+}
+
+void PdfPageTarget::setNextPageSize(const QSizeF &twips)
+{
+    m_paper = QPageSize(twipsToPoints(twips), QPageSize::Point, QString(), QPageSize::ExactMatch);
+    if (m_writer)
+        m_writer->setPageSize(m_paper);
 }
 
 bool PdfPageTarget::begin()

@@ -38,6 +38,7 @@ public:
     bool newPage() override;
     bool end() override;
     void abort() override;
+    void setNextPageSize(const QSizeF &twips) override;
     QPainter *painter() override { return &m_painter; }
     QString errorString() const override { return m_error; }
 

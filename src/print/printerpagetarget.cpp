@@ -106,6 +106,12 @@ QString PrinterPageTarget::queue() const
                : QString();
 }
 
+void PrinterPageTarget::setNextPageSize(const QSizeF &twips)
+{
+    m_printer->setPageSize(
+        QPageSize(twipsToPoints(twips), QPageSize::Point, QString(), QPageSize::ExactMatch));
+}
+
 bool PrinterPageTarget::begin()
 {
     m_error.clear();

@@ -43,6 +43,7 @@ public:
     // when the target goes.
     bool setTwoSided(bool shortEdge) override;
     QString takeRollMedia(const SheetFormat &format) override;
+    void setNextPageSize(const QSizeF &twips) override;
 
 private:
     // The queue the print system takes the job on; empty for a printer that is no queue

@@ -93,6 +93,22 @@ private slots:
         QCOMPARE(e.document.CurrentFormat(), after);
     }
 
+    // On continuous tape the surface shows where the tape is cut for the card as it lies,
+    // following its objects; a die-cut roll shows no cut.
+    void tapeShowsWhereItIsCut()
+    {
+        EditorFixture e;
+        e.editor->applyLabelProduct(product("Brother DK-22210")); // 29 mm, lying down
+        QVERIFY(e.editor->surface()->labelGuideShown());
+        const double shortest = 12.7 * 1440 / 25.4;
+        QCOMPARE(e.editor->surface()->labelGuide().boundingRect().left(), shortest);
+        addShape(e.document, QStringLiteral("square"), 300, 100, 2000, 500);
+        // The square reaches 2300 twips along the tape, and leads by 300.
+        QCOMPARE(e.editor->surface()->labelGuide().boundingRect().left(), 2600.0);
+        e.editor->applyLabelProduct(product("Dymo 30252"));
+        QVERIFY(!e.editor->surface()->labelGuideShown());
+    }
+
     // A round label's outline is a guide on the surface while the card has its size.
     void roundLabelShowsItsOutline()
     {
@@ -121,8 +137,13 @@ private slots:
         auto *search = chooser.findChild<QLineEdit *>(QStringLiteral("Productsearch"));
         QTest::keyClicks(search, QStringLiteral("2x4 in"));
         QVERIFY(chooser.shownCount() > 1);
-        for (int row = 0; row < chooser.shownCount(); ++row)
-            QCOMPARE(chooser.shownProduct(row)->sizeText(), QStringLiteral("4 x 2 in"));
+        // Every one 2 x 4 in either way round, within half an inch (a roll of 50 x 100 mm is).
+        for (int row = 0; row < chooser.shownCount(); ++row) {
+            const QSizeF label = chooser.shownProduct(row)->label / 1440.0;
+            const QSizeF upright = label.width() <= label.height() ? label : label.transposed();
+            QVERIFY2(std::abs(upright.width() - 2) <= 0.5 && std::abs(upright.height() - 4) <= 0.5,
+                     qPrintable(chooser.shownProduct(row)->name()));
+        }
 
         search->clear();
         QTest::keyClicks(search, QStringLiteral("avery 5160"));

@@ -228,6 +228,9 @@ private slots:
         // No media of 2 x 1 in, nor turned.
         QVERIFY(!rollMedia(offered, rollFormat(RollFeed::DieCut, 2880, 2880, 1440)));
         QVERIFY(!rollMedia(offered, rollFormat(RollFeed::DieCut, 5040, 5040, 1620)));
+        // Tape takes the media of its width, whatever its length: it is cut to each label.
+        QCOMPARE(rollMedia(offered, rollFormat(RollFeed::Continuous, 1620, 9000, 1620))->name(),
+                 QStringLiteral("30252 Address"));
     }
 
     // Tape is cut to its content, within the roll's shortest and longest.

@@ -185,6 +185,9 @@ private slots:
         // The DK-11201 roll, 29 mm across; 90 mm less the printer's margins along.
         QTest::newRow("Brother QL-570, DK-11201") << "vellumix-ql" << "Brother DK-11201" << -1
                                                   << 29;
+        // Tape 29 mm across, each label cut to its address.
+        QTest::newRow("Brother QL-570, DK-22210 tape") << "vellumix-ql" << "Brother DK-22210"
+                                                       << -1 << 29;
     }
     void queuesReceiveALabelPerRecord()
     {
@@ -242,6 +245,62 @@ private slots:
                  qPrintable(said));
         QVERIFY(said.contains(QLatin1String("Answered OK")));
         received(queue);
+    }
+
+    // Continuous tape is cut to each label's content: the text's reach along the tape and as
+    // much tape after it as before it, never past the tape's longest.
+    void tapeIsCutToEachLabel()
+    {
+        const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+        if (pdftotext.isEmpty())
+            QSKIP("pdftotext is needed (poppler-utils)");
+        QTemporaryDir dir;
+        FormDocument document;
+        document.setCurrentFormat(test::smallLabels());
+        test::addText(document, QStringLiteral("*Import*[Name]"), 200, 200);
+        const QString form = dir.filePath(QStringLiteral("tape.frm"));
+        QVERIFY(WriteFormFile(document, form));
+        const QString data = dir.filePath(QStringLiteral("names.csv"));
+        QFile names(data);
+        QVERIFY(names.open(QIODevice::WriteOnly));
+        // Short, long, and far longer than the tape's metre.
+        names.write("Name\nAl\nBartholomew Fitzgerald-Worthington\n" + QByteArray(600, 'W') + "\n");
+        names.close();
+        const QString pdf = dir.filePath(QStringLiteral("tape.pdf"));
+        QProcess program;
+        startProgram(program, {"--print", form, "-i", data, "--product", "Brother DK-22210", "-o", pdf});
+        QVERIFY(program.waitForFinished(60000));
+        QCOMPARE(program.exitCode(), 0);
+        const QString boxes = run({pdftotext, "-bbox", pdf, "-"});
+        static const QRegularExpression page(QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">"));
+        static const QRegularExpression word(QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"[\\d.]+\" xMax=\"([\\d.]+)\""));
+        QList<QPointF> pages;
+        for (const QRegularExpressionMatch &m : page.globalMatch(boxes))
+            pages << QPointF(m.captured(1).toDouble(), m.captured(2).toDouble());
+        QCOMPARE(pages.size(), 3);
+        const double mm = 72 / 25.4;
+        for (const QPointF &p : pages)
+            QVERIFY2(std::abs(p.y() - 29 * mm) < 1, qPrintable(QString::number(p.y()))); // across
+        // Each page as long as its words reach plus the lead before them (the tape's shortest
+        // at least), within 1 mm.
+        const QStringList perPage = boxes.split(QStringLiteral("<page "), Qt::SkipEmptyParts).mid(1);
+        for (int i = 0; i < 2; ++i) {
+            double first = 1e9, reach = 0;
+            for (const QRegularExpressionMatch &m : word.globalMatch(perPage[i])) {
+                first = std::min(first, m.captured(1).toDouble());
+                reach = std::max(reach, m.captured(2).toDouble());
+            }
+            QVERIFY(reach > 0);
+            const double lead = 200 / 20.0; // the text's Left, points
+            const double cut = std::max(12.7 * mm, reach + lead);
+            QVERIFY2(std::abs(pages[i].x() - cut) < 1 * mm,
+                     qPrintable(QStringLiteral("page %1: %2 pt long, text to %3 pt")
+                                    .arg(i + 1).arg(pages[i].x()).arg(reach)));
+        }
+        QVERIFY(pages[1].x() > pages[0].x() + 20 * mm);
+        // "Al" is cut at the tape's shortest, 12.7 mm; 600 letters at its longest, a metre.
+        QVERIFY(std::abs(pages[0].x() - 12.7 * mm) < 0.5);
+        QVERIFY(std::abs(pages[2].x() - 1000 * mm) < 0.5);
     }
 
     // A roll form keeps its roll in the header line other readers ignore: read back, it is a

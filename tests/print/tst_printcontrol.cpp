@@ -219,6 +219,30 @@ private slots:
                  QStringLiteral("Paper stock:\r\nColumns: 2\r\nRows:      7\r\n"));
     }
 
+    // A roll of a label printer prints labels, a row to a page, from its first: the window
+    // says labels and greys the starting label, and says sheets again for sheets.
+    void aRollPrintsLabels()
+    {
+        Window w;
+        w.child<QLineEdit>("Startlabel")->setText(QStringLiteral("7"));
+        SheetFormat roll = w.document.CurrentFormat();
+        roll.Rows = 1;
+        roll.Columns = 1;
+        roll.Roll.kind = RollFeed::DieCut;
+        roll.Roll.Width = roll.LabelHeight;
+        w.document.setCurrentFormat(roll);
+        w.window->activate();
+        QCOMPARE(w.child<QLabel>("Label1(11)")->text(), QStringLiteral("Number of Labels"));
+        QVERIFY(!w.child<QLineEdit>("Startlabel")->isEnabled());
+        QCOMPARE(w.child<QLineEdit>("Startlabel")->text(), QStringLiteral("1"));
+        QCOMPARE(w.window->statusText(), QStringLiteral("Label roll:\r\nLabels across: 1\r\n"));
+
+        w.document.setCurrentFormat(test::smallLabels());
+        w.window->activate();
+        QCOMPARE(w.child<QLabel>("Label1(11)")->text(), QStringLiteral("Number of Sheets"));
+        QVERIFY(w.child<QLineEdit>("Startlabel")->isEnabled());
+    }
+
     void cropMarksFollowTheFormat()
     {
         QVERIFY(Window(1).child<QCheckBox>("markercheck")->isChecked());
