@@ -503,7 +503,9 @@ std::optional<QStringList> XlsxSheet::readRow()
             }
             if (column >= MaxRowCells)
                 continue;
-            if (value.isEmpty() && type != u"s")
+            // A cell without a value is empty, whatever its type says (a shared string's
+            // index 0 is not meant by an empty one).
+            if (value.isEmpty())
                 continue;
             while (cells.size() < column)
                 cells.append(QString());

@@ -263,6 +263,37 @@ private slots:
         }
     }
 
+    // Quirks of the sheet's XML, one a row, in a workbook made here from its parts: a shared
+    // string's cell without a value, cells without references, a boolean, an escaped line
+    // break, a row of empty cells, and a range merged down two rows.
+    void quirksOfTheSheetsXml()
+    {
+        using namespace test::workbooks;
+        const QByteArray strings = "<sst><si><t>Name</t></si><si><t>Town</t></si>"
+                                   "<si><r><t>Bos</t></r><r><t>ton</t></r><rPh><t>x</t></rPh></si></sst>";
+        const QByteArray sheet = SheetHead +
+            "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\" t=\"s\"><v>1</v></c></row>"
+            "<row r=\"2\"><c r=\"A2\" t=\"s\"/><c r=\"B2\" t=\"s\"><v>2</v></c></row>"
+            "<row><c t=\"inlineStr\"><is><t>Ann</t></is></c><c t=\"b\"><v>1</v></c></row>"
+            "<row r=\"5\"><c r=\"A5\"/><c r=\"B5\" s=\"0\"/></row>"
+            "<row r=\"6\"><c r=\"A6\" t=\"inlineStr\"><is><t>Unit 4_x000D_\n9 Oak</t></is></c>"
+            "<c r=\"B6\" t=\"inlineStr\"><is><t>Waco</t></is></c></row>"
+            "<row r=\"7\"><c r=\"A7\" t=\"inlineStr\"><is><t>Bo</t></is></c></row>" + SheetTail +
+            "<mergeCells count=\"1\"><mergeCell ref=\"B6:B7\"/></mergeCells>";
+        QTemporaryDir dir;
+        const QString path = dir.filePath("quirks.xlsx");
+        QVERIFY(writeZip(path, xlsxFrame(true) + QList<Part>{text("xl/worksheets/sheet1.xml", sheet),
+                                                              text("xl/sharedStrings.xml", strings)}));
+        const Read read = readAll(path, {}, HeaderLine::Present);
+        QCOMPARE(read.failure, QString());
+        QCOMPARE(read.names, (QStringList{"Name", "Town"}));
+        QCOMPARE(read.rows, (QList<QStringList>{{"", "Boston"},
+                                                {"Ann", "TRUE"},
+                                                {"Unit 4\r\n9 Oak", "Waco"},
+                                                {"Bo", "Waco"}}));
+        QCOMPARE(read.lines, (QList<int>{2, 3, 6, 7}));
+    }
+
     // What is no workbook is said, from memory as from a file.
     void noWorkbook_data()
     {
