@@ -8,6 +8,7 @@
 #include "print/labelreach.h"
 #include "print/pagetarget.h"
 #include "print/printjob.h"
+#include "print/recordcopies.h"
 #include "print/shaperenderers.h"
 #include "print/textrenderers.h"
 
@@ -124,6 +125,11 @@ private:
     JobResult m_result;
 
     qint64 m_recordsRead = 0;
+    // Copies of the record read last: still to print, the one printing (from 1), in all.
+    qint64 m_copiesLeft = 0;
+    qint64 m_copy = 0;
+    qint64 m_copies = 0;
+    QList<qint64> m_uncounted; // the first records whose copies field holds no number
     qint64 m_currentRecord = 0; // the label being printed: PrintedLabel::record
     // A continuous tape of one label across: each page is cut to its label, whose record is
     // read before its page begins.
@@ -169,7 +175,8 @@ void JobRenderer::sizeTapePage()
     // The next label as it will print: its record, its serial number.
     PrintJobState next = m_state;
     next.LabelCounter += 1;
-    if (m_plan.importSwitch) {
+    // The next copy of a record prints the record's own fields.
+    if (m_plan.importSwitch && m_copiesLeft == 0) {
         m_ahead = nextRecord();
         if (!m_ahead)
             return; // the data has ended: no page follows
@@ -208,6 +215,7 @@ JobResult JobRenderer::run()
         notice(m_result.error);
         return finish(PrintOutcome::Failed);
     }
+    const QString dataPath = controls.Filepanel; // the job forgets it when the file ends
     bool written = false;
     // A failure while rendering (a page target out of memory, say) ends this job as failed
     // with its reason; the program lives on.
@@ -231,6 +239,9 @@ JobResult JobRenderer::run()
                Prompts::Icon::Critical);
         return finish(PrintOutcome::Failed);
     }
+    if (const QString why = m_plan.source.failure(); !why.isEmpty())
+        notice(PrintJob::tableStoppedMessage(dataPath, m_plan.firstRecord + m_recordsRead - 1, why),
+               Prompts::Icon::Warning);
     if (isBlank(controls.Filepanel) && m_hooks.status)
         m_hooks.status(QString());
     if (written && m_result.labelsPrinted == 0) {
@@ -299,6 +310,16 @@ void JobRenderer::flushProgress()
 QString JobRenderer::howFarMessage() const
 {
     // The sheet under way when the job failed may not have come out whole.
+    if (m_recordsRead > 0 && m_copy < m_copies) {
+        // The record's copies were cut short: printed again, all of them.
+        const qint64 record = m_plan.firstRecord + m_recordsRead - 1;
+        return QStringLiteral("The last label sent to the printer was copy %1 of %2 of record "
+                              "%3: Records from %3 (--records %3-) prints that record's "
+                              "copies again and the rest.")
+            .arg(m_copy)
+            .arg(m_copies)
+            .arg(record);
+    }
     if (m_recordsRead > 0) {
         const qint64 last = m_plan.firstRecord + m_recordsRead - 1;
         return QStringLiteral("The last record sent to the printer was record %1: Records from "
@@ -328,7 +349,8 @@ bool JobRenderer::printSheets()
         doYield();
         // A range that ends with a sheet leaves no empty sheet after it.
         const bool rangeDone = (labelLimit > 0 && m_result.labelsPrinted >= labelLimit) ||
-                               (importing && last > 0 && first + m_recordsRead > last);
+                               (importing && last > 0 && first + m_recordsRead > last &&
+                                m_copiesLeft == 0);
         if (sheet > 1 && rangeDone)
             break;
         const int start = sheet == 1 ? startingLabel(controls.Startlabel) : 1;
@@ -359,13 +381,27 @@ bool JobRenderer::printSheets()
                 break;
             }
             m_state.LabelCounter += 1;
-            if (importing) {
+            // A record prints its copies in a row before the next one is read; one of no
+            // copies takes no label.
+            while (importing && m_copiesLeft == 0) {
                 std::optional<ImportRecord> record = nextRecord();
-                if (record) {
-                    m_state.ImportFields = std::move(record->fields);
-                    ++m_recordsRead;
-                } else
+                if (!record) {
                     m_state.ImportEnded = 1;
+                    break;
+                }
+                m_state.ImportFields = std::move(record->fields);
+                ++m_recordsRead;
+                const std::optional<qint64> copies =
+                    recordCopies(m_state.ImportFields, m_state.ImportFieldNames, controls.Copies,
+                                 controls.CopiesField);
+                if (!copies && m_uncounted.size() < 5)
+                    m_uncounted.append(first + m_recordsRead - 1);
+                m_copies = m_copiesLeft = copies.value_or(0);
+                m_copy = 0;
+            }
+            if (importing && m_copiesLeft > 0) {
+                --m_copiesLeft;
+                ++m_copy;
             }
             doYield();
             if (m_state.StopRequested == 1 || m_state.ImportEnded == 1)
@@ -401,7 +437,7 @@ bool JobRenderer::printSheets()
         // Records that fill the sheet exactly end the job with it: the next sheet would
         // only find the end of the file.
         if (importing && m_state.ImportEnded != 1 && m_state.StopRequested != 1 && !m_ahead
-            && source.atEnd())
+            && m_copiesLeft == 0 && source.atEnd())
             m_state.ImportEnded = 1;
 
         if (m_state.ImportEnded == 1 || m_state.StopRequested == 1) {
@@ -418,6 +454,9 @@ bool JobRenderer::printSheets()
 
 void JobRenderer::sayWhatWasFound()
 {
+    if (!m_uncounted.isEmpty())
+        notice(PrintJob::uncountedCopiesWarning(m_result.controls.CopiesField, m_uncounted),
+               Prompts::Icon::Warning);
     for (const WideText &w : m_wideTexts)
         notice(w.cut ? PrintJob::cutTextWarning(w.caption, w.first, w.count, m_plan.importSwitch)
                      : PrintJob::wideTextWarning(w.caption, w.first, w.count, m_plan.importSwitch),

@@ -88,6 +88,12 @@ public:
     static QString missingPicturesWarning(const QList<qint64> &records, const QString &first);
     // A job until the file ends stopped at MostSheets with records first to last left.
     static QString sheetLimitMessage(qint64 first, qint64 last);
+    // A workbook's or database's reading stopped before its end (a part past its limit, a
+    // damaged part): the labels printed end with the records read before.
+    static QString tableStoppedMessage(const QString &path, qint64 records, const QString &why);
+    // The field that says how many labels each record prints holds no number in these
+    // records (the first few): they printed none.
+    static QString uncountedCopiesWarning(const QString &field, const QList<qint64> &records);
     // The job ended without printing a label; why, for the message.
     static QString nothingPrintedMessage(bool importEnded);
 
