@@ -212,6 +212,13 @@ BatchOptions parseBatchArguments(const QStringList &arguments)
                     fail(QStringLiteral("--copies takes the labels per record, 0 to 9999, not "
                                         "'%1'").arg(*v));
             }
+        } else if (a == u"--cut") {
+            if (auto v = value()) {
+                if (*v == u"label" || *v == u"job")
+                    o.cutEachLabel = *v == u"label";
+                else
+                    fail(QStringLiteral("--cut takes label or job, not '%1'").arg(*v));
+            }
         } else if (a == u"--copies-field") {
             if (auto v = value()) {
                 if (v->trimmed().isEmpty())
@@ -397,6 +404,8 @@ QString batchUsage()
         "                         (default: the first)\n"
         "      --copies N         labels printed in a row for each record (default: 1;\n"
         "                         0 prints none)\n"
+        "      --cut label|job    continuous tape is cut after each label (default) or\n"
+        "                         once after the last, where the printer's driver offers it\n"
         "      --copies-field NAME\n"
         "                         each record prints as many labels as its field NAME\n"
         "                         holds (such as Qty; empty or 0 prints none)\n"
@@ -636,6 +645,7 @@ int runBatchPrint(const BatchOptions &options, const AppSettings &settings, QTex
     controls.Sheet = options.sheet;
     controls.Copies = options.copies;
     controls.CopiesField = options.copiesField;
+    controls.CutEachLabel = options.cutEachLabel;
     controls.BackForm = options.backForm;
     controls.Flip = options.flip.value_or(BackFlip::LongEdge);
     controls.BackSheet = productFormat;

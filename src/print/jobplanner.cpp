@@ -375,6 +375,9 @@ bool JobPlanner::rollMediaTaken()
     if (const QString loaded = m_target.takeRollMedia(m_format);
         !loaded.isEmpty() && !warnOkCancel(PrintJob::rollMediaWarning(m_format, loaded)))
         return false;
+    if (m_format.Roll.kind == RollFeed::Continuous && !m_target.setTapeCut(m_controls.CutEachLabel)
+        && !m_controls.CutEachLabel)
+        m_plan->notices.push_back({PrintJob::tapeCutNote(), Prompts::Icon::Information});
     const RollPage fed = rollPage(m_format);
     const QSizeF page = m_target.pageSize();
     constexpr double Millimetre = 1440 / 25.4;

@@ -106,6 +106,14 @@ void Printing::buildControls()
     m_cropMarks = new QCheckBox(QStringLiteral("&Crop Marks"), this);
     m_cropMarks->setObjectName(QStringLiteral("markercheck"));
     m_cropMarks->setGeometry(twipsToPixels(300, 960, 1515, 255, tpp));
+    // In its place for continuous tape, which is cut rather than marked.
+    m_cutEachLabel = new QCheckBox(QStringLiteral("Cut each &label"), this);
+    m_cutEachLabel->setObjectName(QStringLiteral("Cutcheck"));
+    m_cutEachLabel->setGeometry(twipsToPixels(300, 960, 1515, 255, tpp));
+    m_cutEachLabel->setChecked(true);
+    m_cutEachLabel->setToolTip(QStringLiteral("The printer cuts the tape after each label; "
+                                              "unchecked, once after the last"));
+    m_cutEachLabel->hide();
 
     m_sheetsLabel =
         label("Label1(11)", QStringLiteral("Number of Sheets"), twipsToPixels(300, 1440, 975, 435, tpp));
@@ -322,6 +330,10 @@ void Printing::activate()
                                 : QStringLiteral("Number of Sheets"));
     m_startLabelLabel->setEnabled(!roll);
     m_startLabel->setEnabled(!roll);
+    const bool tape = format.Roll.kind == RollFeed::Continuous;
+    m_cropMarks->setVisible(!tape);
+    m_cropMarks->setEnabled(!roll);
+    m_cutEachLabel->setVisible(tape);
     if (roll) {
         m_startLabel->setText(QStringLiteral("1"));
         setStatus(QStringLiteral("Label roll:\r\nLabels across: %1\r\n").arg(format.Columns));
@@ -509,6 +521,7 @@ PrintControls Printing::controls() const
     c.Sheets = m_sheets->text();
     c.Startlabel = m_startLabel->text();
     c.CropMarks = m_cropMarks->checkState() != Qt::Unchecked;
+    c.CutEachLabel = m_cutEachLabel->isChecked();
     c.ImportKind = ImportFileKind(m_importKind->currentIndex());
     c.Header = HeaderLine(m_headerLine->currentIndex());
     c.Sheet = m_sheet->isEnabled() || !m_sheet->currentText().isEmpty() ? m_sheet->currentText()

@@ -164,6 +164,7 @@ private:
     QLabel *m_filepanel = nullptr;
     QPushButton *m_browse = nullptr;
     QCheckBox *m_cropMarks = nullptr;
+    QCheckBox *m_cutEachLabel = nullptr; // continuous tape only
     QLabel *m_sheetsLabel = nullptr; // sheets, or a roll's labels
     QLineEdit *m_sheets = nullptr;
     QLabel *m_startLabelLabel = nullptr;

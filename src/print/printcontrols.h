@@ -18,6 +18,8 @@ struct PrintControls
     QString Sheets = QStringLiteral("1"); // number of sheets, or "..." until the file ends
     QString Startlabel = QStringLiteral("1");
     bool CropMarks = false; // "Crop Marks" checked (or greyed)
+    // Continuous tape: the printer cuts it after each label, or once after the job's last.
+    bool CutEachLabel = true;
     // How the import file is read; the job writes back the kind it was read as when it
     // asked which one a file is.
     ImportFileKind ImportKind = ImportFileKind::Automatic;

@@ -49,6 +49,12 @@ public:
     static QString borderWarning(const QList<BorderCut> &cuts, bool millimetres);
     // The label printer has no media that matches the roll; loaded names what it has.
     static QString rollMediaWarning(const SheetFormat &format, const QString &loaded);
+    // The tape was to be cut once after the job, and the printer's driver offers no choice.
+    static QString tapeCutNote()
+    {
+        return QStringLiteral("This printer's driver offers no choice of where the tape is cut: "
+                              "it cuts as the printer is set up.");
+    }
     // The format asks for labels no sheet can hold; nothing is printed.
     static QString impossibleSheetMessage(const SheetFormat &format);
     static QString textCutWarning();

@@ -237,10 +237,24 @@ private slots:
         QCOMPARE(w.child<QLineEdit>("Startlabel")->text(), QStringLiteral("1"));
         QCOMPARE(w.window->statusText(), QStringLiteral("Label roll:\r\nLabels across: 1\r\n"));
 
+        QVERIFY(!w.child<QCheckBox>("markercheck")->isEnabled());
+        QVERIFY(!w.child<QCheckBox>("Cutcheck")->isVisibleTo(w.window.get()));
+
+        // Tape is cut, not marked: where, in place of the crop marks.
+        roll.Roll.kind = RollFeed::Continuous;
+        roll.Roll.MaxLength = 14400;
+        w.document.setCurrentFormat(roll);
+        w.window->activate();
+        QVERIFY(!w.child<QCheckBox>("markercheck")->isVisibleTo(w.window.get()));
+        QVERIFY(w.child<QCheckBox>("Cutcheck")->isVisibleTo(w.window.get()));
+        QVERIFY(w.child<QCheckBox>("Cutcheck")->isChecked()); // after each label at first
+
         w.document.setCurrentFormat(test::smallLabels());
         w.window->activate();
         QCOMPARE(w.child<QLabel>("Label1(11)")->text(), QStringLiteral("Number of Sheets"));
         QVERIFY(w.child<QLineEdit>("Startlabel")->isEnabled());
+        QVERIFY(w.child<QCheckBox>("markercheck")->isVisibleTo(w.window.get()));
+        QVERIFY(w.child<QCheckBox>("markercheck")->isEnabled());
     }
 
     void cropMarksFollowTheFormat()
