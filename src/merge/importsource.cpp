@@ -120,6 +120,7 @@ void ImportSource::moveToThread(QThread *thread)
 {
     m_lines.moveToThread(thread);
     m_rows.moveToThread(thread);
+    m_table.moveToThread(thread);
 }
 
 bool ImportSource::seek(const Place &place)

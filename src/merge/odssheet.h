@@ -20,6 +20,11 @@ public:
     std::optional<QStringList> readRow() override;
     int rowNumber() const override { return m_row; }
     QString failure() const override { return m_failure; }
+    void moveToThread(QThread *thread) override
+    {
+        if (m_part)
+            m_part->moveWithFile(thread);
+    }
     Result<void> rewind() override;
 
 private:

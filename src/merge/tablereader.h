@@ -36,6 +36,12 @@ public:
     // Goes on reading at a row an earlier position() gave; backwards it reads again from
     // the start.
     bool seek(qint64 position);
+    // The thread the open table's devices belong to (nullptr lets go of them).
+    void moveToThread(QThread *thread)
+    {
+        if (m_source)
+            m_source->moveToThread(thread);
+    }
     // Why the reading stopped before the table's end; empty while it did not.
     QString failure() const { return m_source ? m_source->failure() : QString(); }
 

@@ -29,6 +29,11 @@ public:
     int rowNumber() const override { return m_sheet->rowNumber(); }
     QString failure() const override { return m_sheet->failure(); }
     Result<void> rewind() override { return m_sheet->rewind(); }
+    void moveToThread(QThread *thread) override
+    {
+        m_file->moveToThread(thread);
+        m_sheet->moveToThread(thread);
+    }
 
 private:
     std::unique_ptr<QFile> m_file;

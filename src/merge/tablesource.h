@@ -9,6 +9,7 @@
 #include <optional>
 
 class QIODevice;
+class QThread;
 
 namespace vx {
 
@@ -36,6 +37,9 @@ public:
     // The names of the columns where the source has them apart from its rows (a database's
     // table); empty for a sheet, whose first row may name them.
     virtual QStringList columnNames() const { return {}; }
+    // The thread the source's devices belong to, as ImportSource::moveToThread says; a source
+    // that opens what it reads on the thread that reads (a database's) has none to move.
+    virtual void moveToThread(QThread * /*thread*/) {}
 };
 
 // What a file is by its first bytes.

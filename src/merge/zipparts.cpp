@@ -31,6 +31,12 @@ ZipPartDevice::ZipPartDevice(std::unique_ptr<QuaZipFile> file, const QString &na
 
 ZipPartDevice::~ZipPartDevice() = default;
 
+void ZipPartDevice::moveWithFile(QThread *thread)
+{
+    moveToThread(thread);
+    m_file->moveToThread(thread);
+}
+
 qint64 ZipPartDevice::readData(char *data, qint64 maxSize)
 {
     if (!m_failure.isEmpty())

@@ -30,6 +30,8 @@ public:
     bool isSequential() const override { return true; }
     // Why the reading stopped early; empty while it did not.
     const QString &failure() const { return m_failure; }
+    // Moves the part and the zipped file it unpacks to the thread (nullptr: lets go of them).
+    void moveWithFile(QThread *thread);
 
 protected:
     qint64 readData(char *data, qint64 maxSize) override;
