@@ -69,6 +69,8 @@ public:
     }
 
     bool atEnd();
+    // Reading the records costs about as much as printing them (a workbook's).
+    bool slowToRead() const { return m_kind == ImportFileKind::Table && m_table.slowToRead(); }
     // The next record; nothing at the end of the file.
     std::optional<ImportRecord> next();
 

@@ -20,6 +20,7 @@ public:
     std::optional<QStringList> readRow() override;
     int rowNumber() const override { return m_row; }
     QString failure() const override { return m_failure; }
+    bool slowToRead() const override { return true; }
     void moveToThread(QThread *thread) override
     {
         if (m_part)

@@ -36,6 +36,7 @@ public:
     // Goes on reading at a row an earlier position() gave; backwards it reads again from
     // the start.
     bool seek(qint64 position);
+    bool slowToRead() const { return m_source && m_source->slowToRead(); }
     // The thread the open table's devices belong to (nullptr lets go of them).
     void moveToThread(QThread *thread)
     {

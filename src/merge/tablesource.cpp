@@ -34,6 +34,7 @@ public:
         m_file->moveToThread(thread);
         m_sheet->moveToThread(thread);
     }
+    bool slowToRead() const override { return m_sheet->slowToRead(); }
 
 private:
     std::unique_ptr<QFile> m_file;

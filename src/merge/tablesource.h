@@ -40,6 +40,9 @@ public:
     // The thread the source's devices belong to, as ImportSource::moveToThread says; a source
     // that opens what it reads on the thread that reads (a database's) has none to move.
     virtual void moveToThread(QThread * /*thread*/) {}
+    // Reading costs about as much as printing what is read (a workbook's zipped XML), so it
+    // pays to read ahead beside the printing.
+    virtual bool slowToRead() const { return false; }
 };
 
 // What a file is by its first bytes.

@@ -4,6 +4,7 @@
 #include "common/numbers.h"
 #include "format/rollfeed.h"
 #include "merge/captionforms.h"
+#include "merge/readahead.h"
 #include "print/labelpositions.h"
 #include "print/labelreach.h"
 #include "print/pagetarget.h"
@@ -135,6 +136,9 @@ private:
     // read before its page begins.
     bool m_tape = false;
     std::optional<ImportRecord> m_ahead;
+    // A workbook's records, read on a thread of their own while the labels are drawn.
+    std::unique_ptr<ReadAhead> m_readAhead;
+    bool sourceAtEnd() { return m_readAhead ? m_readAhead->atEnd() : m_plan.source.atEnd(); }
     bool m_cutWarned = false;
     bool m_codeWarned = false;
     std::vector<bool> m_wrapWarned; // by the plan's wrappings
@@ -164,7 +168,7 @@ std::optional<ImportRecord> JobRenderer::nextRecord()
         return std::exchange(m_ahead, std::nullopt);
     const qint64 last = m_plan.lastRecord;
     if (last == 0 || m_plan.firstRecord + m_recordsRead <= last)
-        return m_plan.source.next();
+        return m_readAhead ? m_readAhead->next() : m_plan.source.next();
     return std::nullopt;
 }
 
@@ -207,6 +211,11 @@ JobResult JobRenderer::run()
         return std::move(m_result);
     };
 
+    if (m_plan.importSwitch && m_plan.source.slowToRead()) {
+        const qint64 last = m_plan.lastRecord;
+        m_readAhead = std::make_unique<ReadAhead>(
+            m_plan.source, last > 0 ? last - m_plan.firstRecord + 1 : 0);
+    }
     sizeTapePage();
     if (!m_target.begin()) {
         m_result.error = m_target.errorString();
@@ -239,6 +248,7 @@ JobResult JobRenderer::run()
                Prompts::Icon::Critical);
         return finish(PrintOutcome::Failed);
     }
+    m_readAhead.reset(); // the source is this thread's again, read as far as it was
     if (const QString why = m_plan.source.failure(); !why.isEmpty())
         notice(PrintJob::tableStoppedMessage(dataPath, m_plan.firstRecord + m_recordsRead - 1, why),
                Prompts::Icon::Warning);
@@ -334,7 +344,6 @@ QString JobRenderer::howFarMessage() const
 bool JobRenderer::printSheets()
 {
     PrintControls &controls = m_result.controls;
-    ImportSource &source = m_plan.source;
     const bool importing = m_plan.importSwitch;
     const qint64 first = m_plan.firstRecord;
     const qint64 last = m_plan.lastRecord;
@@ -437,7 +446,7 @@ bool JobRenderer::printSheets()
         // Records that fill the sheet exactly end the job with it: the next sheet would
         // only find the end of the file.
         if (importing && m_state.ImportEnded != 1 && m_state.StopRequested != 1 && !m_ahead
-            && m_copiesLeft == 0 && source.atEnd())
+            && m_copiesLeft == 0 && sourceAtEnd())
             m_state.ImportEnded = 1;
 
         if (m_state.ImportEnded == 1 || m_state.StopRequested == 1) {
@@ -472,7 +481,13 @@ void JobRenderer::sayWhatWasFound()
         // The sheets ran out before the records did: say which records are left.
         const qint64 next = m_plan.firstRecord + m_recordsRead;
         const qint64 last = m_plan.lastRecord;
-        qint64 left = m_ahead ? 1 : 0; // a tape's record read ahead for a page not begun
+        // A tape's record read ahead for a page not begun, and the records read ahead.
+        qint64 left = m_ahead ? 1 : 0;
+        if (m_readAhead) {
+            m_readAhead->stop();
+            left += m_readAhead->left();
+            m_readAhead.reset();
+        }
         while ((last == 0 || next + left <= last) && m_plan.source.next())
             ++left;
         if (left > 0) {
