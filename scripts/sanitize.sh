@@ -31,7 +31,7 @@ export QT_QPA_PLATFORM=offscreen
 (cd "$build" && ctest --output-on-failure -j "$(nproc)")
 
 # The thread sanitizer over the tests that start threads (printing beside the window, the
-# preview and its pages, the renderer on a thread of its own, reading and indexing a data
+# preview and its pages, the renderer on a thread of its own, reading ahead and indexing a data
 # file), in a build of its own: only those programs are built, so the stage stays short. Any
 # report fails it (fuzz/tsan.supp says what is left to Qt's own libraries, and why). The
 # classes that start other programs (the program itself, the decoders that read codes back)
@@ -53,7 +53,7 @@ cmake --build "$tsan" -j "$(nproc)" --target tst_print tst_printcontrol tst_merg
   export LC_ALL=C.UTF-8 QTEST_DISABLE_STACK_TRACE=1
   cd "$tsan/tests"
   VX_TEST_CLASS=RenderThread,PicturePages print/tst_print
-  VX_TEST_CLASS=RecordIndexing merge/tst_merge
+  VX_TEST_CLASS=RecordIndexing,ReadingAhead merge/tst_merge
   CUPS_SERVER=/nonexistent/cups.sock VX_TEST_CLASS=PrintControlTests,PreviewWindow \
     print/tst_printcontrol
 )
