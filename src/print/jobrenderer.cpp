@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QThread>
 #include <algorithm>
+#include <deque>
 #include <exception>
 #include <new>
 #include <vector>
@@ -135,7 +136,9 @@ private:
     // A continuous tape of one label across: each page is cut to its label, whose record is
     // read before its page begins.
     bool m_tape = false;
-    std::optional<ImportRecord> m_ahead;
+    std::deque<ImportRecord> m_ahead; // the next record that prints, and those of no labels before it
+    // The next record of the file within the range, past those read ahead.
+    std::optional<ImportRecord> readRecord();
     // A workbook's records, read on a thread of their own while the labels are drawn.
     std::unique_ptr<ReadAhead> m_readAhead;
     bool sourceAtEnd() { return m_readAhead ? m_readAhead->atEnd() : m_plan.source.atEnd(); }
@@ -164,10 +167,18 @@ JobRenderer::JobRenderer(JobPlan &plan, PageTarget &target, const std::atomic_bo
 
 std::optional<ImportRecord> JobRenderer::nextRecord()
 {
-    if (m_ahead)
-        return std::exchange(m_ahead, std::nullopt);
+    if (!m_ahead.empty()) {
+        ImportRecord record = std::move(m_ahead.front());
+        m_ahead.pop_front();
+        return record;
+    }
+    return readRecord();
+}
+
+std::optional<ImportRecord> JobRenderer::readRecord()
+{
     const qint64 last = m_plan.lastRecord;
-    if (last == 0 || m_plan.firstRecord + m_recordsRead <= last)
+    if (last == 0 || m_plan.firstRecord + m_recordsRead + qint64(m_ahead.size()) <= last)
         return m_readAhead ? m_readAhead->next() : m_plan.source.next();
     return std::nullopt;
 }
@@ -180,11 +191,22 @@ void JobRenderer::sizeTapePage()
     PrintJobState next = m_state;
     next.LabelCounter += 1;
     // The next copy of a record prints the record's own fields.
+    // A record of no labels prints nothing: the page is the next one's that prints.
     if (m_plan.importSwitch && m_copiesLeft == 0) {
-        m_ahead = nextRecord();
-        if (!m_ahead)
-            return; // the data has ended: no page follows
-        next.ImportFields = m_ahead->fields;
+        for (;;) {
+            std::optional<ImportRecord> record = readRecord();
+            if (!record)
+                return; // the data has ended: no page follows
+            m_ahead.push_back(std::move(*record));
+            // A long run of records of no labels is not all kept: memory stays bounded.
+            if (m_ahead.size() >= 4096
+                || recordCopies(m_ahead.back().fields, m_state.ImportFieldNames,
+                                m_result.controls.Copies, m_result.controls.CopiesField)
+                           .value_or(0)
+                    > 0)
+                break;
+        }
+        next.ImportFields = m_ahead.back().fields;
     }
     const SheetFormat &format = m_plan.front.format;
     const RollPage fed = rollPage(format);
@@ -445,7 +467,7 @@ bool JobRenderer::printSheets()
             return false;
         // Records that fill the sheet exactly end the job with it: the next sheet would
         // only find the end of the file.
-        if (importing && m_state.ImportEnded != 1 && m_state.StopRequested != 1 && !m_ahead
+        if (importing && m_state.ImportEnded != 1 && m_state.StopRequested != 1 && m_ahead.empty()
             && m_copiesLeft == 0 && sourceAtEnd())
             m_state.ImportEnded = 1;
 
@@ -482,7 +504,7 @@ void JobRenderer::sayWhatWasFound()
         const qint64 next = m_plan.firstRecord + m_recordsRead;
         const qint64 last = m_plan.lastRecord;
         // A tape's record read ahead for a page not begun, and the records read ahead.
-        qint64 left = m_ahead ? 1 : 0;
+        qint64 left = qint64(m_ahead.size());
         if (m_readAhead) {
             m_readAhead->stop();
             left += m_readAhead->left();

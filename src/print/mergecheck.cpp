@@ -172,8 +172,20 @@ MergeReport checkMergeData(const MergeCheckForm &form, const PrintControls &cont
                                                "line; it prints as it stands")
                                     .arg(referenceText(r)));
 
+    // Labels and sheets, as the job takes them up.
+    const SheetFormat &format = form.format;
+    const qint64 positions =
+        qint64(std::max<qint16>(format.Rows, 1)) * std::max<qint16>(format.Columns, 1);
+    const double start = roundHalfEven(leadingNumber(controls.Startlabel));
+    const qint64 first = start >= 1 ? qint64(std::min(start, 1e9)) : 1;
+    const double asked = leadingNumber(controls.Sheets);
+    const bool untilEnd = controls.Sheets == u"..." || asked < 1;
+    const qint64 sheetsAsked =
+        untilEnd ? PrintJob::MostSheets : qint64(std::min(asked, 1e6));
+    const qint64 room = std::max<qint64>(0, sheetsAsked * positions - (first - 1));
     qint64 number = 0;
     qint64 labelsWanted = 0; // each record's copies
+    qint64 firstLeft = 0;     // the first record with a label past the room of one job
     int fewest = MaxImportField;
     int most = 0;
     const float labelWidth = form.format.LabelWidth;
@@ -198,6 +210,8 @@ MergeReport checkMergeData(const MergeCheckForm &form, const PrintControls &cont
                          namedField(controls.CopiesField.trimmed(), names)
                              ? record->fields[size_t(*namedField(controls.CopiesField.trimmed(), names))]
                              : QString());
+        if (firstLeft == 0 && copies.value_or(0) > 0 && labelsWanted + *copies > room)
+            firstLeft = number;
         labelsWanted += copies.value_or(0);
     }
     report.records = number;
@@ -221,22 +235,11 @@ MergeReport checkMergeData(const MergeCheckForm &form, const PrintControls &cont
                                      "it were not read")
                           .arg(number));
 
-    // Labels and sheets, as the job takes them up.
-    const SheetFormat &format = form.format;
-    const qint64 positions =
-        qint64(std::max<qint16>(format.Rows, 1)) * std::max<qint16>(format.Columns, 1);
-    const double start = roundHalfEven(leadingNumber(controls.Startlabel));
-    const qint64 first = start >= 1 ? qint64(std::min(start, 1e9)) : 1;
-    const double asked = leadingNumber(controls.Sheets);
-    const bool untilEnd = controls.Sheets == u"..." || asked < 1;
-    const qint64 sheetsAsked =
-        untilEnd ? PrintJob::MostSheets : qint64(std::min(asked, 1e6));
-    const qint64 room = std::max<qint64>(0, sheetsAsked * positions - (first - 1));
     report.labels = std::min(labelsWanted, room);
     if (untilEnd && labelsWanted > room)
         findings.note(QStringLiteral("Records %1 to %2 would not print: one job prints at most "
                                      "%3 sheets")
-                          .arg(room + 1)
+                          .arg(firstLeft)
                           .arg(number)
                           .arg(PrintJob::MostSheets));
     report.sheets =

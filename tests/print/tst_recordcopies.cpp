@@ -157,6 +157,33 @@ private slots:
         QVERIFY2(report.text.contains("two"), qPrintable(report.text));
     }
 
+    // A job of more labels than one job prints names the records left over, not labels:
+    // 3 labels each, 9999 labels a job, so record 3334 is the first left.
+    void checkDataNamesTheRecordsPastOneJob()
+    {
+        QTemporaryDir dir;
+        QByteArray bytes;
+        for (int i = 1; i <= 4000; ++i)
+            bytes += "\"" + QByteArray::number(i) + "\"\r\n";
+        FormDocument document;
+        SheetFormat oneLabel = test::smallLabels();
+        oneLabel.Rows = 1;
+        oneLabel.Columns = 1;
+        {
+            const test::SettingUp settingUp;
+            document.setCurrentFormat(oneLabel);
+        }
+        test::addText(document, QStringLiteral("*Import*[1]"), 0, 0);
+        PrintControls controls;
+        controls.Filepanel = test::writeRaw(dir, "many.txt", bytes);
+        controls.Sheets = QStringLiteral("...");
+        controls.Copies = 3;
+        const MergeReport report = checkMergeData(mergeCheckForm(document, {}), controls);
+        QVERIFY2(report.text.contains(QStringLiteral("Records 3334 to 4000 would not print: one "
+                                                     "job prints at most 9999 sheets")),
+                 qPrintable(report.text));
+    }
+
     // On the command line: the 50 addresses want 99 labels by their Qty.
     void fromTheCommandLine()
     {
