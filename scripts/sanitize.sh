@@ -31,11 +31,11 @@ export QT_QPA_PLATFORM=offscreen
 (cd "$build" && ctest --output-on-failure -j "$(nproc)")
 
 # The thread sanitizer over the tests that start threads (printing beside the window, the
-# preview and its pages, the renderer on a thread of its own, reading and indexing a data
+# preview and its pages, the renderer on a thread of its own, reading ahead and indexing a data
 # file), in a build of its own: only those programs are built, so the stage stays short. Any
 # report fails it (fuzz/tsan.supp says what is left to Qt's own libraries, and why). The
-# classes that start the program itself are left out: the sanitizer of this compiler fails
-# when a program with threads forks.
+# classes that start other programs (the program itself, the decoders that read codes back)
+# are left out: the sanitizer of this compiler fails when a program with threads forks.
 tsan=build-tsan
 tsan_started=$SECONDS
 if [ ! -f "$tsan/build.ninja" ]; then
@@ -53,8 +53,8 @@ cmake --build "$tsan" -j "$(nproc)" --target tst_print tst_printcontrol tst_merg
   export LC_ALL=C.UTF-8 QTEST_DISABLE_STACK_TRACE=1
   cd "$tsan/tests"
   VX_TEST_CLASS=RenderThread,PicturePages print/tst_print
-  VX_TEST_CLASS=RecordIndexing merge/tst_merge
-  CUPS_SERVER=/nonexistent/cups.sock VX_TEST_CLASS=PrintControlTests,PreviewWindow,WindowCodes \
+  VX_TEST_CLASS=RecordIndexing,ReadingAhead merge/tst_merge
+  CUPS_SERVER=/nonexistent/cups.sock VX_TEST_CLASS=PrintControlTests,PreviewWindow \
     print/tst_printcontrol
 )
 echo "Thread sanitizer: $((SECONDS - tsan_started)) s"

@@ -91,6 +91,16 @@ bool holdsEveryName(const QStringList &row, const QStringList &expected)
     return true;
 }
 
+bool isBlanks(const QByteArray &text)
+{
+    for (char c : text)
+        if (c != ' ')
+            return false;
+    return !text.isEmpty();
+}
+
+} // namespace
+
 // Whether the first row names the columns, and whether the file could tell. A first row
 // that holds every name the form uses is its header; otherwise one that looks like names
 // over data is. A file of words only cannot tell, and is taken as having none.
@@ -108,16 +118,6 @@ DelimitedFormat guessHeader(const QList<QStringList> &rows, const QStringList &e
     format.headerUnsure = looksLikeNames(rows.first());
     return format;
 }
-
-bool isBlanks(const QByteArray &text)
-{
-    for (char c : text)
-        if (c != ' ')
-            return false;
-    return !text.isEmpty();
-}
-
-} // namespace
 
 // Reads the start of a file once per delimiter to judge its format.
 struct DelimitedSniffer

@@ -92,6 +92,12 @@ private:
     friend struct DelimitedSniffer;
 };
 
+// Whether the first of the rows (the file's first, at most 50) names the columns, and
+// whether the rows could tell: a first row that holds every expected name does; otherwise
+// one that looks like names over data. Rows of words only cannot tell.
+DelimitedFormat guessHeader(const QList<QStringList> &rows, const QStringList &expected,
+                            DelimitedFormat format);
+
 // Bytes of a whole file are valid UTF-8 (a leading byte-order mark allowed). Reads the
 // device from where it stands to its end.
 bool isValidUtf8(QIODevice &device);

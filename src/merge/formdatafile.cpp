@@ -24,9 +24,10 @@ QString keyOf(const QString &formPath)
     return QStringLiteral("Forms/") + QString::fromLatin1(digest);
 }
 
-QHash<QString, QString> &runMemory()
+// The data file and its table.
+QHash<QString, QStringList> &runMemory()
 {
-    static QHash<QString, QString> memory;
+    static QHash<QString, QStringList> memory;
     return memory;
 }
 
@@ -37,31 +38,51 @@ QString absolute(const QString &path)
 
 } // namespace
 
-QString DataFileMemory::dataFileFor(const QString &formPath) const
+namespace {
+
+// The data file and its table as remembered: the form's path, the data file's, and the
+// table where one was chosen (memories of a data file alone have two entries).
+QStringList memoryOf(const QString &store, const QString &form)
 {
-    const QString form = absolute(formPath);
     if (form.isEmpty())
         return {};
-    if (m_store.isEmpty())
+    if (store.isEmpty())
         return runMemory().value(form);
-    if (!settingsFileUsable(m_store))
+    if (!settingsFileUsable(store))
         return {};
-    const QStringList pair =
-        QSettings(m_store, QSettings::IniFormat).value(keyOf(form)).toStringList();
-    return pair.size() == 2 && pair[0] == form ? pair[1] : QString();
+    const QStringList entry = QSettings(store, QSettings::IniFormat).value(keyOf(form)).toStringList();
+    if ((entry.size() == 2 || entry.size() == 3) && entry[0] == form)
+        return entry.mid(1);
+    return {};
 }
 
-void DataFileMemory::remember(const QString &formPath, const QString &dataPath) const
+} // namespace
+
+QString DataFileMemory::dataFileFor(const QString &formPath) const
+{
+    return memoryOf(m_store, absolute(formPath)).value(0);
+}
+
+QString DataFileMemory::tableFor(const QString &formPath) const
+{
+    return memoryOf(m_store, absolute(formPath)).value(1);
+}
+
+void DataFileMemory::remember(const QString &formPath, const QString &dataPath,
+                              const QString &table) const
 {
     const QString form = absolute(formPath);
     if (form.isEmpty())
         return;
     const QString data = absolute(dataPath);
+    QStringList entry{data};
+    if (!table.isEmpty())
+        entry.append(table);
     if (m_store.isEmpty()) {
         if (data.isEmpty())
             runMemory().remove(form);
         else
-            runMemory().insert(form, data);
+            runMemory().insert(form, entry);
         return;
     }
     if (!settingsFileUsable(m_store))
@@ -70,7 +91,7 @@ void DataFileMemory::remember(const QString &formPath, const QString &dataPath) 
     if (data.isEmpty())
         settings.remove(keyOf(form));
     else
-        settings.setValue(keyOf(form), QStringList{form, data});
+        settings.setValue(keyOf(form), QStringList{form} + entry);
 }
 
 FormDataFile::FormDataFile(const QString &memoryStore, QObject *parent)
@@ -91,9 +112,11 @@ void FormDataFile::openForm(const QString &formPath)
 {
     m_formPath = absolute(formPath);
     const QString remembered = m_memory.dataFileFor(m_formPath);
-    if (remembered == m_dataPath && (ready() || indexing()))
+    const QString table = m_memory.tableFor(m_formPath);
+    if (remembered == m_dataPath && table == m_table && (ready() || indexing()))
         return;
     m_dataPath = remembered;
+    m_table = table;
     load();
 }
 
@@ -101,16 +124,17 @@ void FormDataFile::nameForm(const QString &formPath)
 {
     m_formPath = absolute(formPath);
     if (!m_dataPath.isEmpty())
-        m_memory.remember(m_formPath, m_dataPath);
+        m_memory.remember(m_formPath, m_dataPath, m_table);
 }
 
-void FormDataFile::choose(const QString &dataPath)
+void FormDataFile::choose(const QString &dataPath, const QString &table)
 {
     const QString data = absolute(dataPath);
-    m_memory.remember(m_formPath, data);
-    if (data == m_dataPath && (ready() || indexing()))
+    m_memory.remember(m_formPath, data, table);
+    if (data == m_dataPath && table == m_table && (ready() || indexing()))
         return;
     m_dataPath = data;
+    m_table = table;
     load();
 }
 
@@ -170,9 +194,10 @@ void FormDataFile::startIndexing()
     };
     auto reading = std::make_shared<Reading>();
     const QString path = m_dataPath;
-    QThread *thread = QThread::create([path, stop, reading] {
+    const QString table = m_table;
+    QThread *thread = QThread::create([path, table, stop, reading] {
         reading->index.emplace(RecordIndex::build(path, ImportFileKind::Automatic,
-                                                  HeaderLine::Detect, stop.get()));
+                                                  HeaderLine::Detect, stop.get(), table));
         reading->done.store(true, std::memory_order_release);
     });
     m_thread = thread;

@@ -1,5 +1,6 @@
-// The data file of the form being edited: the import file last chosen for it (remembered in
-// the user's settings by the form's path, never in the form file), its header's names, and
+// The data file of the form being edited: the import file last chosen for it, with the sheet
+// or table chosen of a workbook or database (remembered in the user's settings by the
+// form's path, never in the form file), its header's names, and
 // an index of its records built in the background, so that any record can be shown at once.
 #pragma once
 
@@ -20,8 +21,11 @@ public:
     explicit DataFileMemory(QString store) : m_store(std::move(store)) {}
     // The data file last chosen for the form; empty when none was.
     QString dataFileFor(const QString &formPath) const;
+    // The sheet, table or query chosen of it; empty for the first, or a file of text.
+    QString tableFor(const QString &formPath) const;
     // Notes the choice; an empty data path forgets it.
-    void remember(const QString &formPath, const QString &dataPath) const;
+    void remember(const QString &formPath, const QString &dataPath,
+                  const QString &table = {}) const;
 
 private:
     QString m_store;
@@ -40,10 +44,12 @@ public:
     // The form being edited was saved under formPath: its data file, chosen before it had a
     // name or under its old one, is remembered for it from now on.
     void nameForm(const QString &formPath);
-    // A data file was chosen for the form (empty: none).
-    void choose(const QString &dataPath);
+    // A data file was chosen for the form (empty: none), and of a workbook or database its
+    // sheet, table or query (empty: the first).
+    void choose(const QString &dataPath, const QString &table = {});
 
     QString dataPath() const { return m_dataPath; }
+    QString table() const { return m_table; }
     // The header's names once the file is read; empty without a header line.
     QStringList fieldNames() const { return m_names; }
     // True once the records are indexed and the file is as it was then.
@@ -69,6 +75,7 @@ private:
     DataFileMemory m_memory;
     QString m_formPath;
     QString m_dataPath;
+    QString m_table;
     QStringList m_names;
     std::optional<RecordIndex> m_index;
     QString m_problem;

@@ -13,6 +13,9 @@ namespace vx {
 ImportFileKind kindForName(const QString &path)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
+    static const QStringList tables{"xlsx", "xlsm", "ods", "sqlite", "sqlite3", "db", "db3"};
+    if (tables.contains(suffix))
+        return ImportFileKind::Table;
     return suffix == u"csv" || suffix == u"tsv" ? ImportFileKind::Delimited
                                                 : ImportFileKind::TextImport;
 }
@@ -46,12 +49,19 @@ QString utf16Message()
 } // namespace
 
 Result<void> ImportSource::open(const QString &path, ImportFileKind kind, HeaderLine header,
-                                const QStringList &formNames)
+                                const QStringList &formNames, const QString &table)
 {
     m_kind = kind == ImportFileKind::Automatic ? kindForName(path) : kind;
     // What cannot be read as a file is said as such before its bytes are looked at.
     if (const std::optional<QString> problem = inputProblem(path, InputKind::RegularFileOrPipe))
         return Error{Error::Kind::Open, *problem, 0};
+    if (m_kind == ImportFileKind::Table) {
+        // A workbook or a database is read again from its start: a pipe will not do.
+        if (const std::optional<QString> problem = inputProblem(path))
+            return Error{Error::Kind::Open, *problem, 0};
+        m_table.expectNames(formNames);
+        return m_table.open(path, table, header);
+    }
     if (looksLikeUtf16(path))
         return Error{Error::Kind::Format, utf16Message(), 0};
     if (m_kind == ImportFileKind::TextImport) {
@@ -66,7 +76,11 @@ Result<void> ImportSource::open(const QString &path, ImportFileKind kind, Header
 
 bool ImportSource::atEnd()
 {
-    return m_kind == ImportFileKind::TextImport ? m_lines.atEnd() : m_rows.atEnd();
+    switch (m_kind) {
+    case ImportFileKind::TextImport: return m_lines.atEnd();
+    case ImportFileKind::Table: return m_table.atEnd();
+    default: return m_rows.atEnd();
+    }
 }
 
 std::optional<ImportRecord> ImportSource::next()
@@ -81,10 +95,11 @@ std::optional<ImportRecord> ImportSource::next()
         record.fields = SplitImportRecord(*text, &record.fieldCount);
         return record;
     }
-    std::optional<QStringList> row = m_rows.readRow();
+    const bool table = m_kind == ImportFileKind::Table;
+    std::optional<QStringList> row = table ? m_table.readRow() : m_rows.readRow();
     if (!row)
         return std::nullopt;
-    record.line = m_rows.rowLine();
+    record.line = table ? m_table.rowLine() : m_rows.rowLine();
     // As in a text import file, the fields after the 60th are dropped.
     record.fieldCount = int(std::min<qsizetype>(row->size(), MaxImportField));
     for (int i = 0; i < record.fieldCount; ++i)
@@ -96,6 +111,8 @@ ImportSource::Place ImportSource::place() const
 {
     if (m_kind == ImportFileKind::TextImport)
         return {m_lines.position(), m_lines.lineNumber() + 1};
+    if (m_kind == ImportFileKind::Table)
+        return {m_table.position(), m_table.rowLine() + 1};
     return {m_rows.position(), m_rows.nextLine()};
 }
 
@@ -103,12 +120,15 @@ void ImportSource::moveToThread(QThread *thread)
 {
     m_lines.moveToThread(thread);
     m_rows.moveToThread(thread);
+    m_table.moveToThread(thread);
 }
 
 bool ImportSource::seek(const Place &place)
 {
     if (m_kind == ImportFileKind::TextImport)
         return m_lines.seek(place.offset, place.line - 1);
+    if (m_kind == ImportFileKind::Table)
+        return m_table.seek(place.offset);
     return m_rows.seek(place.offset, place.line);
 }
 

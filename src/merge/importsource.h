@@ -1,9 +1,11 @@
-// Import files of both kinds behind one reader: the text import file as the Merge File
-// Editor writes it, and spreadsheet CSV or TSV with an optional header line.
+// Import files of every kind behind one reader: the text import file as the Merge File
+// Editor writes it, spreadsheet CSV or TSV with an optional header line, and a workbook's
+// sheet (XLSX, ODS) or a database's table (SQLite).
 #pragma once
 
 #include "merge/delimitedtext.h"
 #include "merge/importrecords.h"
+#include "merge/tablereader.h"
 
 class QThread;
 
@@ -13,6 +15,7 @@ enum class ImportFileKind {
     Automatic,  // by the file's name: ".csv" and ".tsv" are delimited text
     TextImport, // the text import file
     Delimited,  // spreadsheet CSV or TSV
+    Table,      // a workbook's sheet or a database's table, told by the file's content
 };
 
 struct ImportRecord
@@ -23,31 +26,51 @@ struct ImportRecord
     int line = 0; // the line of the file on which the record begins
 };
 
-// The kind a file's name calls for: delimited text for ".csv" and ".tsv", whatever the case.
+// The kind a file's name calls for, whatever the case: delimited text for ".csv" and ".tsv",
+// a table for a workbook (".xlsx", ".xlsm", ".ods") or a database (".sqlite", ".sqlite3",
+// ".db", ".db3").
 ImportFileKind kindForName(const QString &path);
 
 class ImportSource
 {
 public:
     // Opens the file as the given kind; Automatic goes by the name. The header choice
-    // counts for delimited text only; found from the file, a first line that holds every
-    // name of formNames (the names the form's fields use) is the header.
+    // counts for delimited text and sheets; found from the file, a first line that holds
+    // every name of formNames (the names the form's fields use) is the header. table
+    // chooses a workbook's sheet or a database's table or query (empty: the first).
     Result<void> open(const QString &path, ImportFileKind kind,
-                      HeaderLine header = HeaderLine::Detect, const QStringList &formNames = {});
+                      HeaderLine header = HeaderLine::Detect, const QStringList &formNames = {},
+                      const QString &table = {});
 
-    // TextImport or Delimited once open.
+    // TextImport, Delimited or Table once open.
     ImportFileKind kind() const { return m_kind; }
     // The header's names, in field order; empty without a header line.
-    const QStringList &fieldNames() const { return m_rows.names(); }
-    const DelimitedFormat &delimitedFormat() const { return m_rows.format(); }
+    const QStringList &fieldNames() const
+    {
+        return m_kind == ImportFileKind::Table ? m_table.names() : m_rows.names();
+    }
+    const DelimitedFormat &delimitedFormat() const
+    {
+        return m_kind == ImportFileKind::Table ? m_table.format() : m_rows.format();
+    }
     // The first line's fields when the file could not tell whether they name the columns
     // (it was read as a record); empty otherwise.
     QStringList unsureHeader() const
     {
+        if (m_kind == ImportFileKind::Table)
+            return m_table.unsureFirstRow();
         return m_kind == ImportFileKind::Delimited ? m_rows.unsureFirstRow() : QStringList();
+    }
+    // Why a table's reading stopped before its end (a workbook's part past its limit, a
+    // damaged part); empty while it did not, and for text files, which read to their end.
+    QString failure() const
+    {
+        return m_kind == ImportFileKind::Table ? m_table.failure() : QString();
     }
 
     bool atEnd();
+    // Reading the records costs about as much as printing them (a workbook's).
+    bool slowToRead() const { return m_kind == ImportFileKind::Table && m_table.slowToRead(); }
     // The next record; nothing at the end of the file.
     std::optional<ImportRecord> next();
 
@@ -70,6 +93,7 @@ private:
     ImportFileKind m_kind = ImportFileKind::TextImport;
     LineReader m_lines{ImportLineEnds};
     DelimitedReader m_rows;
+    TableReader m_table;
 };
 
 // True when the file, read as a text import file, is one record of several lines (the

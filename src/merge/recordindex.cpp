@@ -11,7 +11,8 @@ RecordIndex &RecordIndex::operator=(RecordIndex &&) noexcept = default;
 RecordIndex::~RecordIndex() = default;
 
 Result<RecordIndex> RecordIndex::build(const QString &path, ImportFileKind kind,
-                                       HeaderLine header, const std::atomic_bool *stop)
+                                       HeaderLine header, const std::atomic_bool *stop,
+                                       const QString &table)
 {
     const QFileInfo info(path);
     if (!info.isFile())
@@ -21,7 +22,7 @@ Result<RecordIndex> RecordIndex::build(const QString &path, ImportFileKind kind,
     index.m_size = info.size();
     index.m_modified = info.lastModified();
     index.m_reader = std::make_unique<ImportSource>();
-    if (Result<void> opened = index.m_reader->open(path, kind, header); !opened)
+    if (Result<void> opened = index.m_reader->open(path, kind, header, {}, table); !opened)
         return opened.error();
     ImportSource &source = *index.m_reader;
     while (!source.atEnd()) {
@@ -31,6 +32,8 @@ Result<RecordIndex> RecordIndex::build(const QString &path, ImportFileKind kind,
         if (!source.next())
             break;
     }
+    if (const QString failure = source.failure(); !failure.isEmpty())
+        return Error{Error::Kind::Format, failure, 0};
     return index;
 }
 

@@ -15,11 +15,13 @@ namespace vx {
 class RecordIndex
 {
 public:
-    // Reads the whole file as the given kind, noting where each record begins. stop, when
-    // set from another thread, ends the reading early with an error.
+    // Reads the whole file as the given kind (a workbook's or database's table as chosen),
+    // noting where each record begins. stop, when set from another thread, ends the
+    // reading early with an error.
     static Result<RecordIndex> build(const QString &path, ImportFileKind kind = ImportFileKind::Automatic,
                                      HeaderLine header = HeaderLine::Detect,
-                                     const std::atomic_bool *stop = nullptr);
+                                     const std::atomic_bool *stop = nullptr,
+                                     const QString &table = {});
 
     RecordIndex();
     RecordIndex(RecordIndex &&) noexcept;

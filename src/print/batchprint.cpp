@@ -202,8 +202,43 @@ BatchOptions parseBatchArguments(const QStringList &arguments)
                     o.importKind = ImportFileKind::TextImport;
                 else if (*v == u"csv")
                     o.importKind = ImportFileKind::Delimited;
+                else if (*v == u"table")
+                    o.importKind = ImportFileKind::Table;
                 else
-                    fail(QStringLiteral("--import-kind takes auto, text or csv, not '%1'").arg(*v));
+                    fail(QStringLiteral("--import-kind takes auto, text, csv or table, not '%1'")
+                             .arg(*v));
+            }
+        } else if (a == u"--copies") {
+            if (auto v = value()) {
+                const std::optional<int> n = wholeNumber(*v);
+                if (n && *n >= 0 && *n <= 9999)
+                    o.copies = *n;
+                else
+                    fail(QStringLiteral("--copies takes the labels per record, 0 to 9999, not "
+                                        "'%1'").arg(*v));
+            }
+        } else if (a == u"--cut") {
+            if (auto v = value()) {
+                if (*v == u"label" || *v == u"job")
+                    o.cutEachLabel = *v == u"label";
+                else
+                    fail(QStringLiteral("--cut takes label or job, not '%1'").arg(*v));
+            }
+        } else if (a == u"--copies-field") {
+            if (auto v = value()) {
+                if (v->trimmed().isEmpty())
+                    fail(QStringLiteral("--copies-field takes the name of the field that holds "
+                                        "each record's labels"));
+                else
+                    o.copiesField = v->trimmed();
+            }
+        } else if (a == u"--sheet") {
+            if (auto v = value()) {
+                if (v->trimmed().isEmpty())
+                    fail(QStringLiteral("--sheet takes a sheet's or table's name or number, or a "
+                                        "SELECT query"));
+                else
+                    o.sheet = *v;
             }
         } else if (a == u"--header") {
             flag();
@@ -412,10 +447,22 @@ QString batchUsage()
         "  -o, --output FILE.pdf  the PDF to write (default: the form's name with .pdf,\n"
         "                         in the current folder)\n"
         "  -i, --import FILE      the import file that fills the import fields: a text\n"
-        "                         import file, or a spreadsheet's CSV or TSV file\n"
-        "      --import-kind KIND auto, text or csv (default: auto, CSV for the names\n"
-        "                         .csv and .tsv)\n"
-        "      --header           the CSV file's first line names its fields\n"
+        "                         import file, a spreadsheet's CSV or TSV file, a\n"
+        "                         workbook (.xlsx, .ods) or an SQLite database\n"
+        "      --import-kind KIND auto, text, csv or table (default: auto, CSV for the\n"
+        "                         names .csv and .tsv, table for .xlsx, .xlsm, .ods,\n"
+        "                         .sqlite, .sqlite3, .db and .db3)\n"
+        "      --sheet NAME|N     the workbook's sheet or the database's table, by name\n"
+        "                         or number from 1, or a database's SELECT query\n"
+        "                         (default: the first)\n"
+        "      --copies N         labels printed in a row for each record (default: 1;\n"
+        "                         0 prints none)\n"
+        "      --cut label|job    continuous tape is cut after each label (default) or\n"
+        "                         once after the last, where the printer's driver offers it\n"
+        "      --copies-field NAME\n"
+        "                         each record prints as many labels as its field NAME\n"
+        "                         holds (such as Qty; empty or 0 prints none)\n"
+        "      --header           the CSV file's or sheet's first line names its fields\n"
         "      --no-header        the first line is a record (default: found from the file)\n"
         "      --check            check the import file against the form, print nothing\n"
         "      --force            print even when the form names fields (such as [Name])\n"
@@ -579,6 +626,9 @@ int runBatchPrint(const BatchOptions &options, const AppSettings &settings, QTex
         controls.Filepanel = options.importPath;
         controls.ImportKind = options.importKind;
         controls.Header = options.header;
+        controls.Sheet = options.sheet;
+        controls.Copies = options.copies;
+        controls.CopiesField = options.copiesField;
         if (options.sheets)
             controls.Sheets = QString::number(*options.sheets);
         if (options.allSheets || (!options.sheets && !options.importPath.isEmpty()))
@@ -669,6 +719,10 @@ int runBatchPrint(const BatchOptions &options, const AppSettings &settings, QTex
     controls.CropMarks = options.cropMarks.value_or(document.CropMarks() == 1);
     controls.ImportKind = options.importKind;
     controls.Header = options.header;
+    controls.Sheet = options.sheet;
+    controls.Copies = options.copies;
+    controls.CopiesField = options.copiesField;
+    controls.CutEachLabel = options.cutEachLabel;
     controls.BackForm = options.backForm;
     controls.Flip = options.flip.value_or(BackFlip::LongEdge);
     controls.BackSheet = productFormat;

@@ -35,6 +35,10 @@ struct BatchOptions
     QString importPath;
     ImportFileKind importKind = ImportFileKind::Automatic;
     HeaderLine header = HeaderLine::Detect;
+    QString sheet;             // a workbook's sheet, a database's table or query; empty: the first
+    int copies = 1;            // labels per record
+    bool cutEachLabel = true;  // --cut label|job: where continuous tape is cut
+    QString copiesField;       // the field that holds each record's labels; empty: none
     bool check = false;        // report on the merge data instead of printing
     bool force = false;        // print although the form names fields the file lacks
     std::optional<int> sheets; // nothing: 1, or all when there is an import file

@@ -139,7 +139,9 @@ std::optional<int> printInSlices(PrintJob &job, const BatchOptions &options,
     if (options.planSlices > 0) {
         if (span)
             return writeRunFolder(*plan, *span, options, settings, out, err);
-        err << "vellumix: a continuous tape's labels cannot be cut into slices" << Qt::endl;
+        err << "vellumix: this job cannot be cut into slices of whole sheets (a continuous "
+               "tape, copies of each record, a workbook or a database, or data that is no "
+               "file)" << Qt::endl;
         return BatchRefused;
     }
     if (!span)

@@ -257,7 +257,15 @@ bool JobPlanner::importOpened()
         m_controls.ImportKind = kind;
     }
     ImportSource &source = m_plan->source;
-    if (const Result<void> opened = source.open(path, kind, m_controls.Header, m_namedFields);
+    // The field that counts each record's labels is a field the file must have, as the
+    // form's own are.
+    const QString copiesField = m_controls.CopiesField.trimmed();
+    bool byNumber = false;
+    copiesField.toInt(&byNumber);
+    if (!copiesField.isEmpty() && !byNumber && !m_namedFields.contains(copiesField))
+        m_namedFields.append(copiesField);
+    if (const Result<void> opened = source.open(path, kind, m_controls.Header, m_namedFields,
+                                                      m_controls.Sheet);
         !opened) {
         m_prompts.message(PrintJob::importUnreadableMessage(path, opened.error().message));
         return false;
@@ -367,6 +375,9 @@ bool JobPlanner::rollMediaTaken()
     if (const QString loaded = m_target.takeRollMedia(m_format);
         !loaded.isEmpty() && !warnOkCancel(PrintJob::rollMediaWarning(m_format, loaded)))
         return false;
+    if (m_format.Roll.kind == RollFeed::Continuous && !m_target.setTapeCut(m_controls.CutEachLabel)
+        && !m_controls.CutEachLabel)
+        m_plan->notices.push_back({PrintJob::tapeCutNote(), Prompts::Icon::Information});
     const RollPage fed = rollPage(m_format);
     const QSizeF page = m_target.pageSize();
     constexpr double Millimetre = 1440 / 25.4;

@@ -4,10 +4,12 @@
 #include "common/numbers.h"
 #include "format/rollfeed.h"
 #include "merge/captionforms.h"
+#include "merge/readahead.h"
 #include "print/labelpositions.h"
 #include "print/labelreach.h"
 #include "print/pagetarget.h"
 #include "print/printjob.h"
+#include "print/recordcopies.h"
 #include "print/shaperenderers.h"
 #include "print/textrenderers.h"
 
@@ -15,6 +17,7 @@
 #include <QPainter>
 #include <QThread>
 #include <algorithm>
+#include <deque>
 #include <exception>
 #include <new>
 #include <vector>
@@ -124,11 +127,21 @@ private:
     JobResult m_result;
 
     qint64 m_recordsRead = 0;
+    // Copies of the record read last: still to print, the one printing (from 1), in all.
+    qint64 m_copiesLeft = 0;
+    qint64 m_copy = 0;
+    qint64 m_copies = 0;
+    QList<qint64> m_uncounted; // the first records whose copies field holds no number
     qint64 m_currentRecord = 0; // the label being printed: PrintedLabel::record
     // A continuous tape of one label across: each page is cut to its label, whose record is
     // read before its page begins.
     bool m_tape = false;
-    std::optional<ImportRecord> m_ahead;
+    std::deque<ImportRecord> m_ahead; // the next record that prints, and those of no labels before it
+    // The next record of the file within the range, past those read ahead.
+    std::optional<ImportRecord> readRecord();
+    // A workbook's records, read on a thread of their own while the labels are drawn.
+    std::unique_ptr<ReadAhead> m_readAhead;
+    bool sourceAtEnd() { return m_readAhead ? m_readAhead->atEnd() : m_plan.source.atEnd(); }
     bool m_cutWarned = false;
     bool m_codeWarned = false;
     std::vector<bool> m_wrapWarned; // by the plan's wrappings
@@ -154,11 +167,19 @@ JobRenderer::JobRenderer(JobPlan &plan, PageTarget &target, const std::atomic_bo
 
 std::optional<ImportRecord> JobRenderer::nextRecord()
 {
-    if (m_ahead)
-        return std::exchange(m_ahead, std::nullopt);
+    if (!m_ahead.empty()) {
+        ImportRecord record = std::move(m_ahead.front());
+        m_ahead.pop_front();
+        return record;
+    }
+    return readRecord();
+}
+
+std::optional<ImportRecord> JobRenderer::readRecord()
+{
     const qint64 last = m_plan.lastRecord;
-    if (last == 0 || m_plan.firstRecord + m_recordsRead <= last)
-        return m_plan.source.next();
+    if (last == 0 || m_plan.firstRecord + m_recordsRead + qint64(m_ahead.size()) <= last)
+        return m_readAhead ? m_readAhead->next() : m_plan.source.next();
     return std::nullopt;
 }
 
@@ -169,11 +190,23 @@ void JobRenderer::sizeTapePage()
     // The next label as it will print: its record, its serial number.
     PrintJobState next = m_state;
     next.LabelCounter += 1;
-    if (m_plan.importSwitch) {
-        m_ahead = nextRecord();
-        if (!m_ahead)
-            return; // the data has ended: no page follows
-        next.ImportFields = m_ahead->fields;
+    // The next copy of a record prints the record's own fields.
+    // A record of no labels prints nothing: the page is the next one's that prints.
+    if (m_plan.importSwitch && m_copiesLeft == 0) {
+        for (;;) {
+            std::optional<ImportRecord> record = readRecord();
+            if (!record)
+                return; // the data has ended: no page follows
+            m_ahead.push_back(std::move(*record));
+            // A long run of records of no labels is not all kept: memory stays bounded.
+            if (m_ahead.size() >= 4096
+                || recordCopies(m_ahead.back().fields, m_state.ImportFieldNames,
+                                m_result.controls.Copies, m_result.controls.CopiesField)
+                           .value_or(0)
+                    > 0)
+                break;
+        }
+        next.ImportFields = m_ahead.back().fields;
     }
     const SheetFormat &format = m_plan.front.format;
     const RollPage fed = rollPage(format);
@@ -200,6 +233,11 @@ JobResult JobRenderer::run()
         return std::move(m_result);
     };
 
+    if (m_plan.importSwitch && m_plan.source.slowToRead()) {
+        const qint64 last = m_plan.lastRecord;
+        m_readAhead = std::make_unique<ReadAhead>(
+            m_plan.source, last > 0 ? last - m_plan.firstRecord + 1 : 0);
+    }
     sizeTapePage();
     if (!m_target.begin()) {
         m_result.error = m_target.errorString();
@@ -208,6 +246,7 @@ JobResult JobRenderer::run()
         notice(m_result.error);
         return finish(PrintOutcome::Failed);
     }
+    const QString dataPath = controls.Filepanel; // the job forgets it when the file ends
     bool written = false;
     // A failure while rendering (a page target out of memory, say) ends this job as failed
     // with its reason; the program lives on.
@@ -231,6 +270,10 @@ JobResult JobRenderer::run()
                Prompts::Icon::Critical);
         return finish(PrintOutcome::Failed);
     }
+    m_readAhead.reset(); // the source is this thread's again, read as far as it was
+    if (const QString why = m_plan.source.failure(); !why.isEmpty())
+        notice(PrintJob::tableStoppedMessage(dataPath, m_plan.firstRecord + m_recordsRead - 1, why),
+               Prompts::Icon::Warning);
     if (isBlank(controls.Filepanel) && m_hooks.status)
         m_hooks.status(QString());
     if (written && m_result.labelsPrinted == 0) {
@@ -299,6 +342,16 @@ void JobRenderer::flushProgress()
 QString JobRenderer::howFarMessage() const
 {
     // The sheet under way when the job failed may not have come out whole.
+    if (m_recordsRead > 0 && m_copy < m_copies) {
+        // The record's copies were cut short: printed again, all of them.
+        const qint64 record = m_plan.firstRecord + m_recordsRead - 1;
+        return QStringLiteral("The last label sent to the printer was copy %1 of %2 of record "
+                              "%3: Records from %3 (--records %3-) prints that record's "
+                              "copies again and the rest.")
+            .arg(m_copy)
+            .arg(m_copies)
+            .arg(record);
+    }
     if (m_recordsRead > 0) {
         const qint64 last = m_plan.firstRecord + m_recordsRead - 1;
         return QStringLiteral("The last record sent to the printer was record %1: Records from "
@@ -313,7 +366,6 @@ QString JobRenderer::howFarMessage() const
 bool JobRenderer::printSheets()
 {
     PrintControls &controls = m_result.controls;
-    ImportSource &source = m_plan.source;
     const bool importing = m_plan.importSwitch;
     const qint64 first = m_plan.firstRecord;
     const qint64 last = m_plan.lastRecord;
@@ -328,7 +380,8 @@ bool JobRenderer::printSheets()
         doYield();
         // A range that ends with a sheet leaves no empty sheet after it.
         const bool rangeDone = (labelLimit > 0 && m_result.labelsPrinted >= labelLimit) ||
-                               (importing && last > 0 && first + m_recordsRead > last);
+                               (importing && last > 0 && first + m_recordsRead > last &&
+                                m_copiesLeft == 0);
         if (sheet > 1 && rangeDone)
             break;
         const int start = sheet == 1 ? startingLabel(controls.Startlabel) : 1;
@@ -359,13 +412,27 @@ bool JobRenderer::printSheets()
                 break;
             }
             m_state.LabelCounter += 1;
-            if (importing) {
+            // A record prints its copies in a row before the next one is read; one of no
+            // copies takes no label.
+            while (importing && m_copiesLeft == 0) {
                 std::optional<ImportRecord> record = nextRecord();
-                if (record) {
-                    m_state.ImportFields = std::move(record->fields);
-                    ++m_recordsRead;
-                } else
+                if (!record) {
                     m_state.ImportEnded = 1;
+                    break;
+                }
+                m_state.ImportFields = std::move(record->fields);
+                ++m_recordsRead;
+                const std::optional<qint64> copies =
+                    recordCopies(m_state.ImportFields, m_state.ImportFieldNames, controls.Copies,
+                                 controls.CopiesField);
+                if (!copies && m_uncounted.size() < 5)
+                    m_uncounted.append(first + m_recordsRead - 1);
+                m_copies = m_copiesLeft = copies.value_or(0);
+                m_copy = 0;
+            }
+            if (importing && m_copiesLeft > 0) {
+                --m_copiesLeft;
+                ++m_copy;
             }
             doYield();
             if (m_state.StopRequested == 1 || m_state.ImportEnded == 1)
@@ -400,8 +467,8 @@ bool JobRenderer::printSheets()
             return false;
         // Records that fill the sheet exactly end the job with it: the next sheet would
         // only find the end of the file.
-        if (importing && m_state.ImportEnded != 1 && m_state.StopRequested != 1 && !m_ahead
-            && source.atEnd())
+        if (importing && m_state.ImportEnded != 1 && m_state.StopRequested != 1 && m_ahead.empty()
+            && m_copiesLeft == 0 && sourceAtEnd())
             m_state.ImportEnded = 1;
 
         if (m_state.ImportEnded == 1 || m_state.StopRequested == 1) {
@@ -418,6 +485,9 @@ bool JobRenderer::printSheets()
 
 void JobRenderer::sayWhatWasFound()
 {
+    if (!m_uncounted.isEmpty())
+        notice(PrintJob::uncountedCopiesWarning(m_result.controls.CopiesField, m_uncounted),
+               Prompts::Icon::Warning);
     for (const WideText &w : m_wideTexts)
         notice(w.cut ? PrintJob::cutTextWarning(w.caption, w.first, w.count, m_plan.importSwitch)
                      : PrintJob::wideTextWarning(w.caption, w.first, w.count, m_plan.importSwitch),
@@ -433,7 +503,13 @@ void JobRenderer::sayWhatWasFound()
         // The sheets ran out before the records did: say which records are left.
         const qint64 next = m_plan.firstRecord + m_recordsRead;
         const qint64 last = m_plan.lastRecord;
-        qint64 left = m_ahead ? 1 : 0; // a tape's record read ahead for a page not begun
+        // A tape's record read ahead for a page not begun, and the records read ahead.
+        qint64 left = qint64(m_ahead.size());
+        if (m_readAhead) {
+            m_readAhead->stop();
+            left += m_readAhead->left();
+            m_readAhead.reset();
+        }
         while ((last == 0 || next + left <= last) && m_plan.source.next())
             ++left;
         if (left > 0) {

@@ -13,6 +13,10 @@ std::optional<JobSpan> plannedSpan(JobPlan &plan, const PrintControls &planned)
     const SheetFormat &format = plan.start.Format;
     if (format.Roll.kind == RollFeed::Continuous)
         return std::nullopt;
+    // Copies of a record take labels of their own: records are no longer positions, and
+    // sheets cannot be counted from them without reading every copies field.
+    if (planned.Copies != 1 || !planned.CopiesField.isEmpty())
+        return std::nullopt;
     JobSpan span;
     span.positions = std::max(1, int(format.Rows) * int(format.Columns));
     span.startLabel = std::clamp(startingLabel(planned.Startlabel), 1, span.positions);
@@ -26,7 +30,7 @@ std::optional<JobSpan> plannedSpan(JobPlan &plan, const PrintControls &planned)
     }
     // Count the records of the range, then read on from where the plan left the file. Only
     // a file can be read again, by this process and by each slice (not a pipe).
-    if (!QFileInfo(planned.Filepanel).isFile())
+    if (!QFileInfo(planned.Filepanel).isFile() || plan.source.kind() == ImportFileKind::Table)
         return std::nullopt;
     ImportSource &source = plan.source;
     source.atEnd();

@@ -40,7 +40,9 @@ struct JobSlice
 
 // The span of a planned job, its data file counted to the end of the range and left where
 // it was; nothing for a job that cannot be cut (a continuous tape's pages follow their
-// records' lengths) or whose file cannot be read again from where it stood.
+// records' lengths, copies of a record take labels of their own), whose data is a
+// workbook's sheet or a database's table, or whose file cannot be read again from where it
+// stood.
 std::optional<JobSpan> plannedSpan(JobPlan &plan, const PrintControls &planned);
 
 // The span cut into at most `parts` slices of whole sheets, in order, as even as sheets go.

@@ -7,6 +7,7 @@
 #include "merge/numbering.h"
 #include "objects/formdocument.h"
 #include "print/recordcheck.h"
+#include "print/recordcopies.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -74,10 +75,19 @@ private:
     QList<Finding> m_list;
 };
 
-QString kindName(ImportFileKind kind, const DelimitedFormat &format, const QStringList &names)
+QString kindName(ImportFileKind kind, const DelimitedFormat &format, const QStringList &names,
+                 const QString &table)
 {
     if (kind == ImportFileKind::TextImport)
         return QStringLiteral("text import file");
+    if (kind == ImportFileKind::Table) {
+        QString text = table.isEmpty() ? QStringLiteral("workbook or database, its first sheet or table")
+                       : isQuery(table) ? QStringLiteral("database, query: %1").arg(table.simplified())
+                                        : QStringLiteral("workbook or database, sheet or table \"%1\"").arg(table);
+        text += names.isEmpty() ? QStringLiteral(", no header line")
+                                : QStringLiteral(", fields: ") + names.join(QStringLiteral(", "));
+        return text;
+    }
     const QString delimiter = format.delimiter == '\t'
                                   ? QStringLiteral("TAB")
                                   : QStringLiteral("'%1'").arg(format.delimiter);
@@ -134,7 +144,8 @@ MergeReport checkMergeData(const MergeCheckForm &form, const PrintControls &cont
     for (const FieldReference &r : used)
         if (r.number == 0)
             formNames.append(r.name);
-    if (const Result<void> opened = source.open(path, kind, controls.Header, formNames); !opened) {
+    if (const Result<void> opened = source.open(path, kind, controls.Header, formNames, controls.Sheet);
+        !opened) {
         out += PrintJob::importUnreadableMessage(path, opened.error().message) + u'\n';
         report.findings = 1;
         return report;
@@ -142,7 +153,7 @@ MergeReport checkMergeData(const MergeCheckForm &form, const PrintControls &cont
     const QStringList &names = source.fieldNames();
     out += QStringLiteral("Import file: %1\n").arg(QFileInfo(path).fileName());
     out += QStringLiteral("Read as: %1\n")
-               .arg(kindName(source.kind(), source.delimitedFormat(), names));
+               .arg(kindName(source.kind(), source.delimitedFormat(), names, controls.Sheet));
     if (const QStringList firstLine = source.unsureHeader(); !firstLine.isEmpty())
         out += QStringLiteral("First line: %1, read as a record; it may name the columns (the "
                               "Header Line decides)\n")
@@ -161,7 +172,20 @@ MergeReport checkMergeData(const MergeCheckForm &form, const PrintControls &cont
                                                "line; it prints as it stands")
                                     .arg(referenceText(r)));
 
+    // Labels and sheets, as the job takes them up.
+    const SheetFormat &format = form.format;
+    const qint64 positions =
+        qint64(std::max<qint16>(format.Rows, 1)) * std::max<qint16>(format.Columns, 1);
+    const double start = roundHalfEven(leadingNumber(controls.Startlabel));
+    const qint64 first = start >= 1 ? qint64(std::min(start, 1e9)) : 1;
+    const double asked = leadingNumber(controls.Sheets);
+    const bool untilEnd = controls.Sheets == u"..." || asked < 1;
+    const qint64 sheetsAsked =
+        untilEnd ? PrintJob::MostSheets : qint64(std::min(asked, 1e6));
+    const qint64 room = std::max<qint64>(0, sheetsAsked * positions - (first - 1));
     qint64 number = 0;
+    qint64 labelsWanted = 0; // each record's copies
+    qint64 firstLeft = 0;     // the first record with a label past the room of one job
     int fewest = MaxImportField;
     int most = 0;
     const float labelWidth = form.format.LabelWidth;
@@ -176,8 +200,23 @@ MergeReport checkMergeData(const MergeCheckForm &form, const PrintControls &cont
         most = std::max(most, record->fieldCount);
         for (const RecordFinding &f : checkRecord(imports, *record, names, labelWidth))
             findings.add(f.title, *record, number, f.detail);
+        const std::optional<qint64> copies =
+            recordCopies(record->fields, names, controls.Copies, controls.CopiesField);
+        if (!copies)
+            findings.add(QStringLiteral("The field [%1] holds no number of labels: the record "
+                                        "prints none")
+                             .arg(controls.CopiesField.trimmed()),
+                         *record, number,
+                         namedField(controls.CopiesField.trimmed(), names)
+                             ? record->fields[size_t(*namedField(controls.CopiesField.trimmed(), names))]
+                             : QString());
+        if (firstLeft == 0 && copies.value_or(0) > 0 && labelsWanted + *copies > room)
+            firstLeft = number;
+        labelsWanted += copies.value_or(0);
     }
     report.records = number;
+    if (const QString why = source.failure(); !why.isEmpty())
+        findings.note(QStringLiteral("The file could not be read after record %1: %2").arg(number).arg(why));
 
     if (source.kind() == ImportFileKind::TextImport && oneRecordButDelimited(path))
         findings.note(QStringLiteral("The whole file is one record, so it prints one single "
@@ -196,22 +235,11 @@ MergeReport checkMergeData(const MergeCheckForm &form, const PrintControls &cont
                                      "it were not read")
                           .arg(number));
 
-    // Labels and sheets, as the job takes them up.
-    const SheetFormat &format = form.format;
-    const qint64 positions =
-        qint64(std::max<qint16>(format.Rows, 1)) * std::max<qint16>(format.Columns, 1);
-    const double start = roundHalfEven(leadingNumber(controls.Startlabel));
-    const qint64 first = start >= 1 ? qint64(std::min(start, 1e9)) : 1;
-    const double asked = leadingNumber(controls.Sheets);
-    const bool untilEnd = controls.Sheets == u"..." || asked < 1;
-    const qint64 sheetsAsked =
-        untilEnd ? PrintJob::MostSheets : qint64(std::min(asked, 1e6));
-    const qint64 room = std::max<qint64>(0, sheetsAsked * positions - (first - 1));
-    report.labels = std::min(number, room);
-    if (untilEnd && number > room)
+    report.labels = std::min(labelsWanted, room);
+    if (untilEnd && labelsWanted > room)
         findings.note(QStringLiteral("Records %1 to %2 would not print: one job prints at most "
                                      "%3 sheets")
-                          .arg(room + 1)
+                          .arg(firstLeft)
                           .arg(number)
                           .arg(PrintJob::MostSheets));
     report.sheets =

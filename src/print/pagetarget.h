@@ -71,6 +71,9 @@ public:
     // The pages begun from now on are this size, twips (a continuous tape cut to each
     // label's length); a target that cannot change its pages' size keeps its own.
     virtual void setNextPageSize(const QSizeF & /*twips*/) {}
+    // Asks a label printer to cut continuous tape after each label, or once after the job's
+    // last; false when its driver offers no such choice. A file has nothing to cut.
+    virtual bool setTapeCut(bool /*eachLabel*/) { return true; }
 
     // A calibration shift that moves the whole sheet, twips (right and down positive).
     void setShift(const QPointF &twips) { m_shift = twips; }

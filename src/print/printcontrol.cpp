@@ -62,7 +62,7 @@ Printing::Printing(FormDocument *document, const AppSettings &settings, Prompts 
     const double tpp = twipsPerPixelX();
     setObjectName(QStringLiteral("Printing"));
     setWindowTitle(QStringLiteral("Print Control"));
-    setFixedSize(twipsToPixels(6990, tpp), twipsToPixels(3240, tpp));
+    setFixedSize(twipsToPixels(6990, tpp), twipsToPixels(3780, tpp));
     applyWindowLook(this);
     setBackground(this, Grey); // the fields share the window's grey
     buildControls();
@@ -106,6 +106,14 @@ void Printing::buildControls()
     m_cropMarks = new QCheckBox(QStringLiteral("&Crop Marks"), this);
     m_cropMarks->setObjectName(QStringLiteral("markercheck"));
     m_cropMarks->setGeometry(twipsToPixels(300, 960, 1515, 255, tpp));
+    // In its place for continuous tape, which is cut rather than marked.
+    m_cutEachLabel = new QCheckBox(QStringLiteral("Cut each &label"), this);
+    m_cutEachLabel->setObjectName(QStringLiteral("Cutcheck"));
+    m_cutEachLabel->setGeometry(twipsToPixels(300, 960, 1515, 255, tpp));
+    m_cutEachLabel->setChecked(true);
+    m_cutEachLabel->setToolTip(QStringLiteral("The printer cuts the tape after each label; "
+                                              "unchecked, once after the last"));
+    m_cutEachLabel->hide();
 
     m_sheetsLabel =
         label("Label1(11)", QStringLiteral("Number of Sheets"), twipsToPixels(300, 1440, 975, 435, tpp));
@@ -175,7 +183,8 @@ void Printing::buildControls()
     m_importKind = new QComboBox(this);
     m_importKind->setObjectName(QStringLiteral("Importkind"));
     m_importKind->addItems({QStringLiteral("Automatic"), QStringLiteral("Text import file"),
-                            QStringLiteral("Spreadsheet CSV")});
+                            QStringLiteral("Spreadsheet CSV"),
+                            QStringLiteral("Workbook or database")});
     m_importKind->setGeometry(twipsToPixels(1850, 1080, 2000, 315, tpp));
     label("Label1(14)", QStringLiteral("Header Line"), twipsToPixels(3900, 840, 1400, 252, tpp));
     m_headerLine = new QComboBox(this);
@@ -183,6 +192,91 @@ void Printing::buildControls()
     m_headerLine->addItems({QStringLiteral("Automatic"), QStringLiteral("Field names"),
                             QStringLiteral("A record")});
     m_headerLine->setGeometry(twipsToPixels(3900, 1080, 1400, 315, tpp));
+
+    // A workbook's sheets or a database's tables, once one is chosen; a database also takes
+    // a SELECT query typed in.
+    label("Label1(15)", QStringLiteral("Sheet or Table"), twipsToPixels(300, 3090, 1400, 252, tpp));
+    m_sheet = new QComboBox(this);
+    m_sheet->setObjectName(QStringLiteral("Sheetlist"));
+    m_sheet->setEditable(true);
+    m_sheet->setInsertPolicy(QComboBox::NoInsert);
+    m_sheet->setGeometry(twipsToPixels(300, 3330, 2500, 315, tpp));
+    m_sheet->setToolTip(QStringLiteral("The sheet of a workbook or the table of a database the "
+                                       "records come from; of a database also a SELECT query"));
+    m_sheet->setEnabled(false);
+    // Labels per record: a number for every record, or each record's own field.
+    label("Label1(16)", QStringLiteral("Labels per record"), twipsToPixels(3000, 3090, 1500, 252, tpp));
+    m_copies = new QLineEdit(QStringLiteral("1"), this);
+    m_copies->setObjectName(QStringLiteral("Copiesfield"));
+    m_copies->setGeometry(twipsToPixels(3000, 3330, 555, 315, tpp));
+    m_copies->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{1,4}")), m_copies));
+    setBackground(m_copies, Grey);
+    label("Label1(17)", QStringLiteral("or from field"), twipsToPixels(3660, 3360, 1000, 252, tpp));
+    m_copiesField = new QComboBox(this);
+    m_copiesField->setObjectName(QStringLiteral("Copiesfieldlist"));
+    m_copiesField->setGeometry(twipsToPixels(4620, 3330, 1700, 315, tpp));
+    m_copiesField->setToolTip(QStringLiteral("Each record prints as many labels as this field "
+                                             "holds (empty or 0: none)"));
+    m_copiesField->addItem(QString());
+    connect(m_copiesField, &QComboBox::currentIndexChanged, this,
+            [this] { m_copies->setEnabled(!m_running && m_copiesField->currentIndex() <= 0); });
+
+    connect(m_importKind, &QComboBox::activated, this,
+            [this] { showSheets(m_filepanel->text(), m_sheet->currentText()); });
+    connect(m_sheet, &QComboBox::activated, this, [this] { sheetChosen(); });
+    connect(m_sheet->lineEdit(), &QLineEdit::editingFinished, this, [this] { sheetChosen(); });
+}
+
+void Printing::showSheets(const QString &path, const QString &chosen)
+{
+    const QSignalBlocker blocker(m_sheet);
+    m_sheet->clear();
+    m_sheetProblem.clear();
+    const bool table = !path.isEmpty() &&
+                       (ImportFileKind(m_importKind->currentIndex()) == ImportFileKind::Table ||
+                        (ImportFileKind(m_importKind->currentIndex()) == ImportFileKind::Automatic &&
+                         kindForName(path) == ImportFileKind::Table));
+    m_sheet->setEnabled(table && !m_running);
+    if (!table)
+        return;
+    const Result<QStringList> names = tableNames(path);
+    if (!names) {
+        // The job and Check Data say what is wrong with the file; the list stays empty.
+        m_sheetProblem = names.error().message;
+        m_sheet->setToolTip(QStringLiteral("This file has no sheet or table to choose: %1")
+                                .arg(m_sheetProblem));
+        return;
+    }
+    m_sheet->addItems(*names);
+    if (const std::optional<qsizetype> at = chooseTable(*names, chosen))
+        m_sheet->setCurrentIndex(int(*at));
+    else
+        m_sheet->setEditText(chosen); // a query
+}
+
+void Printing::showFieldNames()
+{
+    const QString chosen = m_copiesField->currentText();
+    const QStringList names = m_data ? m_data->fieldNames() : QStringList();
+    const QSignalBlocker blocker(m_copiesField);
+    m_copiesField->clear();
+    m_copiesField->addItem(QString());
+    m_copiesField->addItems(names);
+    // A choice the file's fields no longer hold stays, for the job to say so.
+    if (!chosen.isEmpty() && !names.contains(chosen))
+        m_copiesField->addItem(chosen);
+    m_copiesField->setCurrentIndex(std::max(0, m_copiesField->findText(chosen)));
+    m_copies->setEnabled(!m_running && m_copiesField->currentIndex() <= 0);
+}
+
+void Printing::sheetChosen()
+{
+    const QString path = m_filepanel->text();
+    if (!m_sheet->isEnabled() || path.isEmpty())
+        return;
+    if (m_data && m_data->dataPath() == QFileInfo(path).absoluteFilePath())
+        m_data->choose(path, m_sheet->currentText());
 }
 
 void Printing::buildMenus()
@@ -236,6 +330,10 @@ void Printing::activate()
                                 : QStringLiteral("Number of Sheets"));
     m_startLabelLabel->setEnabled(!roll);
     m_startLabel->setEnabled(!roll);
+    const bool tape = format.Roll.kind == RollFeed::Continuous;
+    m_cropMarks->setVisible(!tape);
+    m_cropMarks->setEnabled(!roll);
+    m_cutEachLabel->setVisible(tape);
     if (roll) {
         m_startLabel->setText(QStringLiteral("1"));
         setStatus(QStringLiteral("Label roll:\r\nLabels across: %1\r\n").arg(format.Columns));
@@ -263,8 +361,13 @@ void Printing::chooseImportFile()
     if (m_running)
         return;
     Prompts::FileRequest request;
-    request.filter =
-        QStringLiteral("Text and CSV files (*.txt *.csv *.tsv)|*.txt;*.csv;*.tsv|All files|*");
+    request.filter = QStringLiteral(
+        "Import files (*.txt *.csv *.tsv *.xlsx *.xlsm *.ods *.sqlite *.sqlite3 *.db *.db3)|"
+        "*.txt;*.csv;*.tsv;*.xlsx;*.xlsm;*.ods;*.sqlite;*.sqlite3;*.db;*.db3|"
+        "Text and CSV files (*.txt *.csv *.tsv)|*.txt;*.csv;*.tsv|"
+        "Workbooks (*.xlsx *.xlsm *.ods)|*.xlsx;*.xlsm;*.ods|"
+        "SQLite databases (*.sqlite *.sqlite3 *.db *.db3)|*.sqlite;*.sqlite3;*.db;*.db3|"
+        "All files|*");
     const DialogFolders folders(m_settings);
     request.folder = folders.start(FileKind::Import);
     if (const std::optional<QString> path = m_prompts->openFile(request)) {
@@ -275,11 +378,13 @@ void Printing::chooseImportFile()
         m_filepanel->setText(*path);
         m_sheets->setText(m_filepanel->text().isEmpty() ? QStringLiteral("1")
                                                         : QStringLiteral("..."));
+        showSheets(*path, {});
         if (m_data)
-            m_data->choose(*path);
+            m_data->choose(*path, m_sheet->isEnabled() ? m_sheet->currentText() : QString());
     } else {
         // A cancelled choice forgets the file chosen before.
         m_filepanel->clear();
+        showSheets({}, {});
         if (m_sheets->text() == u"...")
             m_sheets->setText(QStringLiteral("1"));
     }
@@ -320,7 +425,10 @@ void Printing::setBackSide(const QString &form, BackFlip flip)
 
 void Printing::setDataFile(FormDataFile *data)
 {
+    if (m_data != data && data)
+        connect(data, &FormDataFile::changed, this, &Printing::showFieldNames);
     m_data = data;
+    showFieldNames();
     if (!data || m_running || !m_filepanel->text().isEmpty())
         return;
     const QString path = data->dataPath();
@@ -328,6 +436,7 @@ void Printing::setDataFile(FormDataFile *data)
         return;
     m_filepanel->setText(path);
     m_sheets->setText(QStringLiteral("..."));
+    showSheets(path, data->table());
 }
 
 void Printing::startAnotherForm()
@@ -341,6 +450,9 @@ void Printing::startAnotherForm()
     m_lastRecord->clear();
     m_importKind->setCurrentIndex(int(ImportFileKind::Automatic));
     m_headerLine->setCurrentIndex(int(HeaderLine::Detect));
+    showSheets({}, {});
+    m_copies->setText(QStringLiteral("1"));
+    m_copiesField->setCurrentIndex(0);
     setBackSide({}, BackFlip::LongEdge);
     setDataFile(m_data);
 }
@@ -411,10 +523,15 @@ PrintControls Printing::controls() const
     c.Sheets = m_sheets->text();
     c.Startlabel = m_startLabel->text();
     c.CropMarks = m_cropMarks->checkState() != Qt::Unchecked;
+    c.CutEachLabel = m_cutEachLabel->isChecked();
     c.ImportKind = ImportFileKind(m_importKind->currentIndex());
     c.Header = HeaderLine(m_headerLine->currentIndex());
+    c.Sheet = m_sheet->isEnabled() || !m_sheet->currentText().isEmpty() ? m_sheet->currentText()
+                                                                        : QString();
     c.FirstRecord = m_firstRecord->text().isEmpty() ? 1 : m_firstRecord->text().toLongLong();
     c.LastRecord = m_lastRecord->text().isEmpty() ? 0 : m_lastRecord->text().toLongLong();
+    c.Copies = m_copies->text().isEmpty() ? 1 : m_copies->text().toInt();
+    c.CopiesField = m_copiesField->currentIndex() > 0 ? m_copiesField->currentText() : QString();
     c.BackForm = m_backForm;
     c.Flip = m_flip;
     return c;
@@ -426,8 +543,11 @@ void Printing::setBusy(bool busy)
                        static_cast<QWidget *>(m_close), static_cast<QWidget *>(m_browse),
                        static_cast<QWidget *>(m_check), static_cast<QWidget *>(m_importKind),
                        static_cast<QWidget *>(m_firstRecord), static_cast<QWidget *>(m_lastRecord),
-                       static_cast<QWidget *>(m_headerLine), static_cast<QWidget *>(m_backSide)})
+                       static_cast<QWidget *>(m_headerLine), static_cast<QWidget *>(m_backSide),
+                       static_cast<QWidget *>(m_copiesField)})
         w->setEnabled(!busy);
+    m_copies->setEnabled(!busy && m_copiesField->currentIndex() <= 0);
+    m_sheet->setEnabled(!busy && m_sheet->count() + m_sheet->currentText().size() > 0);
     for (const char *name :
          {"mnuPrint", "mnuPrinterSetup", "mnuPrintPreview", "mnuPrintToPdf",
           "mnuPrinterCalibration", "mnuCheckData", "mnuExit"})

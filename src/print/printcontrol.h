@@ -122,6 +122,13 @@ private:
     QPointer<FormDataFile> m_data;
     void buildControls();
     void buildMenus();
+    // Fills the sheet list with the sheets or tables of the file, when it is a workbook or
+    // a database, and chooses one (by name or number; a query stands as typed).
+    void showSheets(const QString &path, const QString &chosen);
+    // A sheet or table was chosen, or a query typed: the form's data file follows.
+    void sheetChosen();
+    // The data file's field names, for the field that counts each record's labels.
+    void showFieldNames();
     void setStatus(const QString &text);
     void setBusy(bool busy);
     PrintControls controls() const;
@@ -172,6 +179,7 @@ private:
     QLabel *m_filepanel = nullptr;
     QPushButton *m_browse = nullptr;
     QCheckBox *m_cropMarks = nullptr;
+    QCheckBox *m_cutEachLabel = nullptr; // continuous tape only
     QLabel *m_sheetsLabel = nullptr; // sheets, or a roll's labels
     QLineEdit *m_sheets = nullptr;
     QLabel *m_startLabelLabel = nullptr;
@@ -185,6 +193,10 @@ private:
     QPushButton *m_close = nullptr;
     QComboBox *m_importKind = nullptr;
     QComboBox *m_headerLine = nullptr;
+    QComboBox *m_sheet = nullptr;
+    QLineEdit *m_copies = nullptr;
+    QComboBox *m_copiesField = nullptr;
+    QString m_sheetProblem; // why the file has no sheet to choose
     QPushButton *m_check = nullptr;
     QPushButton *m_backSide = nullptr;
     QLabel *m_backPanel = nullptr;

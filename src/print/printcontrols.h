@@ -18,10 +18,19 @@ struct PrintControls
     QString Sheets = QStringLiteral("1"); // number of sheets, or "..." until the file ends
     QString Startlabel = QStringLiteral("1");
     bool CropMarks = false; // "Crop Marks" checked (or greyed)
+    // Continuous tape: the printer cuts it after each label, or once after the job's last.
+    bool CutEachLabel = true;
     // How the import file is read; the job writes back the kind it was read as when it
     // asked which one a file is.
     ImportFileKind ImportKind = ImportFileKind::Automatic;
     HeaderLine Header = HeaderLine::Detect;
+    // Of a workbook or database: the sheet or table by name or number, or a SELECT query;
+    // empty for the first.
+    QString Sheet;
+    // The labels each record prints in a row: Copies, or the number in the field named
+    // CopiesField (empty: none named); 0 or an empty field prints none.
+    int Copies = 1;
+    QString CopiesField;
     // The import file's records that print, numbered from 1: from FirstRecord to
     // LastRecord (0: to the file's end). A sheet after a jam is printed again so. Without
     // an import file they count the labels of the whole run instead.

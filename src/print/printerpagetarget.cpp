@@ -5,6 +5,7 @@
 #include "format/rollfeed.h"
 #include "print/printqueue.h"
 
+#include <QPrintEngine>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <algorithm>
@@ -37,6 +38,27 @@ bool PrinterPageTarget::setTwoSided(bool shortEdge)
     if (!m_duplexBefore)
         m_duplexBefore = int(m_printer->duplex());
     m_printer->setDuplex(wanted);
+    return true;
+}
+
+bool PrinterPageTarget::setTapeCut(bool eachLabel)
+{
+    const QString name = queue();
+    if (name.isEmpty())
+        return true; // a file: nothing is cut
+    // The QL printers' drivers cut after every label, or print on and cut at the end.
+    const QStringList choices = driverOptionChoices(name, QStringLiteral("AutoCut"));
+    if (!choices.contains(QLatin1String("True")) || !choices.contains(QLatin1String("False")))
+        return false;
+    // The options Qt's CUPS print engine hands the server with the job: its key for them, as
+    // Qt's own printing support defines it.
+    constexpr auto CupsOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+    QStringList options = m_printer->printEngine()->property(CupsOptions).toStringList();
+    const qsizetype at = options.indexOf(QLatin1String("AutoCut"));
+    if (at >= 0 && at % 2 == 0)
+        options.remove(at, 2);
+    options << QStringLiteral("AutoCut") << (eachLabel ? QStringLiteral("True") : QStringLiteral("False"));
+    m_printer->printEngine()->setProperty(CupsOptions, options);
     return true;
 }
 

@@ -44,6 +44,7 @@ public:
     bool setTwoSided(bool shortEdge) override;
     QString takeRollMedia(const SheetFormat &format) override;
     void setNextPageSize(const QSizeF &twips) override;
+    bool setTapeCut(bool eachLabel) override;
 
 private:
     // The queue the print system takes the job on; empty for a printer that is no queue

@@ -49,6 +49,12 @@ public:
     static QString borderWarning(const QList<BorderCut> &cuts, bool millimetres);
     // The label printer has no media that matches the roll; loaded names what it has.
     static QString rollMediaWarning(const SheetFormat &format, const QString &loaded);
+    // The tape was to be cut once after the job, and the printer's driver offers no choice.
+    static QString tapeCutNote()
+    {
+        return QStringLiteral("This printer's driver offers no choice of where the tape is cut: "
+                              "it cuts as the printer is set up.");
+    }
     // The format asks for labels no sheet can hold; nothing is printed.
     static QString impossibleSheetMessage(const SheetFormat &format);
     static QString textCutWarning();
@@ -88,6 +94,12 @@ public:
     static QString missingPicturesWarning(const QList<qint64> &records, const QString &first);
     // A job until the file ends stopped at MostSheets with records first to last left.
     static QString sheetLimitMessage(qint64 first, qint64 last);
+    // A workbook's or database's reading stopped before its end (a part past its limit, a
+    // damaged part): the labels printed end with the records read before.
+    static QString tableStoppedMessage(const QString &path, qint64 records, const QString &why);
+    // The field that says how many labels each record prints holds no number in these
+    // records (the first few): they printed none.
+    static QString uncountedCopiesWarning(const QString &field, const QList<qint64> &records);
     // The job ended without printing a label; why, for the message.
     static QString nothingPrintedMessage(bool importEnded);
 

@@ -212,6 +212,14 @@ QString PrintJob::nothingPrintedMessage(bool importEnded)
                                         "the last label of the sheet.");
 }
 
+QString PrintJob::tableStoppedMessage(const QString &path, qint64 records, const QString &why)
+{
+    return QStringLiteral("The data file %1 could not be read to its end: %2.  The labels "
+                          "printed end with record %3.")
+        .arg(QDir::toNativeSeparators(path), why)
+        .arg(records);
+}
+
 QString PrintJob::rollMediaWarning(const SheetFormat &format, const QString &loaded)
 {
     const QSizeF fed = rollPage(format).size;
@@ -219,6 +227,18 @@ QString PrintJob::rollMediaWarning(const SheetFormat &format, const QString &loa
     return QStringLiteral("The printer has no labels of %1 x %2 on offer for this roll; it says "
                           "it has %3 loaded.  Print on %1 x %2 anyway?")
         .arg(lengthText(fed.width(), mm).chopped(3), lengthText(fed.height(), mm), loaded);
+}
+
+QString PrintJob::uncountedCopiesWarning(const QString &field, const QList<qint64> &records)
+{
+    QStringList numbers;
+    for (const qint64 r : records)
+        numbers.append(QString::number(r));
+    return QStringLiteral("The field [%1] holds no number of labels in record%2 %3: %4 no "
+                          "label.  Check Data lists every such record.")
+        .arg(field.trimmed(), records.size() > 1 ? QStringLiteral("s") : QString(),
+             numbers.join(QStringLiteral(", ")),
+             records.size() > 1 ? QStringLiteral("they printed") : QStringLiteral("it printed"));
 }
 
 } // namespace vx

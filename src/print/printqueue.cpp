@@ -1,5 +1,9 @@
+// What CUPS says of a queue, its jobs and its driver's options.
 #include "print/printqueue.h"
 
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryFile>
 #include <cups/cups.h>
 
 namespace vx {
@@ -68,6 +72,31 @@ QString jobFailure(const QString &queue, int jobBefore)
     if (job->failed)
         return QStringLiteral("The printer %1 aborted the job.").arg(queue);
     return {};
+}
+
+QStringList driverOptionChoices(const QString &queue, const QString &option)
+{
+    QTemporaryFile description;
+    if (!description.open())
+        return {};
+    const QByteArray resource = "/printers/" + queue.toUtf8() + ".ppd";
+    if (cupsGetFd(CUPS_HTTP_DEFAULT, resource.constData(), description.handle()) != HTTP_STATUS_OK)
+        return {};
+    QFile read(description.fileName());
+    if (!read.open(QIODevice::ReadOnly))
+        return {};
+    // A description is a few hundred kilobytes; a bound keeps a strange server's harmless.
+    const QString text = QString::fromLatin1(read.read(16 << 20));
+    const QRegularExpression choice(
+        QStringLiteral("^\\*%1 ([^/:\\s]+)[/:]").arg(QRegularExpression::escape(option)),
+        QRegularExpression::MultilineOption);
+    if (!text.contains(QStringLiteral("*OpenUI *") + option + u'/')
+        && !text.contains(QStringLiteral("*OpenUI *") + option + u':'))
+        return {};
+    QStringList choices;
+    for (const QRegularExpressionMatch &m : choice.globalMatch(text))
+        choices << m.captured(1);
+    return choices;
 }
 
 } // namespace vx

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace vx {
@@ -24,5 +25,10 @@ std::optional<QueueJob> newestJob(const QString &queue, QString *error);
 // After a document went to the queue: why it is not there as a job newer than
 // jobBefore, or empty when it is.
 QString jobFailure(const QString &queue, int jobBefore);
+
+// The choices of one of the queue's driver options (its description's "*OpenUI *Name", as a
+// QL printer's AutoCut), as the print server serves the description; empty when the driver
+// has no such option or the server cannot be asked.
+QStringList driverOptionChoices(const QString &queue, const QString &option);
 
 } // namespace vx

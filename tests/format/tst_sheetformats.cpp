@@ -119,7 +119,7 @@ private slots:
         const QString path = dir.filePath("DEFAULT.fmt");
         if (!file.isEmpty())
             QVERIFY(writeFileBytes(path, file));
-        SheetFormat format{1, 2, 3, 4, 5, 6, 7, 8, true, false, 0};
+        SheetFormat format{1, 2, 3, 4, 5, 6, 7, 8, true, false, 0, {}};
         QCOMPARE(readStartupFormat(path, format), !file.isEmpty());
         const QList<double> got = {format.LeftMargin,  format.TopMargin,    format.LabelWidth,
                                    format.LabelHeight, double(format.Rows), double(format.Columns)};

@@ -125,7 +125,7 @@ private slots:
         QTest::newRow("check alone is enough") << QStringList{"--check", "a.frm"} << ""
                                                << "0|0|1";
         QTest::newRow("unknown kind") << QStringList{"--print", "a.frm", "--import-kind", "xls"}
-                                      << "--import-kind takes auto, text or csv, not 'xls'"
+                                      << "--import-kind takes auto, text, csv or table, not 'xls'"
                                       << "";
         QTest::newRow("header takes no value")
             << QStringList{"--print", "a.frm", "--header=yes"} << "option '--header' takes no value"

@@ -303,6 +303,81 @@ private slots:
         QVERIFY(std::abs(pages[2].x() - 1000 * mm) < 0.5);
     }
 
+    // A record of no labels between two that print leaves the next label's length to the
+    // next label: each page is cut to the record printed on it.
+    void tapeIsCutForTheRecordPrinted()
+    {
+        const QString pdfinfo = QStandardPaths::findExecutable("pdfinfo");
+        if (pdfinfo.isEmpty())
+            QSKIP("pdfinfo is needed (poppler-utils)");
+        QTemporaryDir dir;
+        FormDocument document;
+        document.setCurrentFormat(test::smallLabels());
+        test::addText(document, QStringLiteral("*Import*[Name]"), 200, 200);
+        const QString form = dir.filePath(QStringLiteral("tape.frm"));
+        QVERIFY(WriteFormFile(document, form));
+        const QString data = dir.filePath(QStringLiteral("orders.csv"));
+        QFile orders(data);
+        QVERIFY(orders.open(QIODevice::WriteOnly));
+        orders.write("Name,Qty\nAl,1\nBo,0\nBartholomew Fitzgerald-Worthington,1\n");
+        orders.close();
+        const QString pdf = dir.filePath(QStringLiteral("tape.pdf"));
+        QProcess program;
+        startProgram(program, {"--print", form, "-i", data, "--product", "Brother DK-22210",
+                               "--copies-field", "Qty", "-o", pdf});
+        QVERIFY(program.waitForFinished(60000));
+        QCOMPARE(program.exitCode(), 0);
+        const QString info = run({pdfinfo, "-f", "1", "-l", "2", pdf});
+        static const QRegularExpression size(QStringLiteral("Page +(\\d) size: +([\\d.]+) x"));
+        QList<double> lengths;
+        for (const QRegularExpressionMatch &m : size.globalMatch(info))
+            lengths << m.captured(2).toDouble();
+        QCOMPARE(lengths.size(), 2);
+        const double mm = 72 / 25.4;
+        QVERIFY2(std::abs(lengths[0] - 12.7 * mm) < 0.5, qPrintable(QString::number(lengths[0])));
+        QVERIFY2(lengths[1] > 40 * mm, qPrintable(QString::number(lengths[1])));
+    }
+
+    // Tape is cut after each label, or once after the last, where the driver offers it (the
+    // QL driver's AutoCut: the printer's mode byte has its cutter bit, 64, or not); a driver
+    // that offers no choice is said.
+    void tapeIsCutAsAsked_data()
+    {
+        QTest::addColumn<QString>("queue");
+        QTest::addColumn<QString>("cut");
+        QTest::addColumn<int>("mode"); // -1: the note instead
+        QTest::newRow("QL, each label") << "vellumix-ql" << "label" << 64;
+        QTest::newRow("QL, once after the job") << "vellumix-ql" << "job" << 0;
+        QTest::newRow("LabelWriter offers no choice") << "vellumix-labelwriter" << "job" << -1;
+    }
+    void tapeIsCutAsAsked()
+    {
+        QFETCH(QString, queue);
+        QFETCH(QString, cut);
+        QFETCH(int, mode);
+        if (!queueExists(queue))
+            QSKIP("no print server with the label printer queues (scripts/printserver.sh)");
+        QFile::remove(Spool + queue + QStringLiteral(".out"));
+        QTemporaryDir dir;
+        const QString form = writeAddressForm(dir);
+        const QString data = writeAddresses(dir, 3);
+        QProcess program;
+        startProgram(program, {"--print", form, "-i", data, "--product", "Brother DK-22210",
+                               "--printer", queue, "--cut", cut});
+        QVERIFY(program.waitForFinished(60000));
+        QCOMPARE(program.exitCode(), 0);
+        const QString said = QString::fromLocal8Bit(program.readAllStandardError());
+        QCOMPARE(said.contains(QLatin1String("offers no choice of where the tape is cut")),
+                 mode < 0);
+        const QByteArray out = received(queue);
+        if (mode < 0)
+            return;
+        QCOMPARE(ptouchLabels(out).size(), 3);
+        for (qsizetype i = out.indexOf("\x1biM"); i >= 0; i = out.indexOf("\x1biM", i + 3))
+            QCOMPARE(int(uchar(out[i + 3])), mode);
+        QVERIFY(out.contains("\x1biM"));
+    }
+
     // A roll form keeps its roll in the header line other readers ignore: read back, it is a
     // roll again; the lines before it are a one-label format that prints one label a page.
     void aRollFormKeepsItsRoll()

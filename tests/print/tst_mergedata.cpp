@@ -460,6 +460,45 @@ private slots:
         QCOMPARE(found, lines); // and no label for the header line
     }
 
+    // The same 50 addresses from a CSV file, three workbooks of two programs, a spreadsheet
+    // and a database print the same labels, letter for letter, on the same form.
+    void sameLabelsFromEveryDataFile_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("sheet");
+        QTest::newRow("openpyxl XLSX") << "addresses-openpyxl.xlsx" << "Addresses";
+        QTest::newRow("xlsxwriter XLSX") << "addresses-xlsxwriter.xlsx" << "2";
+        QTest::newRow("LibreOffice XLSX") << "addresses-libreoffice.xlsx" << "Addresses";
+        QTest::newRow("LibreOffice ODS") << "addresses-libreoffice.ods" << "Addresses";
+        QTest::newRow("SQLite") << "addresses.sqlite" << "addresses";
+    }
+    void sameLabelsFromEveryDataFile()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, sheet);
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+            QSKIP("pdftotext is needed (poppler-utils)");
+        QTemporaryDir dir;
+        FormDocument document;
+        document.setCurrentFormat(test::smallLabels());
+        test::addText(document, "*Import*[Name]\r\n[Street]\r\n[City], [State] [Zip]", 100, 100);
+        test::addText(document, "*Import*since [Since]", 100, 900);
+        const QString form = dir.filePath("addresses.frm");
+        QVERIFY(WriteFormFile(document, form));
+        const QString tables = mergeFile("tables/");
+        auto print = [&](const QString &data, const QStringList &more) {
+            const QString pdf = dir.filePath(QFileInfo(data).fileName() + ".pdf");
+            const BatchRun run =
+                runInProcess(QStringList{"--print", form, "-i", tables + data, "-o", pdf,
+                                         "--paper", "letter"} + more);
+            return run.status == 0 && run.err.isEmpty() ? pdfText(pdf) : run.err;
+        };
+        const QString csv = print("addresses.csv", {});
+        QVERIFY(csv.contains("Jonas Ellis")); // the 50th
+        QVERIFY(csv.contains("Boston, MA 02134"));
+        QCOMPARE(print(file, {"--sheet", sheet}), csv);
+    }
+
     void checkReport()
     {
         QTemporaryDir dir;

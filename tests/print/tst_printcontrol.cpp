@@ -14,6 +14,7 @@
 #include "support/filebytes.h"
 #include "support/formbuilder.h"
 #include "support/scriptedprompts.h"
+#include "merge/formdatafile.h"
 #include "support/testrunner.h"
 #include "support/threadsync.h"
 
@@ -157,6 +158,9 @@ private slots:
                               << "&STOP" << QRect(5400, 1320, 1335, 405);
         QTest::newRow("close") << "Closebutton"
                                << "&Close" << QRect(5400, 1770, 1335, 405);
+        QTest::newRow("sheet caption") << "Label1(15)"
+                                       << "Sheet or Table" << QRect(300, 3090, 1400, 252);
+        QTest::newRow("sheet") << "Sheetlist" << "" << QRect(300, 3330, 2500, 315);
     }
     void controls()
     {
@@ -233,10 +237,24 @@ private slots:
         QCOMPARE(w.child<QLineEdit>("Startlabel")->text(), QStringLiteral("1"));
         QCOMPARE(w.window->statusText(), QStringLiteral("Label roll:\r\nLabels across: 1\r\n"));
 
+        QVERIFY(!w.child<QCheckBox>("markercheck")->isEnabled());
+        QVERIFY(!w.child<QCheckBox>("Cutcheck")->isVisibleTo(w.window.get()));
+
+        // Tape is cut, not marked: where, in place of the crop marks.
+        roll.Roll.kind = RollFeed::Continuous;
+        roll.Roll.MaxLength = 14400;
+        w.document.setCurrentFormat(roll);
+        w.window->activate();
+        QVERIFY(!w.child<QCheckBox>("markercheck")->isVisibleTo(w.window.get()));
+        QVERIFY(w.child<QCheckBox>("Cutcheck")->isVisibleTo(w.window.get()));
+        QVERIFY(w.child<QCheckBox>("Cutcheck")->isChecked()); // after each label at first
+
         w.document.setCurrentFormat(test::smallLabels());
         w.window->activate();
         QCOMPARE(w.child<QLabel>("Label1(11)")->text(), QStringLiteral("Number of Sheets"));
         QVERIFY(w.child<QLineEdit>("Startlabel")->isEnabled());
+        QVERIFY(w.child<QCheckBox>("markercheck")->isVisibleTo(w.window.get()));
+        QVERIFY(w.child<QCheckBox>("markercheck")->isEnabled());
     }
 
     void cropMarksFollowTheFormat()
@@ -253,13 +271,13 @@ private slots:
         w.prompts.answerFile(names);
         QTest::mouseClick(w.filepanel(), Qt::LeftButton);
         QCOMPARE(w.prompts.asked.value(0).kind, QStringLiteral("open"));
-        QCOMPARE(w.prompts.asked.value(0).file.filter,
-                 QStringLiteral("Text and CSV files (*.txt *.csv *.tsv)|*.txt;*.csv;*.tsv|"
-                                "All files|*"));
         // The first choice starts in the user's documents (or home, where there are none).
         QCOMPARE(w.prompts.asked.value(0).file.folder, w.settings.dialogFolder());
         QCOMPARE(Prompts::qtFilter(w.prompts.asked.value(0).file.filter),
-                 QStringLiteral("Text and CSV files (*.txt *.csv *.tsv);;All files (*)"));
+                 QStringLiteral("Import files (*.txt *.csv *.tsv *.xlsx *.xlsm *.ods *.sqlite "
+                                "*.sqlite3 *.db *.db3);;Text and CSV files (*.txt *.csv *.tsv);;"
+                                "Workbooks (*.xlsx *.xlsm *.ods);;SQLite databases (*.sqlite "
+                                "*.sqlite3 *.db *.db3);;All files (*)"));
         QCOMPARE(w.filepanel()->text(), names);
         QCOMPARE(w.sheets()->text(), QStringLiteral("..."));
         // Cancelling the next choice forgets the file and the "..."; the dialog starts in
@@ -269,6 +287,47 @@ private slots:
         QCOMPARE(w.prompts.asked.value(1).file.folder, data.path());
         QCOMPARE(w.filepanel()->text(), QString());
         QCOMPARE(w.sheets()->text(), QStringLiteral("1"));
+    }
+
+    // Browse offers a workbook's sheets; the one chosen prints, and the form's data file
+    // keeps it. A file of text has no sheets to offer.
+    void choosingASheetOfAWorkbook()
+    {
+        Window w;
+        test::addText(w.document, QStringLiteral("*Import*[Name] [Zip]"), 100, 100);
+        FormDataFile data(QString{});
+        data.openForm(w.document.fileName());
+        w.window->setDataFile(&data);
+        auto *sheet = w.child<QComboBox>("Sheetlist");
+        QVERIFY(!sheet->isEnabled());
+        const QString book = QStringLiteral(VX_TEST_DATA "/merge/tables/addresses-openpyxl.xlsx");
+        w.prompts.answerFile(book);
+        w.child<QPushButton>("Browsebutton")->click();
+        QVERIFY(sheet->isEnabled());
+        QCOMPARE(sheet->count(), 2);
+        QCOMPARE(sheet->itemText(0), QStringLiteral("Notes"));
+        QCOMPARE(sheet->itemText(1), QStringLiteral("Addresses"));
+        QCOMPARE(sheet->currentIndex(), 0); // the first by default
+        QCOMPARE(data.table(), QStringLiteral("Notes"));
+        sheet->setCurrentIndex(1);
+        emit sheet->activated(1);
+        QCOMPARE(data.table(), QStringLiteral("Addresses"));
+        QCOMPARE(DataFileMemory(QString{}).tableFor(w.document.fileName()), QStringLiteral("Addresses"));
+        w.child<QPushButton>("Printbutton")->click();
+        QCOMPARE(w.recording.texts(0).value(0), QStringLiteral("Ann Avery 02134"));
+        QCOMPARE(w.recording.texts(0).size(), 30);
+
+        // Opened again, the form's window takes the sheet up with the file.
+        Window again;
+        again.document.setFileName(w.document.fileName());
+        again.window->setDataFile(&data);
+        QCOMPARE(again.filepanel()->text(), QFileInfo(book).absoluteFilePath());
+        QCOMPARE(again.child<QComboBox>("Sheetlist")->currentText(), QStringLiteral("Addresses"));
+
+        w.prompts.answerFile(QStringLiteral(VX_TEST_DATA "/merge/spreadsheet.txt"));
+        w.child<QPushButton>("Browsebutton")->click();
+        QVERIFY(!sheet->isEnabled());
+        QCOMPARE(sheet->count(), 0);
     }
 
     // A spreadsheet under a ".txt" name, printed with the kind left automatic: the job asks,

@@ -188,6 +188,50 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(warnings.taken(), QStringList());
     }
+
+    // A workbook's or a database's records are read on and let go of by the thread that
+    // renders, the table opened on the window's: the job prints every record, and Qt says
+    // nothing of objects or connections used on the wrong thread.
+    void tablesAreReadOnTheJobsThread_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("table"); // the second: the first holds notes
+        QTest::newRow("XLSX") << "addresses-openpyxl.xlsx" << "Addresses";
+        QTest::newRow("ODS") << "addresses-libreoffice.ods" << "Addresses";
+        QTest::newRow("SQLite") << "addresses.sqlite" << "addresses";
+    }
+    void tablesAreReadOnTheJobsThread()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, table);
+        ThreadWarnings warnings;
+        {
+            FormDocument document;
+            document.setCurrentFormat(test::smallLabels());
+            test::addText(document, QStringLiteral("*Import*[1]"), 100, 100);
+            test::ScriptedPrompts prompts;
+            test::RecordingTarget target;
+            PrintControls controls;
+            controls.Filepanel = QStringLiteral(VX_TEST_DATA "/merge/tables/") + file;
+            controls.Sheets = QStringLiteral("...");
+            controls.Sheet = table;
+            auto job = std::make_unique<PrintJob>(document, prompts);
+            QVERIFY(job->plan(controls, target));
+            PrintOutcome outcome = PrintOutcome::Refused;
+            auto thread =
+                std::make_unique<test::WorkerThread>([&] { outcome = job->render(target); });
+            thread->start();
+            QVERIFY(thread->wait(60000));
+            thread.reset();
+            job->report();
+            QVERIFY2(prompts.asked.isEmpty(), qPrintable(prompts.asked.value(0).text));
+            QCOMPARE(outcome, PrintOutcome::Printed);
+            QCOMPARE(job->labelsPrinted(), 50);
+            job.reset();
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(warnings.taken(), QStringList());
+    }
 };
 
 VX_TEST(RenderThread)

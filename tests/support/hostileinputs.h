@@ -4,6 +4,7 @@
 #pragma once
 
 #include "print/batchprint.h"
+#include "support/hostileworkbooks.h"
 
 #include <QDir>
 #include <QFile>
@@ -116,7 +117,7 @@ inline bool writeGeneratedHostileInputs(const QString &folder)
            write(dir.filePath("long.txt"), longFields) && photo.save(photoPath) &&
            write(dir.filePath("picture.frm"), picture) && photo.save(backPhotoPath) &&
            write(dir.filePath("back.frm"), back) && write(dir.filePath("far.frm"), far) &&
-           write(dir.filePath("wrapped.frm"), wrapped);
+           write(dir.filePath("wrapped.frm"), wrapped) && workbooks::write(folder);
 }
 
 // The cases; data is the folder of the small committed inputs, work the folder the
@@ -128,6 +129,12 @@ inline QList<HostileCase> hostileCases(const QString &data, const QString &work)
     const QString oneRecord = d.filePath("one-record.txt");
     const QString utf16 = "it is UTF-16 text, which the program does not read; save it as "
                           "UTF-8 (a spreadsheet's \"CSV UTF-8\") and choose it again";
+    const auto unreadable = [](const QString &path, const QString &why) {
+        return "Cannot read the import file \"" + QDir::toNativeSeparators(path) + "\": " + why +
+               ".\n";
+    };
+    const QString password = "it is protected by a password; open it in its spreadsheet program "
+                             "and save it without one";
     // Said once for the whole job.
     const QString cut = "A label's text is longer than 100000 characters; it was cut there.\n";
     // Such a text runs past its label; said once for each object, with its records.
@@ -230,6 +237,55 @@ inline QList<HostileCase> hostileCases(const QString &data, const QString &work)
          {d.filePath("negative-rows.frm"), "-i", oneRecord, "--records", "3-"},
          2,
          "The import file holds 1 records: record 3 is past its end.\n\n" + batchUsage()},
+        // Workbooks: each refused at once with its reason, or read within its limits.
+        {"a zip bomb of shared strings",
+         {d.filePath("negative-rows.frm"), "-i", w.filePath("bomb.xlsx")},
+         1,
+         unreadable(w.filePath("bomb.xlsx"), "its part xl/sharedStrings.xml unpacks to 1 GB, "
+                                             "more than the 256 MB the program reads")},
+        {"a sheet of a gigabyte",
+         {d.filePath("negative-rows.frm"), "-i", w.filePath("huge-sheet.xlsx")},
+         1,
+         unreadable(w.filePath("huge-sheet.xlsx"), "its part xl/worksheets/sheet1.xml unpacks "
+                                                   "to 1 GB, more than the 256 MB the program reads")},
+        {"ten million shared strings",
+         {d.filePath("negative-rows.frm"), "-i", w.filePath("many-strings.xlsx")},
+         1,
+         unreadable(w.filePath("many-strings.xlsx"), "its table of shared strings holds more "
+                                                     "than 2,000,000 texts or 64 MB, more than "
+                                                     "the program reads")},
+        {"a cell of 100 MB",
+         {d.filePath("negative-rows.frm"), "-i", w.filePath("long-cell.xlsx")},
+         1,
+         unreadable(w.filePath("long-cell.xlsx"), "a cell or a name in its part "
+                                                  "xl/sharedStrings.xml holds more than 8 MB of "
+                                                  "text, more than a label can print")},
+        {"a web page under a workbook's name",
+         {d.filePath("negative-rows.frm"), "-i", w.filePath("web-export.xlsx")},
+         1,
+         unreadable(w.filePath("web-export.xlsx"),
+                    "it is a web page (HTML) saved under a workbook's name, as some web exports "
+                    "are; open it in a spreadsheet program and save it as .xlsx, .ods or CSV")},
+        {"a CSV file under a workbook's name",
+         {d.filePath("negative-rows.frm"), "-i", w.filePath("csv-export.xlsx")},
+         1,
+         unreadable(w.filePath("csv-export.xlsx"),
+                    "it is text, not a workbook (CSV, as some web exports are); choose "
+                    "\"Spreadsheet CSV\" as its kind, or rename it to .csv")},
+        {"a workbook with a password",
+         {d.filePath("negative-rows.frm"), "-i", w.filePath("password.xlsx")},
+         1,
+         unreadable(w.filePath("password.xlsx"), password)},
+        {"a spreadsheet with a password",
+         {d.filePath("negative-rows.frm"), "-i", d.filePath("protected.ods")},
+         1,
+         unreadable(d.filePath("protected.ods"), password)},
+        // A million copies of a row are read through to the last few.
+        {"a row repeated a million times",
+         {d.filePath("negative-rows.frm"), "-i", w.filePath("repeated-rows.ods"), "--records",
+          "1048571-"},
+         0,
+         ""},
         {"a form that is a pipe",
          {w.filePath("pipe.frm")},
          1,
