@@ -170,6 +170,11 @@ private slots:
             << QStringList{"--print", Examples + "address-labels.frm", "-i", "addresses.csv",
                            "--paper", "a5"}
             << 2 << 7;
+        // Copies of each record take labels of their own: one process prints them.
+        QTest::newRow("copies, one process")
+            << QStringList{"--print", Examples + "address-labels.frm", "-i", "addresses.csv",
+                           "--copies", "2"}
+            << 2 << 14;
     }
     void slicesGiveThePagesOfOneProcess()
     {
@@ -203,7 +208,8 @@ private slots:
         // qpdf wrote it (its own binary comment line): the slices were joined.
         QFile joined(slicedPdf);
         QVERIFY(joined.open(QIODevice::ReadOnly));
-        QCOMPARE(joined.read(14).mid(9), QByteArray("%\xbf\xf7\xa2\xfe"));
+        const bool oneProcess = QByteArray(QTest::currentDataTag()).endsWith("one process");
+        QCOMPARE(joined.read(14).mid(9) == QByteArray("%\xbf\xf7\xa2\xfe"), !oneProcess);
         const QByteArray text = toolOutput("pdftotext", {"-layout", slicedPdf, "-"});
         QVERIFY(!text.trimmed().isEmpty());
         QCOMPARE(text, toolOutput("pdftotext", {"-layout", onePdf, "-"}));
