@@ -31,7 +31,7 @@ void recordBatchJob(const AppSettings &settings, const BatchOptions &options,
     r.labels = job.labelsPrinted();
     if (job.labelsPrinted() > 0)
         r.lastSent = options.importPath.isEmpty() ? job.labelCounter()
-                                                  : options.firstRecord + job.labelsPrinted() - 1;
+                                                  : options.firstRecord + job.wholeRecords() - 1;
     switch (outcome) {
     case PrintOutcome::Printed:
         r.result = job.unprintedRecords() ? QStringLiteral("incomplete") : QStringLiteral("printed");

@@ -229,6 +229,7 @@ JobResult JobRenderer::run()
     auto finish = [this](PrintOutcome outcome) {
         m_result.outcome = outcome;
         m_result.labelCounter = m_state.LabelCounter;
+        m_result.wholeRecords = m_recordsRead - (m_copiesLeft > 0 ? 1 : 0);
         m_state.Renderers = nullptr;
         return std::move(m_result);
     };

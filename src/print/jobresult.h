@@ -36,6 +36,9 @@ struct JobResult
     int labelsPrinted = 0;
     int pagesPrinted = 0;
     qint64 labelCounter = 0; // label positions taken up in all
+    // The data file's records whose labels were all sent, counted from the first printed: a
+    // record stopped part-way through its copies is not one of them.
+    qint64 wholeRecords = 0;
     QString error;           // why the output failed, when the outcome is Failed
     std::optional<RecordRange> unprinted;
 };

@@ -165,6 +165,7 @@ private:
         int labels = 0;
         int pages = 0;
         qint64 labelCounter = 0;
+        qint64 wholeRecords = 0; // records whose labels were all sent
         QString error;
         bool stopped = false; // STOP was pressed while it ran
         bool incomplete = false;

@@ -23,7 +23,7 @@ void Printing::recordJob(const PrintControls &asked, PrintOutcome outcome, const
     r.labels = m_finished.labels;
     if (m_finished.labels > 0)
         r.lastSent = asked.Filepanel.isEmpty() ? m_finished.labelCounter
-                                               : r.first + m_finished.labels - 1;
+                                               : r.first + m_finished.wholeRecords - 1;
     switch (outcome) {
     case PrintOutcome::Printed:
         r.result = m_finished.stopped      ? QStringLiteral("stopped")

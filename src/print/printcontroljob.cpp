@@ -202,6 +202,7 @@ PrintOutcome Printing::runJob(PageTarget &target, PrintControls &controls, bool 
         m_finished.labels = job.labelsPrinted();
         m_finished.pages = job.pagesPrinted();
         m_finished.labelCounter = job.labelCounter();
+        m_finished.wholeRecords = job.wholeRecords();
         m_finished.error = job.errorString();
         m_finished.incomplete = job.unprintedRecords().has_value();
         job.report();

@@ -151,6 +151,8 @@ public:
     // Label positions the last job took up, the starting label's empty ones included.
     qint64 labelCounter() const { return m_result.labelCounter; }
     int labelsPrinted() const { return m_result.labelsPrinted; }
+    // The records whose labels were all sent, from the first printed.
+    qint64 wholeRecords() const { return m_result.wholeRecords; }
     // The last job was refused because its range of records or labels starts past the end.
     bool rangePastEnd() const { return m_rangePastEnd; }
     int pagesPrinted() const { return m_result.pagesPrinted; }

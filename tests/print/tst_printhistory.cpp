@@ -124,22 +124,28 @@ private slots:
         run({"--print", labels, "-i", "addresses.csv", "--records", "31-", "--jobs", "2", "-o",
              "two.pdf"});
         run({"--print", ticket, "-s", "2", "-o", "ticket.pdf"});
+        // Three labels a record: the last record sent is the record's number, not a label's.
+        run({"--print", labels, "-i", "addresses.csv", "--records", "91-", "--copies", "3", "-o",
+             "copies.pdf"});
         const QString history = dir.filePath("data/Vellumix/print-history.jsonl");
         const QList<PrintRecord> all = readPrintHistory(history);
-        QCOMPARE(all.size(), 3);
-        QCOMPARE(all[1].via, QString("slices"));
-        QCOMPARE(all[1].first, 31);
-        QCOMPARE(all[1].pages, 3);
-        QCOMPARE(all[1].output, dir.filePath("two.pdf"));
-        QCOMPARE(all[2].dataSha256.size(), 64);
+        QCOMPARE(all.size(), 4); // newest first
+        QCOMPARE(all[0].labels, 30);
+        QCOMPARE(all[0].lastSent, 100);
+        QCOMPARE(all[2].via, QString("slices"));
+        QCOMPARE(all[2].first, 31);
+        QCOMPARE(all[2].pages, 3);
+        QCOMPARE(all[2].output, dir.filePath("two.pdf"));
+        QCOMPARE(all[3].dataSha256.size(), 64);
         QFile file(history);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(!file.readAll().contains("Secret"));
 
         const QStringList listed = run({"--history", "--form", labels}).split('\n', Qt::SkipEmptyParts);
-        QCOMPARE(listed.size(), 2);
-        QVERIFY2(listed[0].contains("--records 31-") && listed[0].contains("two.pdf"),
-                 qPrintable(listed[0]));
+        QCOMPARE(listed.size(), 3);
+        QVERIFY2(listed[0].contains("copies.pdf"), qPrintable(listed[0]));
+        QVERIFY2(listed[1].contains("--records 31-") && listed[1].contains("two.pdf"),
+                 qPrintable(listed[1]));
     }
 };
 
