@@ -229,7 +229,7 @@ JobResult JobRenderer::run()
     auto finish = [this](PrintOutcome outcome) {
         m_result.outcome = outcome;
         m_result.labelCounter = m_state.LabelCounter;
-        m_result.wholeRecords = m_recordsRead - (m_copiesLeft > 0 ? 1 : 0);
+
         m_state.Renderers = nullptr;
         return std::move(m_result);
     };
@@ -446,6 +446,8 @@ bool JobRenderer::printSheets()
                 renderLabel(painter, m_plan.front, p, m_currentRecord);
             lastPrinted = p;
             ++m_result.labelsPrinted;
+            if (importing && m_copiesLeft == 0)
+                ++m_result.wholeRecords; // its last label
             if (m_state.TextCut && !m_cutWarned) {
                 m_cutWarned = true;
                 notice(PrintJob::textCutWarning(), Prompts::Icon::Warning);
