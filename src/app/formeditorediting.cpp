@@ -170,15 +170,11 @@ void FormEditor::showTapeCut()
             m_surface->setLabelGuide({});
         return;
     }
-    // Where the tape is cut for the card as it lies now: as far as its objects reach along
-    // the tape, and as much again as their lead.
+    // Where the tape is cut for the card as it lies now.
     const bool across = rollPage(format).turned;
     PrintJobState state;
     state.Measure = TextMeasure::ofScreen();
-    const LabelReach reach =
-        labelReach(FormSnapshot(*m_document), state, across, TextReach::AsDesigned);
-    const double cut =
-        continuousLength(format.Roll, reach.farEdge + std::min(reach.nearEdge, reach.farEdge));
+    const double cut = tapeLength(FormSnapshot(*m_document), state, TextReach::AsDesigned);
     QPainterPath line;
     line.moveTo(across ? QPointF(cut, 0) : QPointF(0, cut));
     line.lineTo(across ? QPointF(cut, format.LabelHeight) : QPointF(format.LabelWidth, cut));

@@ -90,7 +90,6 @@ QSizeF rollDesignPage(const SheetFormat &format)
 
 std::optional<QPageSize> rollMedia(const QList<QPageSize> &offered, const SheetFormat &format)
 {
-    constexpr double Millimetre = 1440 / 25.4;
     const QSizeF fed = rollPage(format).size;
     std::optional<QPageSize> best;
     double bestOff = 0;
@@ -101,7 +100,7 @@ std::optional<QPageSize> rollMedia(const QList<QPageSize> &offered, const SheetF
             ? std::abs(size.width() - fed.width())
             : std::max(std::abs(size.width() - fed.width()),
                        std::abs(size.height() - fed.height()));
-        if (off <= Millimetre && (!best || off < bestOff)) {
+        if (off <= TrueTwipsPerMillimetre && (!best || off < bestOff)) {
             best = media;
             bestOff = off;
         }

@@ -133,9 +133,9 @@ QList<FieldReference> fieldReferences(const QString &text)
             from = open + 1;
             continue;
         }
-        const std::optional<FieldSpec> spec = fieldNumber(inside) ? std::nullopt
-                                                                  : splitFieldSpec(inside);
-        const QStringView field = spec ? spec->field : inside;
+        const std::optional<FieldForm> written = fieldNumber(inside) ? std::nullopt
+                                                                  : splitFieldForm(inside);
+        const QStringView field = written ? written->field : inside;
         if (const std::optional<int> n = fieldNumber(field))
             references.append(FieldReference{*n, {}});
         else if (!trimBlanks(field).isEmpty())
@@ -172,11 +172,11 @@ QString expand(const QString &text, const ImportFields &fields, const QStringLis
         if (!n && !names.isEmpty() && !scan.nested)
             n = namedField(inside, names);
         // "[Company|none]", "[Name:upper]": the field in a form, or its default.
-        std::optional<FieldSpec> spec;
-        if (!n && !scan.nested && (spec = splitFieldSpec(inside))) {
-            n = fieldNumber(spec->field);
+        std::optional<FieldForm> written;
+        if (!n && !scan.nested && (written = splitFieldForm(inside))) {
+            n = fieldNumber(written->field);
             if (!n && !names.isEmpty())
-                n = namedField(spec->field, names);
+                n = namedField(written->field, names);
         }
         if (!n) {
             result += QStringView(text).mid(from, open + 1 - from);
@@ -184,7 +184,7 @@ QString expand(const QString &text, const ImportFields &fields, const QStringLis
             continue;
         }
         result += QStringView(text).mid(from, open - from);
-        const QString value = spec ? formattedField(fields[*n], *spec) : fields[*n];
+        const QString value = written ? formattedField(fields[*n], *written) : fields[*n];
         result += value;
         if (filled) {
             ++filled->references;

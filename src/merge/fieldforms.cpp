@@ -93,26 +93,26 @@ QString formatNumber(double value, QStringView form)
 
 } // namespace
 
-std::optional<FieldSpec> splitFieldSpec(QStringView inside)
+std::optional<FieldForm> splitFieldForm(QStringView inside)
 {
-    FieldSpec spec;
+    FieldForm written;
     const qsizetype bar = inside.indexOf(u'|');
     QStringView head = inside;
     if (bar >= 0) {
         head = inside.left(bar);
-        spec.fallback = inside.mid(bar + 1);
-        spec.hasFallback = true;
+        written.fallback = inside.mid(bar + 1);
+        written.hasFallback = true;
     }
     const qsizetype colon = head.indexOf(u':');
-    if (colon < 0 && !spec.hasFallback)
+    if (colon < 0 && !written.hasFallback)
         return std::nullopt;
-    spec.field = colon < 0 ? head : head.left(colon);
-    spec.form = colon < 0 ? QStringView() : head.mid(colon + 1).trimmed();
-    if (colon >= 0 && spec.form.isEmpty())
+    written.field = colon < 0 ? head : head.left(colon);
+    written.form = colon < 0 ? QStringView() : head.mid(colon + 1).trimmed();
+    if (colon >= 0 && written.form.isEmpty())
         return std::nullopt;
-    if (!knownForm(spec.form))
+    if (!knownForm(written.form))
         return std::nullopt;
-    return spec;
+    return written;
 }
 
 std::optional<QDate> readDate(QStringView text)
@@ -137,11 +137,11 @@ std::optional<QDate> readDate(QStringView text)
     return date.isValid() ? std::optional(date) : std::nullopt;
 }
 
-QString formattedField(const QString &value, const FieldSpec &spec)
+QString formattedField(const QString &value, const FieldForm &written)
 {
-    if (spec.hasFallback && value.trimmed().isEmpty())
-        return spec.fallback.toString();
-    const QStringView form = spec.form;
+    if (written.hasFallback && value.trimmed().isEmpty())
+        return written.fallback.toString();
+    const QStringView form = written.form;
     if (form.isEmpty())
         return value;
     if (form == u"upper")

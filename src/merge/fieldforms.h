@@ -10,7 +10,7 @@
 
 namespace vx {
 
-struct FieldSpec
+struct FieldForm
 {
     QStringView field;    // the number or name, blanks around it kept
     QStringView form;     // after ":", empty for none
@@ -20,12 +20,12 @@ struct FieldSpec
 
 // The parts of what stands between the brackets, when it holds a ":" or "|" and the form
 // is one this program knows; nothing otherwise (the reference is then a plain one).
-std::optional<FieldSpec> splitFieldSpec(QStringView inside);
+std::optional<FieldForm> splitFieldForm(QStringView inside);
 
-// The field's value in the spec's form, or its fallback when it is empty (after trimming).
+// The field's value in the reference's form, or its fallback when it is empty (after trimming).
 // A value the form cannot read (a number form on a word, a date form on no date) prints as
 // it stands.
-QString formattedField(const QString &value, const FieldSpec &spec);
+QString formattedField(const QString &value, const FieldForm &written);
 
 // A date the data gives as text: ISO ("2027-01-05", with a time after it too), "5.1.2027",
 // "05/01/2027"-style with "/" (month first unless the first number cannot be a month),

@@ -114,12 +114,6 @@ Result<void> OdsSheet::rewind()
     return {};
 }
 
-void OdsSheet::fail(const QString &why)
-{
-    m_failure = why;
-    m_ended = true;
-}
-
 bool OdsSheet::findTable()
 {
     int index = 0;

@@ -393,12 +393,6 @@ Result<void> XlsxSheet::rewind()
     return {};
 }
 
-void XlsxSheet::fail(const QString &why)
-{
-    m_failure = why;
-    m_ended = true;
-}
-
 QString XlsxSheet::sharedString(qint64 index) const
 {
     if (index < 0 || index >= qint64(m_stringEnds.size()))

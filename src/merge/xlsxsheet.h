@@ -3,16 +3,14 @@
 #pragma once
 
 #include "merge/sheetcells.h"
-#include "merge/tablesource.h"
-#include "merge/zipparts.h"
+#include "merge/zippedsheet.h"
 
-#include <QXmlStreamReader>
 #include <memory>
 #include <vector>
 
 namespace vx {
 
-class XlsxSheet : public TableSource
+class XlsxSheet : public ZippedSheet
 {
 public:
     struct Workbook; // its sheets and parts
@@ -22,14 +20,6 @@ public:
     static Result<std::unique_ptr<TableSource>> open(QIODevice &device, const QString &sheet);
 
     std::optional<QStringList> readRow() override;
-    int rowNumber() const override { return m_row; }
-    QString failure() const override { return m_failure; }
-    bool slowToRead() const override { return true; }
-    void moveToThread(QThread *thread) override
-    {
-        if (m_part)
-            m_part->moveWithFile(thread);
-    }
     Result<void> rewind() override;
 
 private:
@@ -40,9 +30,7 @@ private:
     Result<void> readMergedRanges();
     QString sharedString(qint64 index) const;
     QString cellValue(const QString &type, int style, const QString &value) const;
-    void fail(const QString &why);
 
-    ZipArchive m_zip;
     QString m_sheetPart;
     bool m_date1904 = false;
     // Shared strings in UTF-8, one after the other: a table of many short texts stays small.
@@ -51,12 +39,7 @@ private:
     std::vector<QString> m_styleFormats; // each cell style's number format code
     std::vector<char> m_styleDates;      // whether it shows a date
     MergedRanges m_merges;
-    std::unique_ptr<ZipPartDevice> m_part;
-    QXmlStreamReader m_xml;
     bool m_inData = false;
-    bool m_ended = false;
-    int m_row = 0;
-    QString m_failure;
 };
 
 } // namespace vx

@@ -380,9 +380,8 @@ bool JobPlanner::rollMediaTaken()
         m_plan->notices.push_back({PrintJob::tapeCutNote(), Prompts::Icon::Information});
     const RollPage fed = rollPage(m_format);
     const QSizeF page = m_target.pageSize();
-    constexpr double Millimetre = 1440 / 25.4;
-    if (fed.turned && std::abs(page.width() - fed.size.width()) <= Millimetre
-        && std::abs(page.height() - fed.size.height()) <= Millimetre) {
+    if (fed.turned && std::abs(page.width() - fed.size.width()) <= TrueTwipsPerMillimetre
+        && std::abs(page.height() - fed.size.height()) <= TrueTwipsPerMillimetre) {
         // Onto the page as fed, a quarter turn clockwise about the paper's corner: the
         // painter's origin lies at the printable offset from it.
         const QPointF o = m_target.printableOffset();

@@ -210,11 +210,7 @@ void JobRenderer::sizeTapePage()
     }
     const SheetFormat &format = m_plan.front.format;
     const RollPage fed = rollPage(format);
-    // Along the tape: across the card when it lies down on the tape, else down it.
-    const LabelReach reach = labelReach(m_plan.front, next, fed.turned);
-    // As much tape after the content as before it, within the roll's shortest and longest.
-    const double length =
-        continuousLength(format.Roll, reach.farEdge + std::min(reach.nearEdge, reach.farEdge));
+    const double length = tapeLength(m_plan.front, next);
     const double across = format.Roll.Width;
     m_target.setNextPageSize(m_plan.pageTurn || !fed.turned ? QSizeF(across, length)
                                                             : QSizeF(length, across));

@@ -2,6 +2,7 @@
 #include "print/labelreach.h"
 
 #include "barcodes/symbology.h"
+#include "format/rollfeed.h"
 #include "merge/captionforms.h"
 #include "objects/textfit.h"
 #include "objects/textmeasure.h"
@@ -49,6 +50,13 @@ LabelReach labelReach(const FormSnapshot &form, const PrintJobState &state, bool
     if (farEdge <= 0)
         return {};
     return {std::max(0.0, nearEdge), farEdge};
+}
+
+double tapeLength(const FormSnapshot &form, const PrintJobState &state, TextReach texts)
+{
+    const LabelReach reach = labelReach(form, state, rollPage(form.format).turned, texts);
+    return continuousLength(form.format.Roll,
+                            reach.farEdge + std::min(reach.nearEdge, reach.farEdge));
 }
 
 } // namespace vx

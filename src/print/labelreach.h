@@ -19,4 +19,10 @@ enum class TextReach { Printed, AsDesigned };
 LabelReach labelReach(const FormSnapshot &form, const PrintJobState &state, bool acrossTheCard,
                       TextReach texts = TextReach::Printed);
 
+// The length the form's continuous tape is cut to for a label: as far as its content reaches
+// along the tape (across the card when the card lies down on it), and as much again as the
+// content's lead, within the tape's shortest and longest.
+double tapeLength(const FormSnapshot &form, const PrintJobState &state,
+                  TextReach texts = TextReach::Printed);
+
 } // namespace vx

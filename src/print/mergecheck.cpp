@@ -176,8 +176,7 @@ MergeReport checkMergeData(const MergeCheckForm &form, const PrintControls &cont
     const SheetFormat &format = form.format;
     const qint64 positions =
         qint64(std::max<qint16>(format.Rows, 1)) * std::max<qint16>(format.Columns, 1);
-    const double start = roundHalfEven(leadingNumber(controls.Startlabel));
-    const qint64 first = start >= 1 ? qint64(std::min(start, 1e9)) : 1;
+    const qint64 first = startingLabel(controls.Startlabel);
     const double asked = leadingNumber(controls.Sheets);
     const bool untilEnd = controls.Sheets == u"..." || asked < 1;
     const qint64 sheetsAsked =

@@ -5,6 +5,7 @@
 #include "formfile/formfilereader.h"
 #include "formfile/formfilewriter.h"
 #include "objects/formdocument.h"
+#include "support/filebytes.h"
 #include "support/formbuilder.h"
 #include "support/testrunner.h"
 
@@ -31,6 +32,16 @@ QString writeAddressForm(const QTemporaryDir &dir)
     document.setCurrentFormat(test::smallLabels());
     test::addText(document, QStringLiteral("*Import*[Name]\r\n[Street]\r\n[City]"), 150, 100);
     const QString form = dir.filePath(QStringLiteral("address.frm"));
+    return WriteFormFile(document, form) ? form : QString();
+}
+
+// A form of one name, 200 twips in from the card's corner both ways, for tape.
+QString writeNameForm(const QTemporaryDir &dir)
+{
+    FormDocument document;
+    document.setCurrentFormat(test::smallLabels());
+    test::addText(document, QStringLiteral("*Import*[Name]"), 200, 200);
+    const QString form = dir.filePath(QStringLiteral("tape.frm"));
     return WriteFormFile(document, form) ? form : QString();
 }
 
@@ -255,17 +266,12 @@ private slots:
         if (pdftotext.isEmpty())
             QSKIP("pdftotext is needed (poppler-utils)");
         QTemporaryDir dir;
-        FormDocument document;
-        document.setCurrentFormat(test::smallLabels());
-        test::addText(document, QStringLiteral("*Import*[Name]"), 200, 200);
-        const QString form = dir.filePath(QStringLiteral("tape.frm"));
-        QVERIFY(WriteFormFile(document, form));
-        const QString data = dir.filePath(QStringLiteral("names.csv"));
-        QFile names(data);
-        QVERIFY(names.open(QIODevice::WriteOnly));
+        const QString form = writeNameForm(dir);
+        QVERIFY(!form.isEmpty());
         // Short, long, and far longer than the tape's metre.
-        names.write("Name\nAl\nBartholomew Fitzgerald-Worthington\n" + QByteArray(600, 'W') + "\n");
-        names.close();
+        const QString data = test::writeRaw(
+            dir, "names.csv",
+            "Name\nAl\nBartholomew Fitzgerald-Worthington\n" + QByteArray(600, 'W') + "\n");
         const QString pdf = dir.filePath(QStringLiteral("tape.pdf"));
         QProcess program;
         startProgram(program, {"--print", form, "-i", data, "--product", "Brother DK-22210", "-o", pdf});
@@ -311,16 +317,10 @@ private slots:
         if (pdfinfo.isEmpty())
             QSKIP("pdfinfo is needed (poppler-utils)");
         QTemporaryDir dir;
-        FormDocument document;
-        document.setCurrentFormat(test::smallLabels());
-        test::addText(document, QStringLiteral("*Import*[Name]"), 200, 200);
-        const QString form = dir.filePath(QStringLiteral("tape.frm"));
-        QVERIFY(WriteFormFile(document, form));
-        const QString data = dir.filePath(QStringLiteral("orders.csv"));
-        QFile orders(data);
-        QVERIFY(orders.open(QIODevice::WriteOnly));
-        orders.write("Name,Qty\nAl,1\nBo,0\nBartholomew Fitzgerald-Worthington,1\n");
-        orders.close();
+        const QString form = writeNameForm(dir);
+        QVERIFY(!form.isEmpty());
+        const QString data = test::writeRaw(
+            dir, "orders.csv", "Name,Qty\nAl,1\nBo,0\nBartholomew Fitzgerald-Worthington,1\n");
         const QString pdf = dir.filePath(QStringLiteral("tape.pdf"));
         QProcess program;
         startProgram(program, {"--print", form, "-i", data, "--product", "Brother DK-22210",
