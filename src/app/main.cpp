@@ -8,6 +8,8 @@
 #include "print/batchprint.h"
 #include "print/printercalibration.h"
 #include "print/printerpagetarget.h"
+#include "print/slicerun.h"
+#include "objects/textmeasure.h"
 
 #include <QApplication>
 #include <QFile>
@@ -47,6 +49,11 @@ int runBatch(int argc, char **argv)
     qInstallMessageHandler(keepSeriousMessages);
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(vx::applicationTitle());
+    // A slice of the window's job measures its texts as the window's screen does.
+    bool known = false;
+    const double dpi = qEnvironmentVariable(vx::SliceScreenDpiVariable).toDouble(&known);
+    if (known && dpi >= 24 && dpi <= 1200)
+        vx::setScreenDotsPerInch(dpi);
     const vx::AppSettings settings =
         vx::AppSettings::forExecutable(QCoreApplication::applicationFilePath());
     // A queue's sheet moves and scales by its calibration, unless --offset and --scale say

@@ -7,9 +7,11 @@
 
 namespace vx {
 
-// A paper by its name ("letter", "a4", "legal", ...), letter case ignored; an invalid
-// size when the name is unknown.
+// A paper by its name ("letter", "a4", "legal", ...), letter case ignored, or by its size
+// ("100x150mm", "4x6in", "288x432pt"); an invalid size when the name is unknown.
 QPageSize paperByName(const QString &name);
+// The name paperByName takes for the paper: its key, or its size as it was defined.
+QString paperName(const QPageSize &paper);
 // Twips of a paper size.
 QSizeF paperTwips(const QPageSize &paper);
 

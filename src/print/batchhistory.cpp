@@ -18,8 +18,17 @@ PrintRecord batchRecord(const BatchOptions &options, const QString &via, const Q
                             options.printer ? output : QFileInfo(output).absoluteFilePath());
 }
 
+qint64 batchLastSent(const BatchOptions &options, const PrintJob &job)
+{
+    if (job.labelsPrinted() == 0)
+        return 0;
+    return options.importPath.isEmpty() ? job.labelCounter()
+                                        : options.firstRecord + job.wholeRecords() - 1;
+}
+
 void recordBatchJob(const AppSettings &settings, const BatchOptions &options,
-                    const QString &output, const PrintJob &job, PrintOutcome outcome)
+                    const QString &output, const PrintJob &job, PrintOutcome outcome,
+                    bool stopped)
 {
     if (settings.HistoryFile.isEmpty() || qEnvironmentVariableIsSet(SliceOfJobVariable))
         return;
@@ -29,13 +38,15 @@ void recordBatchJob(const AppSettings &settings, const BatchOptions &options,
                                 output);
     r.pages = job.pagesPrinted();
     r.labels = job.labelsPrinted();
-    if (job.labelsPrinted() > 0)
-        r.lastSent = options.importPath.isEmpty() ? job.labelCounter()
-                                                  : options.firstRecord + job.wholeRecords() - 1;
+    r.lastSent = batchLastSent(options, job);
     switch (outcome) {
     case PrintOutcome::Printed:
-        r.result = job.unprintedRecords() ? QStringLiteral("incomplete") : QStringLiteral("printed");
-        if (const auto &left = job.unprintedRecords())
+        r.result = stopped                  ? QStringLiteral("stopped")
+                   : job.unprintedRecords() ? QStringLiteral("incomplete")
+                                            : QStringLiteral("printed");
+        if (stopped)
+            r.message = QStringLiteral("stopped after %1 labels").arg(job.labelsPrinted());
+        else if (const auto &left = job.unprintedRecords())
             r.message = QStringLiteral("records %1 to %2 were not printed").arg(left->first).arg(left->last);
         break;
     case PrintOutcome::Failed:

@@ -17,8 +17,12 @@ inline const char *SliceOfJobVariable = "VELLUMIX_SLICE_OF_JOB";
 // The record of a batch job about to print (or to be joined) into output.
 PrintRecord batchRecord(const BatchOptions &options, const QString &via, const QString &output);
 
+// The last record (without a data file, label) the job sent; 0 when it sent none.
+qint64 batchLastSent(const BatchOptions &options, const PrintJob &job);
+
 // Records a job this process printed, as it ended.
 void recordBatchJob(const AppSettings &settings, const BatchOptions &options,
-                    const QString &output, const PrintJob &job, PrintOutcome outcome);
+                    const QString &output, const PrintJob &job, PrintOutcome outcome,
+                    bool stopped = false);
 
 } // namespace vx

@@ -12,6 +12,8 @@
 #include "print/mergecheck.h"
 #include "print/batchhistory.h"
 #include "print/batchslices.h"
+#include "print/slicerun.h"
+#include "print/stopsignal.h"
 #include "print/printhistory.h"
 #include "print/pagetarget.h"
 #include "print/runmanifest.h"
@@ -601,6 +603,8 @@ int runBatchPrint(const BatchOptions &options, const AppSettings &settings, QTex
         return BatchWritten;
     }
 
+    // Ctrl+C, or the job's STOP for a slice, ends the printout where it is, as STOP does.
+    const StopOnSignal interrupt;
     FormDocument document;
     if (const Result<void> read = ReadFormFile(document, options.formPath); !read) {
         err << read.error().message << Qt::endl;
@@ -744,7 +748,13 @@ int runBatchPrint(const BatchOptions &options, const AppSettings &settings, QTex
     job.setBarcodeSize(settings.BarcodeSize);
     job.setTwipsPerPixel(int(std::lround(twipsPerPixelX())));
     bool progressShown = false;
-    if (showProgress) {
+    // A slice of a job printed in slices tells the job how far it is, a line a sheet.
+    const bool sliceOfJob = qEnvironmentVariableIsSet(SliceOfJobVariable);
+    if (sliceOfJob) {
+        job.sheetStarted = [&](int sheet, int) {
+            err << SliceReportPrefix << "sheet " << sheet << Qt::endl;
+        };
+    } else if (showProgress) {
         job.sheetStarted = [&](int sheet, int sheets) {
             err << "\rsheet " << sheet;
             if (!untilFileEnds)
@@ -753,6 +763,10 @@ int runBatchPrint(const BatchOptions &options, const AppSettings &settings, QTex
             progressShown = true;
         };
     }
+    job.yield = [&] {
+        if (interrupt.raised())
+            job.requestStop();
+    };
     PrintOutcome outcome = PrintOutcome::Refused;
     if (job.plan(controls, *target)) {
         sayPlanning();
@@ -766,11 +780,23 @@ int runBatchPrint(const BatchOptions &options, const AppSettings &settings, QTex
         outcome = job.render(*target);
         controls = job.controls();
         job.report();
-        recordBatchJob(settings, options, output, job, outcome);
+        recordBatchJob(settings, options, output, job, outcome, interrupt.raised());
     }
     sayPlanning();
     if (progressShown)
         err << Qt::endl;
+    const qint64 lastSent = batchLastSent(options, job);
+    if (sliceOfJob)
+        err << SliceReportPrefix << "sent " << lastSent << Qt::endl;
+    if (interrupt.raised() && outcome == PrintOutcome::Printed) {
+        if (!sliceOfJob)
+            err << "vellumix: stopped after " << job.labelsPrinted() << " labels on "
+                << job.pagesPrinted() << " pages: " << output << Qt::endl
+                << "vellumix: print the rest with --records " << lastSent + 1 << '-'
+                << (options.lastRecord > 0 ? QString::number(options.lastRecord) : QString())
+                << Qt::endl;
+        return BatchRefused;
+    }
     if (job.rangePastEnd()) {
         err << Qt::endl << batchUsage() << Qt::flush;
         return BatchUsage;

@@ -6,6 +6,7 @@
 #include "print/runmanifest.h"
 #include "print/printjob.h"
 #include "print/slicerun.h"
+#include "print/stopsignal.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,7 +14,6 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QThread>
 
 namespace vx {
@@ -160,54 +160,75 @@ std::optional<int> printInSlices(PrintJob &job, const BatchOptions &options,
                "print with --jobs 1" << Qt::endl;
         return BatchRefused;
     }
-    // The slices' files lie beside the output: the same disk, and room for the whole run.
-    const QFileInfo target(output);
-    QTemporaryDir folder(target.absoluteDir().filePath(QStringLiteral(".vellumix-slices-XXXXXX")));
-    if (!folder.isValid()) {
-        err << "vellumix: " << output << " cannot be written: " << folder.errorString()
-            << Qt::endl;
-        return BatchRefused;
-    }
-    QStringList parts;
-    std::vector<QStringList> arguments;
-    for (size_t k = 0; k < slices.size(); ++k) {
-        parts << folder.filePath(QStringLiteral("slice-%1.pdf").arg(k + 1));
-        arguments.push_back(sliceArguments(options.arguments, *span, slices[k], parts.last()));
-    }
     if (showProgress)
         err << "printing " << span->count() << (span->records ? " records" : " labels") << " in "
             << slices.size() << " slices" << Qt::endl;
-    const QString program = options.sliceProgram.isEmpty()
-                                ? QCoreApplication::applicationFilePath()
-                                : options.sliceProgram;
+    SliceWorkers workers;
+    workers.program = options.sliceProgram.isEmpty() ? QCoreApplication::applicationFilePath()
+                                                     : options.sliceProgram;
+    workers.said = saidBefore.split(u'\n', Qt::SkipEmptyParts);
     PrintRecord record = batchRecord(options, QStringLiteral("slices"), output);
-    const SliceRunResult run =
-        runSlices(program, arguments, saidBefore.split(u'\n', Qt::SkipEmptyParts));
+    // The sheets of all slices count as one job's; Ctrl+C stops every slice where it is.
+    const StopOnSignal interrupt;
+    workers.watch.stopWanted = [&interrupt] { return interrupt.raised(); };
+    const qint64 sheets = span->sheets();
+    if (showProgress)
+        workers.watch.progress = [&err, sheets](qint64 begun) {
+            err << "\rsheet " << begun << " of " << sheets << Qt::flush;
+        };
+    const SlicedPrintout printout = printSlices(
+        workers, slices,
+        [&](const JobSlice &slice, const QString &part) {
+            return sliceArguments(options.arguments, *span, slice, part);
+        },
+        output);
+    const SliceRunResult &run = printout.run;
+    if (showProgress)
+        err << Qt::endl;
     for (const QString &line : run.messages)
         err << line << Qt::endl;
+    const char *counted = span->records ? "records" : "labels";
     if (run.failed >= 0) {
         const JobSlice &bad = slices[size_t(run.failed)];
         err << "vellumix: slice " << run.failed + 1 << " of " << slices.size() << " ("
-            << (span->records ? "records " : "labels ") << bad.first << '-' << bad.last
+            << counted << ' ' << bad.first << '-' << bad.last
             << ") failed; nothing was written to " << output << Qt::endl;
         record.result = QStringLiteral("failed");
         record.message = QStringLiteral("slice %1 (%2 %3-%4) failed")
                              .arg(run.failed + 1)
-                             .arg(span->records ? "records" : "labels")
+                             .arg(counted)
                              .arg(bad.first)
                              .arg(bad.last);
         record.lastSent = run.failed > 0 ? slices[size_t(run.failed) - 1].last : 0;
         appendPrintRecord(settings.HistoryFile, record);
         return run.exitCode == BatchUsage ? BatchUsage : BatchRefused;
     }
-    if (const QString why = joinPdfs(parts, output); !why.isEmpty()) {
-        err << "vellumix: " << why << Qt::endl;
+    if (!printout.error.isEmpty() && !run.stopped) {
+        err << "vellumix: " << printout.error << Qt::endl;
         record.result = QStringLiteral("failed");
-        record.message = why;
+        record.message = printout.error;
         appendPrintRecord(settings.HistoryFile, record);
         return BatchRefused;
     }
-    record.pages = pdfPageCount(output);
+    if (run.stopped && !printout.complete) {
+        record.result = QStringLiteral("stopped");
+        record.pages = printout.pages;
+        record.lastSent = printout.lastSent;
+        record.labels = printout.lastSent > 0 ? int(printout.lastSent - span->first + 1) : 0;
+        record.message = QStringLiteral("stopped after %1 labels").arg(record.labels);
+        appendPrintRecord(settings.HistoryFile, record);
+        if (printout.lastSent > 0)
+            err << "vellumix: stopped: " << counted << ' ' << span->first << " to "
+                << printout.lastSent << " are on " << printout.pages << " pages in " << output
+                << Qt::endl;
+        else
+            err << "vellumix: stopped before a label was printed; nothing was written to "
+                << output << Qt::endl;
+        err << "vellumix: print the rest with --records " << printout.lastSent + 1 << '-'
+            << span->last << Qt::endl;
+        return BatchRefused;
+    }
+    record.pages = printout.pages;
     record.labels = int(span->count());
     record.lastSent = span->last;
     record.result = span->beyond ? QStringLiteral("incomplete") : QStringLiteral("printed");

@@ -4,6 +4,7 @@
 
 #include "common/appsettings.h"
 #include "print/batchprint.h"
+#include "print/jobslices.h"
 #include "print/printcontrols.h"
 
 #include <QTextStream>
@@ -12,9 +13,6 @@
 namespace vx {
 
 class PrintJob;
-
-// A run of fewer labels than this prints faster in one process than in slices.
-constexpr qint64 SlicedRunLabels = 5000;
 
 // Prints the planned job in slices into output, when it can be cut and is large enough
 // (or --jobs asks for it): the exit status. Nothing when this process is to render it.

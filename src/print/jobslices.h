@@ -13,6 +13,9 @@
 
 namespace vx {
 
+// A run of fewer labels than this prints faster in one process than in slices.
+constexpr qint64 SlicedRunLabels = 5000;
+
 // What a job prints, in the terms a slice is given: records (or, without a data file,
 // labels) first to last of the whole run, the sheet's positions and the starting label.
 struct JobSpan

@@ -5,6 +5,7 @@
 #include "common/appsettings.h"
 #include "format/labelproduct.h"
 #include "shell/childwindow.h"
+#include "print/jobslices.h"
 #include "print/printjob.h"
 
 #include <QPrinter>
@@ -107,6 +108,15 @@ public:
     // has no printer. Tests put their own target here.
     using TargetFactory = std::function<std::unique_ptr<PageTarget>()>;
     void setTargetFactory(TargetFactory factory) { m_targetFactory = std::move(factory); }
+    // How a large job into a PDF is printed by processes side by side: the program (empty:
+    // this one), from how many labels, and how many at most (0: one for each core).
+    struct Slicing
+    {
+        QString program;
+        qint64 fromLabels = SlicedRunLabels;
+        int jobs = 0;
+    };
+    void setSlicing(const Slicing &slicing) { m_slicing = slicing; }
 
 signals:
     void helpRequested();
@@ -144,8 +154,17 @@ private:
     // What the window does while a planned job renders, beside its own events.
     using Alongside = std::function<void(PrintJob &job)>;
     // The job asks its questions through asking, else through the window's prompts.
+    // A PDF's path, given, is that of the job's file once it is planned: a large job is then
+    // printed in slices.
     PrintOutcome runJob(PageTarget &target, PrintControls &controls, bool interactive,
-                        const Alongside &alongside = nullptr, Prompts *asking = nullptr);
+                        const Alongside &alongside = nullptr, Prompts *asking = nullptr,
+                        const QString *pdfPath = nullptr);
+    // Prints the planned job into the PDF in slices when it is large and can be cut: how it
+    // ended, with the fields written back; nothing when this process is to render it. The
+    // slices do not say again what the planning asked.
+    std::optional<PrintOutcome> printPdfInSlices(PrintJob &job, PrintControls &controls,
+                                                 const QString &pdfPath,
+                                                 const QStringList &asked);
     // One preview job into the dialog; true when the dialog asked for a job to start again.
     bool previewPass(PreviewDialog &dialog, const QSizeF &paper, RepeatedAnswers &answers,
                      int pass);
@@ -172,6 +191,7 @@ private:
     } m_finished;
     void recordJob(const PrintControls &asked, PrintOutcome outcome, const QString &output);
     TargetFactory m_targetFactory;
+    Slicing m_slicing;
     std::optional<ProductPaper> m_product;
     QString m_statusText;
     QString m_backForm;

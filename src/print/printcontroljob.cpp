@@ -166,7 +166,7 @@ void Printing::runBeside(const std::function<void()> &work, const std::function<
 }
 
 PrintOutcome Printing::runJob(PageTarget &target, PrintControls &controls, bool interactive,
-                              const Alongside &alongside, Prompts *asking)
+                              const Alongside &alongside, Prompts *asking, const QString *pdfPath)
 {
     if (controls.LastRecord > 0 && controls.LastRecord < controls.FirstRecord) {
         m_prompts->message(QStringLiteral("The range of records ends before it begins."));
@@ -178,7 +178,9 @@ PrintOutcome Printing::runJob(PageTarget &target, PrintControls &controls, bool 
     if (frame != this)
         frame->installEventFilter(this);
 
-    PrintJob job(*m_document, asking ? *asking : *m_prompts);
+    // What the planning asks is kept, so that slices of the job do not say it again.
+    RepeatedAnswers answers(asking ? *asking : *m_prompts);
+    PrintJob job(*m_document, answers);
     job.setYieldInterval(ProgressInterval);
     job.setBarcodeSize(m_settings.BarcodeSize);
     job.setTwipsPerPixel(int(std::lround(twipsPerPixelX())));
@@ -192,7 +194,13 @@ PrintOutcome Printing::runJob(PageTarget &target, PrintControls &controls, bool 
     m_job = &job;
     m_finished = {};
     PrintOutcome outcome = PrintOutcome::Refused;
-    if (job.plan(controls, target)) {
+    const std::optional<PrintOutcome> sliced =
+        job.plan(controls, target) && pdfPath
+            ? printPdfInSlices(job, controls, *pdfPath, answers.askedTexts())
+            : std::nullopt;
+    if (sliced) {
+        outcome = *sliced;
+    } else if (job.plannedJob()) {
         setCursor(Qt::BusyCursor);
         runBeside([&] { outcome = job.render(target); },
                   alongside ? std::function<void()>([&] { alongside(job); }) : nullptr);
@@ -228,7 +236,8 @@ void Printing::runIntoTarget(bool toPrinter)
     std::unique_ptr<PageTarget> target = makeTarget(toPrinter, &pdfPath);
     PrintControls c = controls();
     const PrintControls asked = c;
-    const PrintOutcome outcome = runJob(*target, c, true);
+    const PrintOutcome outcome =
+        runJob(*target, c, true, nullptr, nullptr, toPrinter ? nullptr : &pdfPath);
     if (outcome != PrintOutcome::Refused || m_finished.pages > 0)
         recordJob(asked, outcome,
                   toPrinter ? QStringLiteral("printer ") + m_printer.printerName() : pdfPath);

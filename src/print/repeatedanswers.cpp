@@ -13,6 +13,14 @@ RepeatedAnswers::Asked *RepeatedAnswers::askedBefore(const QString &text, bool i
     return nullptr;
 }
 
+QStringList RepeatedAnswers::askedTexts() const
+{
+    QStringList texts;
+    for (const Asked &a : m_asked)
+        texts << a.text;
+    return texts;
+}
+
 Prompts::Answer RepeatedAnswers::message(const QString &text, const QString &title,
                                          Buttons buttons, Icon icon)
 {

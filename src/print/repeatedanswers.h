@@ -5,6 +5,7 @@
 #include "common/prompts.h"
 
 #include <QList>
+#include <QStringList>
 #include <variant>
 
 namespace vx {
@@ -20,6 +21,8 @@ public:
     void repeat() { m_mode = Mode::Repeating; }
     // Nothing more is shown at all: the run ends unseen, to start again.
     void silence() { m_mode = Mode::Silent; }
+    // The texts of the messages and input boxes shown so far, in order.
+    QStringList askedTexts() const;
 
     Answer message(const QString &text, const QString &title = {}, Buttons buttons = Buttons::Ok,
                    Icon icon = Icon::None) override;

@@ -3,12 +3,16 @@
 
 #include "print/batchhistory.h"
 
+#include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSet>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
+#include <QTimer>
 #include <memory>
 
 namespace vx {
@@ -33,53 +37,205 @@ bool qpdfClean(const QProcess &process)
     return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
+// Waits for the started process, the thread's events going on meanwhile.
+void waitGoingOn(QProcess &process)
+{
+    QEventLoop loop;
+    QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&process, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
+    if (process.state() != QProcess::NotRunning)
+        loop.exec();
+}
+
+// One slice's process and what it has said so far.
+struct Worker
+{
+    std::unique_ptr<QProcess> process;
+    QByteArray pending; // a line not ended yet
+    QStringList lines;  // its messages
+    qint64 sheet = 0;   // the sheet it has begun
+    qint64 lastSent = 0;
+    bool ended = false;
+    bool endedByUs = false; // ended because another failed
+    bool ok = false;
+
+    // Reads what it has written, its own reports taken out; true when it began a sheet.
+    bool read()
+    {
+        pending += process->readAllStandardError();
+        bool moved = false;
+        qsizetype end;
+        while ((end = pending.indexOf('\n')) >= 0) {
+            const QString line = QString::fromLocal8Bit(pending.left(end));
+            pending.remove(0, end + 1);
+            if (!line.startsWith(QLatin1String(SliceReportPrefix))) {
+                if (!line.isEmpty())
+                    lines << line;
+                continue;
+            }
+            const QStringView report = QStringView(line).mid(qsizetype(strlen(SliceReportPrefix)));
+            if (report.startsWith(u"sheet ")) {
+                sheet = report.mid(6).toLongLong();
+                moved = true;
+            } else if (report.startsWith(u"sent ")) {
+                lastSent = report.mid(5).toLongLong();
+            }
+        }
+        return moved;
+    }
+};
+
 } // namespace
 
-SliceRunResult runSlices(const QString &program, const std::vector<QStringList> &arguments,
-                         const QStringList &saidBefore)
+SliceRunResult runSlices(const SliceWorkers &slices, const std::vector<QStringList> &arguments)
 {
+    const SliceWatch &watch = slices.watch;
     SliceRunResult result;
-    std::vector<std::unique_ptr<QProcess>> workers;
-    for (const QStringList &a : arguments) {
-        auto worker = std::make_unique<QProcess>();
-        worker->setProgram(program);
-        worker->setArguments(a);
-        worker->setStandardOutputFile(QProcess::nullDevice());
-        worker->setProcessChannelMode(QProcess::SeparateChannels);
+    std::vector<Worker> workers(arguments.size());
+    QEventLoop loop;
+    size_t running = 0;
+    bool failing = false;
+    const auto progress = [&] {
+        if (!watch.progress)
+            return;
+        qint64 sheets = 0;
+        for (const Worker &w : workers)
+            sheets += w.sheet;
+        watch.progress(sheets);
+    };
+    const auto ended = [&](Worker &w) {
+        if (w.ended)
+            return;
+        w.ended = true;
+        w.read();
+        w.ok = w.process->error() != QProcess::FailedToStart
+            && w.process->exitStatus() == QProcess::NormalExit && w.process->exitCode() == 0;
+        if (!w.ok && !result.stopped && !failing) {
+            // One failed: the others' pages would be of no use.
+            failing = true;
+            for (Worker &other : workers)
+                if (!other.ended && &other != &w) {
+                    other.endedByUs = true;
+                    other.process->kill();
+                }
+        }
+        if (--running == 0)
+            loop.quit();
+    };
+    for (size_t k = 0; k < arguments.size(); ++k) {
+        Worker &w = workers[k];
+        w.process = std::make_unique<QProcess>();
+        QProcess &p = *w.process;
+        p.setProgram(slices.program);
+        p.setArguments(arguments[k]);
+        p.setStandardOutputFile(QProcess::nullDevice());
+        p.setProcessChannelMode(QProcess::SeparateChannels);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QString::fromLatin1(SliceOfJobVariable), QStringLiteral("1"));
-        worker->setProcessEnvironment(environment);
-        worker->start();
-        workers.push_back(std::move(worker));
+        for (const auto &[name, value] : slices.environment)
+            environment.insert(name, value);
+        p.setProcessEnvironment(environment);
+        // Read as it goes, so that a full pipe never holds a slice up.
+        QObject::connect(&p, &QProcess::readyReadStandardError, &loop, [&w, progress] {
+            if (w.read())
+                progress();
+        });
+        QObject::connect(&p, &QProcess::finished, &loop, [&w, ended] { ended(w); });
+        QObject::connect(&p, &QProcess::errorOccurred, &loop, [&w, ended](QProcess::ProcessError e) {
+            if (e == QProcess::FailedToStart)
+                ended(w);
+        });
+        ++running;
+        p.start();
     }
-    QSet<QString> said(saidBefore.begin(), saidBefore.end());
+    QTimer poll;
+    if (watch.stopWanted) {
+        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+            if (result.stopped || failing || !watch.stopWanted())
+                return;
+            result.stopped = true;
+            for (Worker &w : workers)
+                if (!w.ended)
+                    w.process->terminate(); // each ends its slice where it is
+        });
+        poll.start(50);
+    }
+    if (running > 0)
+        loop.exec();
+    poll.stop();
+
+    QSet<QString> said(slices.said.begin(), slices.said.end());
+    result.ends.resize(workers.size());
     for (size_t k = 0; k < workers.size(); ++k) {
-        QProcess &worker = *workers[k];
-        // Its messages are read as it goes, so that a full pipe never holds it up.
-        QByteArray text;
-        while (worker.state() != QProcess::NotRunning && !worker.waitForFinished(100))
-            text += worker.readAllStandardError();
-        text += worker.readAllStandardError();
-        for (const QString &line : QString::fromLocal8Bit(text).split(u'\n', Qt::SkipEmptyParts))
-            if (!said.contains(line)) {
-                said.insert(line);
-                result.messages << line;
-            }
-        const bool ok = worker.error() != QProcess::FailedToStart
-                     && worker.exitStatus() == QProcess::NormalExit && worker.exitCode() == 0;
-        if (!ok) {
+        Worker &w = workers[k];
+        result.ends[k] = SliceEnd{w.ok, w.lastSent};
+        if (w.endedByUs)
+            continue;
+        if (w.process->error() == QProcess::FailedToStart)
+            w.lines << w.process->errorString();
+        if (!result.stopped)
+            for (const QString &line : std::as_const(w.lines))
+                if (!said.contains(line)) {
+                    said.insert(line);
+                    result.messages << line;
+                }
+        if (!w.ok && !result.stopped && result.failed < 0) {
             result.failed = int(k);
-            result.exitCode = worker.exitStatus() == QProcess::NormalExit ? worker.exitCode() : -1;
-            if (worker.error() == QProcess::FailedToStart)
-                result.messages << worker.errorString();
-            for (size_t j = k + 1; j < workers.size(); ++j) {
-                workers[j]->kill();
-                workers[j]->waitForFinished();
-            }
-            break;
+            result.exitCode = w.process->exitStatus() == QProcess::NormalExit ? w.process->exitCode() : -1;
         }
     }
     return result;
+}
+
+SlicedPrintout printSlices(const SliceWorkers &workers, const std::vector<JobSlice> &slices,
+                           const SliceArguments &argumentsFor, const QString &output)
+{
+    SlicedPrintout printout;
+    // The slices' files lie beside the output: the same disk, and room for the whole run.
+    const QFileInfo target(output);
+    QTemporaryDir folder(target.absoluteDir().filePath(QStringLiteral(".vellumix-slices-XXXXXX")));
+    if (!folder.isValid()) {
+        printout.error = QStringLiteral("%1 cannot be written: %2").arg(output, folder.errorString());
+        return printout;
+    }
+    QStringList parts;
+    std::vector<QStringList> arguments;
+    for (size_t k = 0; k < slices.size(); ++k) {
+        parts << folder.filePath(QStringLiteral("slice-%1.pdf").arg(k + 1));
+        arguments.push_back(argumentsFor(slices[k], parts.last()));
+    }
+    printout.run = runSlices(workers, arguments);
+    const SliceRunResult &run = printout.run;
+    if (run.failed >= 0) {
+        printout.error = QStringLiteral("a slice failed");
+        return printout;
+    }
+    // In order from the first: whole slices, then the one a stop cut short.
+    QStringList printed;
+    for (size_t k = 0; k < slices.size(); ++k) {
+        const SliceEnd &end = run.ends[k];
+        if (end.whole) {
+            printed << parts[int(k)];
+            printout.lastSent = slices[k].last;
+            continue;
+        }
+        if (end.lastSent >= slices[k].first && QFileInfo::exists(parts[int(k)])) {
+            printed << parts[int(k)];
+            printout.lastSent = end.lastSent;
+        }
+        break;
+    }
+    printout.complete = printed.size() == parts.size();
+    if (printed.isEmpty()) {
+        printout.error = QStringLiteral("no label was printed");
+        return printout;
+    }
+    printout.error = joinPdfs(printed, output);
+    if (printout.error.isEmpty())
+        printout.pages = pdfPageCount(output);
+    else
+        printout.lastSent = 0;
+    return printout;
 }
 
 QString joinPdfs(const QStringList &parts, const QString &output)
@@ -98,7 +254,7 @@ QString joinPdfs(const QStringList &parts, const QString &output)
     QStringList arguments{parts.first(), QStringLiteral("--pages")};
     arguments << parts << QStringLiteral("--") << joined.fileName();
     process.start(qpdf, arguments);
-    process.waitForFinished(-1);
+    waitGoingOn(process);
     if (!qpdfSucceeded(process))
         return QStringLiteral("the slices could not be joined into %1: %2")
             .arg(output, QString::fromLocal8Bit(process.readAllStandardError()).trimmed());

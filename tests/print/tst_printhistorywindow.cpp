@@ -1,6 +1,7 @@
 // The print history in the window: a job of Print Control stopped part-way is recorded with
 // the last record it sent, File > Print History lists it, and its Reprint fills Print
-// Control with the rest, which prints every record the stopped job did not.
+// Control with the rest, which prints every record the stopped job did not. A large job
+// into a PDF is printed in slices by processes side by side, which STOP ends all at once.
 #include "format/standardformats.h"
 #include "objects/formdocument.h"
 #include "print/printcontrol.h"
@@ -11,7 +12,12 @@
 #include "support/testrunner.h"
 #include "support/threadsync.h"
 
+#include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTimer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -40,6 +46,53 @@ public:
             stopped.acquire();
         }
         return RecordingTarget::newPage();
+    }
+};
+
+// The records' names in a PDF's text, in the order they are printed.
+QList<int> namesIn(const QString &pdf)
+{
+    QProcess text;
+    text.start(QStandardPaths::findExecutable("pdftotext"), {pdf, "-"});
+    text.waitForFinished(60000);
+    QList<int> names;
+    static const QRegularExpression name("Name (\\d+)");
+    for (const QRegularExpressionMatch &m : name.globalMatch(QString::fromUtf8(text.readAllStandardOutput())))
+        names << m.captured(1).toInt();
+    return names;
+}
+
+QList<QByteArray> pageImages(const QString &pdf)
+{
+    QTemporaryDir dir;
+    QProcess p;
+    p.start(QStandardPaths::findExecutable("pdftoppm"), {"-r", "150", "-png", pdf, dir.filePath("p")});
+    p.waitForFinished(120000);
+    QList<QByteArray> pages;
+    for (const QString &name : QDir(dir.path()).entryList({"p-*.png"}, QDir::Files, QDir::Name)) {
+        QFile file(dir.filePath(name));
+        file.open(QIODevice::ReadOnly);
+        pages << file.readAll();
+    }
+    return pages;
+}
+
+// A form of one merged line on Small Labels, never saved, and its data file of names.
+struct NamesJob
+{
+    QTemporaryDir dir;
+    FormDocument document;
+    QString data = dir.filePath("names.txt");
+
+    explicit NamesJob(int records)
+    {
+        QFile file(data);
+        file.open(QIODevice::WriteOnly);
+        for (int i = 1; i <= records; ++i)
+            file.write("\"Name " + QByteArray::number(i) + "\"\n");
+        document.setCurrentFormat(test::smallLabels());
+        document.setFileName(dir.filePath("names.frm"));
+        test::addText(document, QStringLiteral("*Import*[1]"), 0, 0);
     }
 };
 
@@ -104,6 +157,95 @@ private slots:
         QCOMPARE(both[0].first, perSheet + 1);
         QCOMPARE(both[0].lastSent, 100);
         QCOMPARE(both[0].labels, 100 - perSheet);
+    }
+
+    void initTestCase()
+    {
+        for (const char *tool : {"qpdf", "pdftotext", "pdftoppm"})
+            if (QStandardPaths::findExecutable(tool).isEmpty())
+                QSKIP("qpdf and poppler-utils are needed");
+    }
+
+    // The window's job in slices prints the form as it is in the window (never saved here),
+    // page for page as one process prints it.
+    void slicesPrintTheWindowsPages()
+    {
+        NamesJob job(700);
+        test::ScriptedPrompts prompts;
+        Printing window(&job.document, AppSettings{}, &prompts);
+        window.setReprint(job.data, 1, 0, 1, QString());
+        window.setSlicing({VX_VELLUMIX_EXECUTABLE, 1000000, 0});
+        prompts.answerFile(job.dir.filePath("one.pdf"));
+        window.printToPdf();
+        window.setSlicing({VX_VELLUMIX_EXECUTABLE, 100, 3});
+        window.setReprint(job.data, 1, 0, 1, QString());
+        prompts.answerFile(job.dir.filePath("sliced.pdf"));
+        window.printToPdf();
+        QVERIFY(prompts.drained());
+        for (const auto &a : prompts.asked)
+            QCOMPARE(a.kind, QString("save"));
+
+        QList<int> all;
+        for (int i = 1; i <= 700; ++i)
+            all << i;
+        QCOMPARE(namesIn(job.dir.filePath("sliced.pdf")), all);
+        QFile joined(job.dir.filePath("sliced.pdf"));
+        QVERIFY(joined.open(QIODevice::ReadOnly));
+        QCOMPARE(joined.read(14).mid(9), QByteArray("%\xbf\xf7\xa2\xfe")); // qpdf joined it
+        const QList<QByteArray> one = pageImages(job.dir.filePath("one.pdf"));
+        const QList<QByteArray> sliced = pageImages(job.dir.filePath("sliced.pdf"));
+        QCOMPARE(sliced.size(), 24);
+        QVERIFY(sliced == one);
+    }
+
+    // STOP ends every slice where it is; the PDF holds the records in order up to the last
+    // the history says was sent, and a reprint of the rest prints every other record once.
+    void stopEndsEverySlice()
+    {
+        NamesJob job(30000);
+        test::ScriptedPrompts prompts;
+        AppSettings settings;
+        settings.HistoryFile = job.dir.filePath("history.jsonl");
+        Printing window(&job.document, settings, &prompts);
+        window.setSlicing({VX_VELLUMIX_EXECUTABLE, 100, 2});
+        window.setReprint(job.data, 1, 0, 1, QString());
+        prompts.answerFile(job.dir.filePath("stopped.pdf"));
+        // STOP once the slices have printed a few sheets.
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, &window, [&] {
+            static const QRegularExpression sheet("Sheet ([\\d,]+)");
+            const QRegularExpressionMatch m = sheet.match(window.statusText());
+            if (m.hasMatch() && m.captured(1).remove(',').toInt() >= 40)
+                window.requestStop();
+        });
+        watch.start(5);
+        window.printToPdf();
+        watch.stop();
+
+        const QList<PrintRecord> stopped = readPrintHistory(settings.HistoryFile);
+        QCOMPARE(stopped.size(), 1);
+        QCOMPARE(stopped[0].result, QString("stopped"));
+        const qint64 last = stopped[0].lastSent;
+        QVERIFY2(last > 0 && last < 30000, qPrintable(QString::number(last)));
+        QList<int> first = namesIn(job.dir.filePath("stopped.pdf"));
+        std::sort(first.begin(), first.end());
+        QCOMPARE(first.size(), last);
+        QCOMPARE(first.back(), last);
+        QCOMPARE(QDir(job.dir.path()).entryList({".vellumix-slices-*"}, QDir::AllEntries | QDir::Hidden),
+                 QStringList());
+
+        const auto rest = stopped[0].rest();
+        QVERIFY(rest.has_value());
+        window.setReprint(stopped[0].data, rest->first, rest->second, 1, stopped[0].sheets);
+        prompts.answerFile(job.dir.filePath("rest.pdf"));
+        window.printToPdf();
+        const QList<PrintRecord> both = readPrintHistory(settings.HistoryFile);
+        QCOMPARE(both[0].result, QString("printed"));
+        QList<int> all = namesIn(job.dir.filePath("stopped.pdf")) + namesIn(job.dir.filePath("rest.pdf"));
+        std::sort(all.begin(), all.end());
+        QCOMPARE(all.size(), 30000);
+        for (int i = 0; i < all.size(); ++i)
+            QCOMPARE(all[i], i + 1);
     }
 };
 

@@ -9,10 +9,12 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
+#include <csignal>
 
 using namespace vx;
 
@@ -240,6 +242,50 @@ private slots:
         errStream.flush();
         QVERIFY2(err.contains("slice 1 of 2 (records 1-90) failed"), qPrintable(err));
         QVERIFY(!QFile::exists(dir.filePath("out.pdf")));
+    }
+
+    // Ctrl+C stops a job where it is, in one process or in slices: the PDF keeps the
+    // records in order up to where it stopped, and says how to print the rest.
+    void anInterruptKeepsWhatPrinted_data()
+    {
+        QTest::addColumn<QString>("jobs");
+        QTest::newRow("one process") << "1";
+        QTest::newRow("slices") << "2";
+    }
+    void anInterruptKeepsWhatPrinted()
+    {
+        QFETCH(QString, jobs);
+        QTemporaryDir dir;
+        writeLines(dir.filePath("addresses.csv"), "Name,Street,City,State,Zip\n", 100000,
+                   "Person %1,%1 Main Street,Springfield,IL,62701\n");
+        QProcess program;
+        program.setWorkingDirectory(dir.path());
+        program.start(VX_VELLUMIX_EXECUTABLE,
+                      {"--print", Examples + "address-labels.frm", "-i", "addresses.csv",
+                       "--jobs", jobs, "-o", "out.pdf"});
+        QVERIFY(program.waitForStarted());
+        // Once its sheets are under way: the records take several seconds to print.
+        QTest::qWait(1000);
+        QCOMPARE(::kill(pid_t(program.processId()), SIGINT), 0);
+        QVERIFY(program.waitForFinished(60000));
+        const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(program.exitCode() == 1, qPrintable(err));
+        static const QRegularExpression rest("print the rest with --records (\\d+)-");
+        const QRegularExpressionMatch m = rest.match(err);
+        QVERIFY2(m.hasMatch(), qPrintable(err));
+        const int next = m.captured(1).toInt();
+        QVERIFY2(next > 1 && next < 100000, qPrintable(err));
+        // Every record before the rest, once each.
+        static const QRegularExpression person("Person (\\d+)\\n");
+        QList<int> printed;
+        for (const QRegularExpressionMatch &p :
+             person.globalMatch(QString::fromUtf8(toolOutput("pdftotext", {dir.filePath("out.pdf"), "-"}))))
+            printed << p.captured(1).toInt();
+        std::sort(printed.begin(), printed.end());
+        QCOMPARE(printed.size(), next - 1);
+        for (int i = 0; i < printed.size(); ++i)
+            QCOMPARE(printed[i], i + 1);
     }
 
     // A run folder's slices printed one by one join into the pages of one process; a slice
