@@ -92,7 +92,7 @@ std::optional<PrintOutcome> Printing::printPdfInSlices(PrintJob &job, PrintContr
 
     const qint64 sheets = span->sheets();
     const QString what = span->records ? QStringLiteral("records") : QStringLiteral("labels");
-    QProgressDialog progress(QStringLiteral("Printing %L1 %2 in %3 slices side by side...")
+    QProgressDialog progress(QStringLiteral("Printing %L1 %2 in %3 slices...")
                                  .arg(span->count())
                                  .arg(what)
                                  .arg(slices.size()),
@@ -100,10 +100,11 @@ std::optional<PrintOutcome> Printing::printPdfInSlices(PrintJob &job, PrintContr
                              this);
     progress.setObjectName(QStringLiteral("Sliceprogress"));
     progress.setWindowTitle(QStringLiteral("Print to PDF"));
-    progress.setWindowModality(Qt::WindowModal);
+    // Print Control's STOP stays at hand beside it.
+    progress.setWindowModality(Qt::NonModal);
     progress.setAutoClose(false);
     progress.setAutoReset(false);
-    progress.setMinimumDuration(500);
+    progress.setMinimumDuration(300);
     connect(&progress, &QProgressDialog::canceled, this, &Printing::requestStop);
 
     SliceWorkers workers;
@@ -115,6 +116,10 @@ std::optional<PrintOutcome> Printing::printPdfInSlices(PrintJob &job, PrintContr
     workers.watch.progress = [&](qint64 begun) {
         progress.setValue(int(std::min<qint64>(begun, progress.maximum())));
         setStatus(QStringLiteral("Now printing\r\nSheet %L1 of %L2").arg(begun).arg(sheets));
+    };
+    workers.watch.joining = [&] {
+        progress.setLabelText(QStringLiteral("Joining the slices into one PDF..."));
+        progress.setCancelButton(nullptr); // what printed is being joined
     };
     setCursor(Qt::BusyCursor);
     const SlicedPrintout printout = printSlices(
@@ -137,6 +142,8 @@ std::optional<PrintOutcome> Printing::printPdfInSlices(PrintJob &job, PrintContr
     m_finished.labelCounter = printout.lastSent;
     m_finished.pages = std::max(0, printout.pages);
     m_finished.incomplete = printout.complete && span->beyond.has_value();
+    // A STOP after every slice had printed (while they were joined) stopped nothing.
+    m_finished.stopped = run.stopped && !printout.complete;
     controls = planned;
     controls.Sheets = QStringLiteral("1");
     setStatus(QString());
@@ -161,8 +168,6 @@ std::optional<PrintOutcome> Printing::printPdfInSlices(PrintJob &job, PrintContr
         } else {
             outcome = PrintOutcome::Refused; // stopped before any label
         }
-    } else if (run.stopped && printout.complete) {
-        m_finished.stopped = false; // every slice had printed when STOP came
     } else if (m_finished.incomplete) {
         said << PrintJob::sheetLimitMessage(span->beyond->first, span->beyond->last);
     }

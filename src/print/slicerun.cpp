@@ -230,6 +230,8 @@ SlicedPrintout printSlices(const SliceWorkers &workers, const std::vector<JobSli
         printout.error = QStringLiteral("no label was printed");
         return printout;
     }
+    if (workers.watch.joining)
+        workers.watch.joining();
     printout.error = joinPdfs(printed, output);
     if (printout.error.isEmpty())
         printout.pages = pdfPageCount(output);

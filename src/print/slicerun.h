@@ -38,6 +38,7 @@ struct SliceWatch
 {
     std::function<void(qint64 sheetsBegun)> progress; // the sheets all slices have begun
     std::function<bool()> stopWanted;                 // asked every few hundredths of a second
+    std::function<void()> joining;                    // the printed slices are being joined
 };
 
 // The processes that print the slices.
