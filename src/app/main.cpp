@@ -9,6 +9,7 @@
 #include "print/printercalibration.h"
 #include "print/printerpagetarget.h"
 #include "print/slicerun.h"
+#include "print/stopsignal.h"
 #include "objects/textmeasure.h"
 
 #include <QApplication>
@@ -37,6 +38,8 @@ void keepSeriousMessages(QtMsgType type, const QMessageLogContext &, const QStri
 
 int runBatch(int argc, char **argv)
 {
+    // Ctrl+C from the start asks the job to stop rather than ending the program.
+    const vx::StopOnSignal interrupt;
     // A name that is no text here would open, or write, another file than the one named.
     for (int i = 1; i < argc; ++i) {
         if (!vx::isRepresentableName(argv[i])) {
