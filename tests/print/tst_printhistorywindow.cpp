@@ -3,6 +3,7 @@
 // Control with the rest, which prints every record the stopped job did not. A large job
 // into a PDF is printed in slices by processes side by side, which STOP ends all at once.
 #include "format/standardformats.h"
+#include "formfile/formfilereader.h"
 #include "objects/formdocument.h"
 #include "print/printcontrol.h"
 #include "print/printhistorydialog.h"
@@ -48,6 +49,8 @@ public:
         return RecordingTarget::newPage();
     }
 };
+
+const QString Examples = QStringLiteral(VX_TEST_DATA "/../../examples/");
 
 // The records' names in a PDF's text, in the order they are printed.
 QList<int> namesIn(const QString &pdf)
@@ -166,36 +169,81 @@ private slots:
                 QSKIP("qpdf and poppler-utils are needed");
     }
 
-    // The window's job in slices prints the form as it is in the window (never saved here),
-    // page for page as one process prints it.
+    // The window's job in slices prints the form as it is in the window (never saved there),
+    // page for page as one process prints it: records, numbering from a starting label,
+    // and fronts with their backs.
+    void slicesPrintTheWindowsPages_data()
+    {
+        QTest::addColumn<QString>("form"); // an example's, or empty for the names form
+        QTest::addColumn<int>("records");  // of the data file made for it; 0: none
+        QTest::addColumn<QString>("sheets");
+        QTest::addColumn<int>("startLabel");
+        QTest::addColumn<QString>("back");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("records") << QString() << 700 << "..." << 1 << QString() << 24;
+        QTest::newRow("numbering from a starting label")
+            << "numbered-ticket.frm" << 0 << "9" << 4 << QString() << 9;
+        QTest::newRow("fronts and backs") << "two-sided-card.frm" << 45 << "..." << 3
+                                          << "two-sided-card-back.frm" << 10;
+    }
     void slicesPrintTheWindowsPages()
     {
-        NamesJob job(700);
+        QFETCH(QString, form);
+        QFETCH(int, records);
+        QFETCH(QString, sheets);
+        QFETCH(int, startLabel);
+        QFETCH(QString, back);
+        QFETCH(int, pages);
+        NamesJob job(records);
+        FormDocument example;
+        FormDocument *document = &job.document;
+        if (!form.isEmpty()) {
+            document = &example;
+            QVERIFY(ReadFormFile(example, Examples + form));
+            example.setFileName(job.dir.filePath("edited.frm"));
+            QFile data(job.data);
+            QVERIFY(data.open(QIODevice::WriteOnly));
+            data.write("First,Last,Title,Company,Phone,Email,Web,Street,City,Zip,Country\n");
+            for (int i = 1; i <= records; ++i)
+                data.write(QByteArray("Ann,Person %1,Clerk,Firm %1,555-01%1,p%1@example.com,"
+                                      "example.com,%1 Elm Street,Salem,97301,USA\n")
+                               .replace("%1", QByteArray::number(i)));
+        }
         test::ScriptedPrompts prompts;
-        Printing window(&job.document, AppSettings{}, &prompts);
-        window.setReprint(job.data, 1, 0, 1, QString());
-        window.setSlicing({VX_VELLUMIX_EXECUTABLE, 1000000, 0});
-        prompts.answerFile(job.dir.filePath("one.pdf"));
-        window.printToPdf();
-        window.setSlicing({VX_VELLUMIX_EXECUTABLE, 100, 3});
-        window.setReprint(job.data, 1, 0, 1, QString());
-        prompts.answerFile(job.dir.filePath("sliced.pdf"));
-        window.printToPdf();
+        Printing window(document, AppSettings{}, &prompts);
+        if (!back.isEmpty())
+            window.setBackSide(Examples + back, BackFlip::LongEdge);
+        const QString data = records > 0 ? job.data : QString();
+        // The cards' data file, named .txt, is read as CSV when the user says so: the slices
+        // take the answer and do not ask again (and the window keeps it for the next job).
+        const bool asked = records > 0 && !form.isEmpty();
+        for (const bool sliced : {true, false}) {
+            window.setSlicing({VX_VELLUMIX_EXECUTABLE, sliced ? 10 : 1000000, 3});
+            window.setReprint(data, 1, 0, startLabel, sheets);
+            if (asked && sliced)
+                prompts.answer(Prompts::Answer::Yes);
+            prompts.answerFile(job.dir.filePath(sliced ? "sliced.pdf" : "one.pdf"));
+            window.printToPdf();
+        }
         QVERIFY(prompts.drained());
+        QStringList kinds;
         for (const auto &a : prompts.asked)
-            QCOMPARE(a.kind, QString("save"));
+            kinds << a.kind;
+        QCOMPARE(kinds.join(' '), asked ? "message save save" : "save save");
 
-        QList<int> all;
-        for (int i = 1; i <= 700; ++i)
-            all << i;
-        QCOMPARE(namesIn(job.dir.filePath("sliced.pdf")), all);
         QFile joined(job.dir.filePath("sliced.pdf"));
         QVERIFY(joined.open(QIODevice::ReadOnly));
         QCOMPARE(joined.read(14).mid(9), QByteArray("%\xbf\xf7\xa2\xfe")); // qpdf joined it
         const QList<QByteArray> one = pageImages(job.dir.filePath("one.pdf"));
         const QList<QByteArray> sliced = pageImages(job.dir.filePath("sliced.pdf"));
-        QCOMPARE(sliced.size(), 24);
+        QCOMPARE(sliced.size(), pages);
         QVERIFY(sliced == one);
+        if (form.isEmpty()) {
+            QList<int> all;
+            for (int i = 1; i <= records; ++i)
+                all << i;
+            QCOMPARE(namesIn(job.dir.filePath("sliced.pdf")), all);
+        }
     }
 
     // STOP ends every slice where it is; the PDF holds the records in order up to the last
