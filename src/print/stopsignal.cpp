@@ -10,17 +10,23 @@ namespace {
 
 std::atomic_bool raisedFlag = false;
 static_assert(std::atomic_bool::is_always_lock_free);
+std::atomic_int firstSignal = 0; // the signal that asked first
+static_assert(std::atomic_int::is_always_lock_free);
 int depth = 0; // the instances living: the first one installs the handler
 
 struct sigaction previousInt, previousTerm;
 
 void noteStop(int signal)
 {
-    if (raisedFlag.exchange(true)) {
-        // Asked twice: the user means it.
-        std::signal(signal, SIG_DFL);
-        std::raise(signal);
+    int none = 0;
+    if (firstSignal.compare_exchange_strong(none, signal) || none != signal) {
+        raisedFlag = true;
+        return;
     }
+    // The same signal twice: the user means it. (A slice of a job stopped by Ctrl+C on the
+    // terminal is also asked by its job with SIGTERM, and must still end its PDF.)
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
 }
 
 } // namespace
@@ -30,6 +36,7 @@ StopOnSignal::StopOnSignal()
     if (depth++ > 0)
         return; // within one already: a stop asked before counts
     raisedFlag = false;
+    firstSignal = 0;
     struct sigaction action = {};
     action.sa_handler = noteStop;
     sigemptyset(&action.sa_mask);

@@ -4,8 +4,8 @@
 
 namespace vx {
 
-// While one lives, the first SIGINT or SIGTERM is only noted; a second ends the process as
-// the signal would. One made while another lives shares its note. The main thread's.
+// While one lives, the first SIGINT or SIGTERM is only noted; the same signal again ends the
+// process as it would. One made while another lives shares its note. The main thread's.
 class StopOnSignal
 {
 public:

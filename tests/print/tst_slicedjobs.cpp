@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTextStream>
 #include <csignal>
+#include <unistd.h>
 
 using namespace vx;
 
@@ -249,24 +250,30 @@ private slots:
     void anInterruptKeepsWhatPrinted_data()
     {
         QTest::addColumn<QString>("jobs");
-        QTest::newRow("one process") << "1";
-        QTest::newRow("slices") << "2";
+        QTest::addColumn<bool>("group"); // Ctrl+C on a terminal: every process of the job
+        QTest::newRow("one process") << "1" << false;
+        QTest::newRow("slices") << "2" << false;
+        QTest::newRow("slices, Ctrl+C on a terminal") << "2" << true;
     }
     void anInterruptKeepsWhatPrinted()
     {
         QFETCH(QString, jobs);
+        QFETCH(bool, group);
         QTemporaryDir dir;
         writeLines(dir.filePath("addresses.csv"), "Name,Street,City,State,Zip\n", 100000,
                    "Person %1,%1 Main Street,Springfield,IL,62701\n");
         QProcess program;
         program.setWorkingDirectory(dir.path());
+        // A group of its own, as a shell gives a command it runs.
+        program.setChildProcessModifier([] { ::setpgid(0, 0); });
         program.start(VX_VELLUMIX_EXECUTABLE,
                       {"--print", Examples + "address-labels.frm", "-i", "addresses.csv",
                        "--jobs", jobs, "-o", "out.pdf"});
         QVERIFY(program.waitForStarted());
         // Once its sheets are under way: the records take several seconds to print.
         QTest::qWait(1000);
-        QCOMPARE(::kill(pid_t(program.processId()), SIGINT), 0);
+        const pid_t pid = pid_t(program.processId());
+        QCOMPARE(::kill(group ? -pid : pid, SIGINT), 0);
         QVERIFY(program.waitForFinished(60000));
         const QString err = QString::fromLocal8Bit(program.readAllStandardError());
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
