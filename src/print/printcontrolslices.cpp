@@ -10,10 +10,12 @@
 #include "print/slicerun.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QProgressDialog>
 #include <QTemporaryDir>
 #include <QThread>
+#include <climits>
 
 namespace vx {
 
@@ -32,6 +34,31 @@ QString importKindName(ImportFileKind kind)
         break;
     }
     return QStringLiteral("auto");
+}
+
+// The window's planned job as the command line prints it: the form saved as it stands,
+// the paper, and the planning's answers (fields the user agreed to miss, the file's kind).
+QStringList commandLine(const PrintControls &planned, bool records, const QString &form,
+                        const QPageSize &paper)
+{
+    QStringList arguments{QStringLiteral("--print"), form, QStringLiteral("--paper"),
+                          paperName(paper),
+                          planned.CropMarks ? QStringLiteral("--crop-marks")
+                                            : QStringLiteral("--no-crop-marks"),
+                          QStringLiteral("--force")};
+    if (records) {
+        arguments << QStringLiteral("-i") << planned.Filepanel << QStringLiteral("--import-kind")
+                  << importKindName(planned.ImportKind);
+        if (planned.Header == HeaderLine::Present)
+            arguments << QStringLiteral("--header");
+        else if (planned.Header == HeaderLine::Absent)
+            arguments << QStringLiteral("--no-header");
+    }
+    if (!planned.BackForm.isEmpty())
+        arguments << QStringLiteral("--back") << planned.BackForm << QStringLiteral("--flip")
+                  << (planned.Flip == BackFlip::ShortEdge ? QStringLiteral("short")
+                                                          : QStringLiteral("long"));
+    return arguments;
 }
 
 // What a slice says that the window has no need to say again: the questions its planning
@@ -72,23 +99,7 @@ std::optional<PrintOutcome> Printing::printPdfInSlices(PrintJob &job, PrintContr
         formFolder.filePath(QFileInfo(m_document->fileName()).completeBaseName() + ".frm");
     if (!formFolder.isValid() || !WriteFormFile(*m_document, formPath))
         return std::nullopt; // this process prints it
-    QStringList arguments{QStringLiteral("--print"), formPath, QStringLiteral("--paper"),
-                          paperName(jobPaper(false)),
-                          planned.CropMarks ? QStringLiteral("--crop-marks")
-                                            : QStringLiteral("--no-crop-marks"),
-                          QStringLiteral("--force")};
-    if (span->records) {
-        arguments << QStringLiteral("-i") << planned.Filepanel << QStringLiteral("--import-kind")
-                  << importKindName(planned.ImportKind);
-        if (planned.Header == HeaderLine::Present)
-            arguments << QStringLiteral("--header");
-        else if (planned.Header == HeaderLine::Absent)
-            arguments << QStringLiteral("--no-header");
-    }
-    if (!planned.BackForm.isEmpty())
-        arguments << QStringLiteral("--back") << planned.BackForm << QStringLiteral("--flip")
-                  << (planned.Flip == BackFlip::ShortEdge ? QStringLiteral("short")
-                                                          : QStringLiteral("long"));
+    const QStringList arguments = commandLine(planned, span->records, formPath, jobPaper(false));
 
     const qint64 sheets = span->sheets();
     const QString what = span->records ? QStringLiteral("records") : QStringLiteral("labels");
