@@ -103,6 +103,12 @@ SliceRunResult runSlices(const SliceWorkers &slices, const std::vector<QStringLi
             sheets += w.sheet;
         watch.progress(sheets);
     };
+    const auto stop = [&] {
+        result.stopped = true;
+        for (Worker &w : workers)
+            if (w.process && !w.ended)
+                w.process->terminate(); // each ends its slice where it is
+    };
     const auto ended = [&](Worker &w) {
         if (w.ended)
             return;
@@ -110,6 +116,10 @@ SliceRunResult runSlices(const SliceWorkers &slices, const std::vector<QStringLi
         w.read();
         w.ok = w.process->error() != QProcess::FailedToStart
             && w.process->exitStatus() == QProcess::NormalExit && w.process->exitCode() == 0;
+        // A slice ended by the signal that stops the job (Ctrl+C on a terminal reaches every
+        // process) before it could catch it has stopped, not failed.
+        if (!w.ok && !result.stopped && !failing && watch.stopWanted && watch.stopWanted())
+            stop();
         if (!w.ok && !result.stopped && !failing) {
             // One failed: the others' pages would be of no use.
             failing = true;
@@ -151,12 +161,8 @@ SliceRunResult runSlices(const SliceWorkers &slices, const std::vector<QStringLi
     QTimer poll;
     if (watch.stopWanted) {
         QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-            if (result.stopped || failing || !watch.stopWanted())
-                return;
-            result.stopped = true;
-            for (Worker &w : workers)
-                if (!w.ended)
-                    w.process->terminate(); // each ends its slice where it is
+            if (!result.stopped && !failing && watch.stopWanted())
+                stop();
         });
         poll.start(50);
     }

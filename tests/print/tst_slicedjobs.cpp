@@ -270,7 +270,13 @@ private slots:
                       {"--print", Examples + "address-labels.frm", "-i", "addresses.csv",
                        "--jobs", jobs, "-o", "out.pdf"});
         QVERIFY(program.waitForStarted());
-        // Once its sheets are under way: the records take several seconds to print.
+        // Once its sheets are under way (the slices' folder is made as they start): the
+        // records take several seconds to print.
+        if (jobs != "1")
+            QTRY_VERIFY_WITH_TIMEOUT(!QDir(dir.path()).entryList({".vellumix-slices-*"},
+                                                               QDir::AllEntries | QDir::Hidden)
+                                          .isEmpty(),
+                                     30000);
         QTest::qWait(1000);
         const pid_t pid = pid_t(program.processId());
         QCOMPARE(::kill(group ? -pid : pid, SIGINT), 0);
