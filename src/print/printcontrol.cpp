@@ -48,6 +48,8 @@ void setBackground(QWidget *widget, const QColor &colour)
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, colour);
     palette.setColor(QPalette::Base, colour);
+    // A greyed field's text stays readable on the grey (the style's own is near its shade).
+    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(0x80, 0x80, 0x80));
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }
