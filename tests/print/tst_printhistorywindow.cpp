@@ -9,13 +9,13 @@
 #include "print/printhistorydialog.h"
 #include "recordingtarget.h"
 #include "support/formbuilder.h"
+#include "support/pdfpages.h"
 #include "support/scriptedprompts.h"
 #include "support/testrunner.h"
 #include "support/threadsync.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTimer>
@@ -55,29 +55,11 @@ const QString Examples = QStringLiteral(VX_TEST_DATA "/../../examples/");
 // The records' names in a PDF's text, in the order they are printed.
 QList<int> namesIn(const QString &pdf)
 {
-    QProcess text;
-    text.start(QStandardPaths::findExecutable("pdftotext"), {pdf, "-"});
-    text.waitForFinished(60000);
     QList<int> names;
     static const QRegularExpression name("Name (\\d+)");
-    for (const QRegularExpressionMatch &m : name.globalMatch(QString::fromUtf8(text.readAllStandardOutput())))
+    for (const QRegularExpressionMatch &m : name.globalMatch(QString::fromUtf8(test::toolOutput("pdftotext", {pdf, "-"}))))
         names << m.captured(1).toInt();
     return names;
-}
-
-QList<QByteArray> pageImages(const QString &pdf)
-{
-    QTemporaryDir dir;
-    QProcess p;
-    p.start(QStandardPaths::findExecutable("pdftoppm"), {"-r", "150", "-png", pdf, dir.filePath("p")});
-    p.waitForFinished(120000);
-    QList<QByteArray> pages;
-    for (const QString &name : QDir(dir.path()).entryList({"p-*.png"}, QDir::Files, QDir::Name)) {
-        QFile file(dir.filePath(name));
-        file.open(QIODevice::ReadOnly);
-        pages << file.readAll();
-    }
-    return pages;
 }
 
 // A form of one merged line on Small Labels, never saved, and its data file of names.
@@ -234,8 +216,8 @@ private slots:
         QFile joined(job.dir.filePath("sliced.pdf"));
         QVERIFY(joined.open(QIODevice::ReadOnly));
         QCOMPARE(joined.read(14).mid(9), QByteArray("%\xbf\xf7\xa2\xfe")); // qpdf joined it
-        const QList<QByteArray> one = pageImages(job.dir.filePath("one.pdf"));
-        const QList<QByteArray> sliced = pageImages(job.dir.filePath("sliced.pdf"));
+        const QList<QByteArray> one = test::pageImages(job.dir.filePath("one.pdf"));
+        const QList<QByteArray> sliced = test::pageImages(job.dir.filePath("sliced.pdf"));
         QCOMPARE(sliced.size(), pages);
         QVERIFY(sliced == one);
         if (form.isEmpty()) {

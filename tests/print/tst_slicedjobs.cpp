@@ -4,6 +4,7 @@
 #include "common/appsettings.h"
 #include "print/batchprint.h"
 #include "print/jobslices.h"
+#include "support/pdfpages.h"
 #include "support/testrunner.h"
 
 #include <QDir>
@@ -40,31 +41,6 @@ Run runProgram(const QString &folder, const QStringList &arguments)
     run.status = program.exitCode();
     run.err = QString::fromLocal8Bit(program.readAllStandardError());
     return run;
-}
-
-QByteArray toolOutput(const QString &tool, const QStringList &arguments)
-{
-    QProcess p;
-    p.start(QStandardPaths::findExecutable(tool), arguments);
-    p.waitForFinished(120000);
-    return p.readAllStandardOutput();
-}
-
-// Each page drawn at 150 dots per inch, as PNG files' bytes.
-QList<QByteArray> pageImages(const QString &pdf, const QString &prefix)
-{
-    QProcess p;
-    p.start(QStandardPaths::findExecutable("pdftoppm"), {"-r", "150", "-png", pdf, prefix});
-    p.waitForFinished(120000);
-    QList<QByteArray> pages;
-    QDir folder = QFileInfo(prefix).dir();
-    for (const QString &name :
-         folder.entryList({QFileInfo(prefix).fileName() + "-*.png"}, QDir::Files, QDir::Name)) {
-        QFile file(folder.filePath(name));
-        file.open(QIODevice::ReadOnly);
-        pages << file.readAll();
-    }
-    return pages;
 }
 
 void writeLines(const QString &path, const QByteArray &first, int count, const char *pattern)
@@ -205,19 +181,19 @@ private slots:
 
         const QString onePdf = dir.filePath("one.pdf");
         const QString slicedPdf = dir.filePath("sliced.pdf");
-        QCOMPARE(toolOutput("qpdf", {"--show-npages", onePdf}).trimmed(), QByteArray::number(pages));
-        QCOMPARE(toolOutput("qpdf", {"--show-npages", slicedPdf}).trimmed(),
+        QCOMPARE(test::toolOutput("qpdf", {"--show-npages", onePdf}).trimmed(), QByteArray::number(pages));
+        QCOMPARE(test::toolOutput("qpdf", {"--show-npages", slicedPdf}).trimmed(),
                  QByteArray::number(pages));
         // qpdf wrote it (its own binary comment line): the slices were joined.
         QFile joined(slicedPdf);
         QVERIFY(joined.open(QIODevice::ReadOnly));
         const bool oneProcess = QByteArray(QTest::currentDataTag()).endsWith("one process");
         QCOMPARE(joined.read(14).mid(9) == QByteArray("%\xbf\xf7\xa2\xfe"), !oneProcess);
-        const QByteArray text = toolOutput("pdftotext", {"-layout", slicedPdf, "-"});
+        const QByteArray text = test::toolOutput("pdftotext", {"-layout", slicedPdf, "-"});
         QVERIFY(!text.trimmed().isEmpty());
-        QCOMPARE(text, toolOutput("pdftotext", {"-layout", onePdf, "-"}));
-        const QList<QByteArray> slicedPages = pageImages(slicedPdf, dir.filePath("sliced"));
-        const QList<QByteArray> onePages = pageImages(onePdf, dir.filePath("one"));
+        QCOMPARE(text, test::toolOutput("pdftotext", {"-layout", onePdf, "-"}));
+        const QList<QByteArray> slicedPages = test::pageImages(slicedPdf);
+        const QList<QByteArray> onePages = test::pageImages(onePdf);
         QCOMPARE(slicedPages.size(), pages);
         for (int page = 0; page < pages; ++page)
             QVERIFY2(slicedPages[page] == onePages[page], qPrintable(QString("page %1").arg(page + 1)));
@@ -293,7 +269,7 @@ private slots:
         static const QRegularExpression person("Person (\\d+)\\n");
         QList<int> printed;
         for (const QRegularExpressionMatch &p :
-             person.globalMatch(QString::fromUtf8(toolOutput("pdftotext", {dir.filePath("out.pdf"), "-"}))))
+             person.globalMatch(QString::fromUtf8(test::toolOutput("pdftotext", {dir.filePath("out.pdf"), "-"}))))
             printed << p.captured(1).toInt();
         std::sort(printed.begin(), printed.end());
         QCOMPARE(printed.size(), next - 1);
@@ -362,8 +338,8 @@ private slots:
         if (message.isEmpty()) {
             QVERIFY2(joined.status == 0, qPrintable(joined.err));
             QCOMPARE(runProgram(dir.path(), job + QStringList{"-o", "one.pdf"}).status, 0);
-            QCOMPARE(toolOutput("pdftotext", {"-layout", dir.filePath("joined.pdf"), "-"}),
-                     toolOutput("pdftotext", {"-layout", dir.filePath("one.pdf"), "-"}));
+            QCOMPARE(test::toolOutput("pdftotext", {"-layout", dir.filePath("joined.pdf"), "-"}),
+                     test::toolOutput("pdftotext", {"-layout", dir.filePath("one.pdf"), "-"}));
             return;
         }
         QCOMPARE(joined.status, 1);
