@@ -142,7 +142,7 @@ void PrintTextObject(QPainter &painter, const TextLabel &object, int p, PrintJob
         // A text that changes from label to label may outgrow its label, as Check Data
         // measures it; a caption of the form's own is seen as it is while designing.
         if (textCaptionForm(object.Caption).kind != CaptionKind::Plain
-            && object.Left + state.Measure.caption(text, font).width() > state.Format.LabelWidth)
+            && state.Measure.widerThan(text, font, state.Format.LabelWidth - object.Left))
             state.TextTooWide = true;
         painter.save();
         painter.setFont(printerFont(font, painter.device()));
