@@ -127,13 +127,14 @@ QSizeF TextMeasure::caption(const QString &caption, const QFont &font) const
 
 namespace {
 // Laying a line out (shaping it) costs far more than adding its characters' advances. For
-// plain ASCII that the font itself holds, kerning and ligatures move a line by a few per
-// cent of its width at most; a quarter more than the sum of its advances, plus the pixel
-// the screen rounds up to, is a width it never reaches.
+// plain ASCII, kerning and ligatures move a line by a few per cent of its width at most; a
+// quarter more than the sum of its advances (a character the font lacks counts with the
+// face that stands in for it, as it is laid out), plus the pixel the screen rounds up to,
+// is a width it never reaches.
 constexpr double LayoutAllowance = 1.25;
 
 // The widest the caption's lines can be laid out, in pixels; nullopt when a line holds a
-// character outside plain ASCII or the font, whose layout only shaping can tell.
+// character outside plain ASCII, whose layout only shaping can tell.
 std::optional<double> widestBound(const QString &caption, const QFontMetricsF &metrics)
 {
     double widest = 0;
@@ -145,7 +146,7 @@ std::optional<double> widestBound(const QString &caption, const QFontMetricsF &m
             line = 0;
             continue;
         }
-        if (u < 0x20 || u > 0x7e || !metrics.inFont(c))
+        if (u < 0x20 || u > 0x7e)
             return std::nullopt;
         line += metrics.horizontalAdvance(c);
     }
