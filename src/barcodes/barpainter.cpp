@@ -1,6 +1,8 @@
 // Painting encoded bars with a QPainter in page coordinates.
 #include "barcodes/barpainter.h"
 
+#include "common/painterstate.h"
+
 #include <QPainter>
 #include <QVarLengthArray>
 
@@ -13,7 +15,7 @@ void paintBars(QPainter &painter, const QList<QRectF> &bars, const QPointF &offs
         return;
     // The fills are drawn in the code's own units from its corner, all at once: a PDF then
     // holds one short box per bar, the same from label to label, which it compresses well.
-    painter.save();
+    const PainterState kept(painter);
     painter.translate(offset);
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::black);
@@ -32,7 +34,6 @@ void paintBars(QPainter &painter, const QList<QRectF> &bars, const QPointF &offs
         painter.setBrush(Qt::NoBrush);
         painter.drawRects(outlines.constData(), int(outlines.size()));
     }
-    painter.restore();
 }
 
 } // namespace vx

@@ -2,6 +2,7 @@
 #include "print/textrenderers.h"
 
 #include "common/colours.h"
+#include "common/painterstate.h"
 #include "common/textcodec.h"
 #include "common/units.h"
 #include "merge/captionforms.h"
@@ -144,11 +145,10 @@ void PrintTextObject(QPainter &painter, const TextLabel &object, int p, PrintJob
         if (textCaptionForm(object.Caption).kind != CaptionKind::Plain
             && state.Measure.widerThan(text, font, state.Format.LabelWidth - object.Left))
             state.TextTooWide = true;
-        painter.save();
+        const PainterState kept(painter);
         painter.setFont(printerFont(font, painter.device()));
         painter.setPen(state.DrawColor);
         drawLines(painter, text, object.Alignment, origin);
-        painter.restore();
     }
 }
 
