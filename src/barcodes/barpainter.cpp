@@ -1,4 +1,4 @@
-// Painting encoded bars with a QPainter in page coordinates.
+// Painting encoded bars with a QPainter, in the code's own units from its corner.
 #include "barcodes/barpainter.h"
 
 #include "common/painterstate.h"
