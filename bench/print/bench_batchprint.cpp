@@ -6,8 +6,9 @@
 // floor: the time Qt itself takes to draw the same primitives (one sheet's, as the job draws
 // them, on as many pages) into a PDF, in this process.
 // Last, one process against --jobs 2 (slices side by side, joined) for 20,000 and 100,000
-// records, side by side with the shared floor program (a box, three texts and a Code 39 a
-// label, drawn by QPdfWriter alone) when VELLUMIX_FLOOR names it.
+// records, and one process on labels of only the shared floor program's primitives (a box,
+// three texts and a Code 39), side by side with that program (drawing them with QPdfWriter
+// alone) when VELLUMIX_FLOOR names it.
 #include "benchforms.h"
 #include "childrun.h"
 #include "formfile/formfilereader.h"
@@ -167,8 +168,14 @@ int main(int argc, char **argv)
                     QFileInfo(pdf).size() / (1024.0 * 1024.0), floor, seconds / floor);
     }
 
-    // The cores: one process, two in slices, and the shared floor for the same labels.
+    // The cores: one process, two in slices, one on the floor's own labels, and the shared
+    // floor for the same records.
     const QByteArray floorProgram = qgetenv("VELLUMIX_FLOOR");
+    const QString floorForm = dir.filePath(QStringLiteral("floorlabels.frm"));
+    if (!writeFloorForm(floorForm)) {
+        std::fprintf(stderr, "cannot write the floor's form\n");
+        return 1;
+    }
     std::printf("\n%-8s %-10s %9s %8s %11s %9s %9s\n", "records", "run", "wall (s)", "CPU (s)",
                 "peak (MB)", "vs one", "vs floor");
     const QList<int> large = argc > 1 ? counts : QList<int>{20000, 100000};
@@ -200,6 +207,20 @@ int main(int argc, char **argv)
                         jobs[0] == '1' ? "one" : "--jobs 2", seconds, run.cpuSeconds,
                         run.peakKiB / 1024.0, seconds / one, floor > 0 ? seconds / floor : 0.0);
         }
+        // One process on labels of the floor's primitives alone: what the two programs'
+        // times are worth side by side, the PostNET code and crop marks set aside.
+        const ChildRun same = runProgram({QStringLiteral("--print"), floorForm,
+                                          QStringLiteral("-i"), import, QStringLiteral("-o"),
+                                          dir.filePath(QStringLiteral("cores.pdf")),
+                                          QStringLiteral("--paper"), QStringLiteral("letter"),
+                                          QStringLiteral("--jobs"), QStringLiteral("1")});
+        if (same.status != 0) {
+            std::fprintf(stderr, "vellumix on the floor's labels exited with %d\n", same.status);
+            return 1;
+        }
+        std::printf("%-8d %-10s %9.2f %8.2f %11.1f %9.2f %9.2f\n", records, "floor's",
+                    same.wallMs / 1000.0, same.cpuSeconds, same.peakKiB / 1024.0,
+                    same.wallMs / 1000.0 / one, floor > 0 ? same.wallMs / 1000.0 / floor : 0.0);
         if (floor > 0)
             std::printf("%-8d %-10s %9.2f\n", records, "floor", floor);
     }

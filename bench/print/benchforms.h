@@ -1,6 +1,7 @@
 // The benchmark's layouts and records: Small Labels with import text, a Code 39 serial, a
-// PostNET code and a rectangle on every label, and a text import file of many records; and
-// Small Labels with one bar code of a given kind from a CSV field.
+// PostNET code and a rectangle on every label, and a text import file of many records; the
+// same labels with only what the shared floor program draws; and Small Labels with one bar
+// code of a given kind from a CSV field.
 #pragma once
 
 #include "format/standardformats.h"
@@ -62,6 +63,35 @@ inline bool writeForm(const QString &path)
     addText(doc, QStringLiteral("*Import*[1]\r\n[2]\r\n[3]"), 180, 120, QStringLiteral("text"));
     addText(doc, QStringLiteral("*NUMBERING* 100001"), 1700, 700, QStringLiteral("barcode"));
     addText(doc, QStringLiteral("*Import*[4]"), 180, 1180, QStringLiteral("postnet"));
+    return WriteFormFile(doc, path).ok();
+}
+
+// Each label what the shared floor program draws and nothing more: a box, three import
+// text lines and a Code 39 of a seven-digit serial (nine characters with its stars, 45 bars);
+// no PostNET, no crop marks.
+inline bool writeFloorForm(const QString &path)
+{
+    FormDocument doc;
+    SheetFormat format = smallLabels();
+    format.CropMarks = 0;
+    doc.setCurrentFormat(format);
+    const qint16 i = *doc.allocateIndex(ObjectSet::Shapebox);
+    doc.createElement({ObjectSet::Shapebox, i});
+    ShapeObject box = *doc.Shapebox().at(i);
+    box.Shape = 0;
+    box.Left = 60;
+    box.Top = 60;
+    box.Width = 3660;
+    box.Height = 1320;
+    box.Tag = QStringLiteral("square");
+    doc.setShape(i, box);
+    doc.createElement({ObjectSet::Textbox, i});
+    TextLabel proxy = *doc.Textbox().at(i);
+    proxy.Tag = QStringLiteral("square");
+    doc.setText(i, proxy);
+
+    addText(doc, QStringLiteral("*Import*[1]\r\n[2]\r\n[3]"), 180, 120, QStringLiteral("text"));
+    addText(doc, QStringLiteral("*NUMBERING* 1000001"), 1700, 700, QStringLiteral("barcode"));
     return WriteFormFile(doc, path).ok();
 }
 

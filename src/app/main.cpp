@@ -17,6 +17,9 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <cstdio>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -47,6 +50,14 @@ int runBatch(int argc, char **argv)
             return vx::BatchUsage;
         }
     }
+#ifdef __GLIBC__
+    // Qt's PDF writer reads each page back through a buffer of some 16 MB to compress it.
+    // Above the allocator's mapping threshold that buffer is a fresh mapping every page, whose
+    // memory faults in again; from the heap it is the same memory each time, and only what a
+    // page fills is ever touched.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+#endif
     // Fonts and painting need a GUI application; the offscreen platform needs no display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(keepSeriousMessages);

@@ -1,5 +1,7 @@
-// Painting encoded bars with a QPainter in page coordinates.
+// Painting encoded bars with a QPainter, in the code's own units from its corner.
 #include "barcodes/barpainter.h"
+
+#include "common/painterstate.h"
 
 #include <QPainter>
 #include <QVarLengthArray>
@@ -11,29 +13,27 @@ void paintBars(QPainter &painter, const QList<QRectF> &bars, const QPointF &offs
 {
     if (bars.isEmpty())
         return;
-    // The bars are drawn in device units with no transform, all fills at once and then all
-    // outlines: a PDF then holds one plain box per bar instead of a stroked path each.
-    const QTransform toDevice = painter.transform();
-    QVarLengthArray<QRectF, 128> fills;
-    QVarLengthArray<QRectF, 128> outlines;
-    // A one-device-pixel outline kept inside the bar, so the bar's width stays exact.
-    for (const QRectF &bar : bars) {
-        const QRectF r = toDevice.mapRect(bar.translated(offset));
-        fills.append(r);
-        outlines.append(r.adjusted(0.5, 0.5, -0.5, -0.5));
-    }
-    painter.save();
-    painter.resetTransform();
+    // The fills are drawn in the code's own units from its corner, all at once: a PDF then
+    // holds one short box per bar, the same from label to label, which it compresses well.
+    const PainterState kept(painter);
+    painter.translate(offset);
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::black);
-    painter.drawRects(fills.constData(), int(fills.size()));
+    painter.drawRects(bars.constData(), int(bars.size()));
     // A black outline inside a black bar changes nothing on the page.
     if (outline != QColor(Qt::black)) {
+        // A one-device-pixel outline kept inside the bar, so the bar's width stays exact;
+        // drawn in device units with no transform, a plain box per bar rather than a
+        // stroked path each.
+        const QTransform toDevice = painter.transform();
+        QVarLengthArray<QRectF, 128> outlines;
+        for (const QRectF &bar : bars)
+            outlines.append(toDevice.mapRect(bar).adjusted(0.5, 0.5, -0.5, -0.5));
+        painter.resetTransform();
         painter.setPen(QPen(outline, 0));
         painter.setBrush(Qt::NoBrush);
         painter.drawRects(outlines.constData(), int(outlines.size()));
     }
-    painter.restore();
 }
 
 } // namespace vx

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <cmath>
+#include <optional>
 
 namespace vx {
 
@@ -122,6 +123,44 @@ QSizeF TextMeasure::caption(const QString &caption, const QFont &font) const
 {
     return measureLines(caption, QFontMetricsF(font, &m_device), twipsPerPixel(),
                         twipsPerPixel());
+}
+
+namespace {
+// Laying a line out (shaping it) costs far more than adding its characters' advances. For
+// plain ASCII, kerning and ligatures move a line by a few per cent of its width at most; a
+// quarter more than the sum of its advances (a character the font lacks counts with the
+// face that stands in for it, as it is laid out), plus the pixel the screen rounds up to,
+// is a width it never reaches.
+constexpr double LayoutAllowance = 1.25;
+
+// The widest the caption's lines can be laid out, in pixels; nullopt when a line holds a
+// character outside plain ASCII, whose layout only shaping can tell.
+std::optional<double> widestBound(const QString &caption, const QFontMetricsF &metrics)
+{
+    double widest = 0;
+    double line = 0;
+    for (const QChar c : caption) {
+        const char16_t u = c.unicode();
+        if (u == u'\r' || u == u'\n') {
+            widest = std::max(widest, line);
+            line = 0;
+            continue;
+        }
+        if (u < 0x20 || u > 0x7e)
+            return std::nullopt;
+        line += metrics.horizontalAdvance(c);
+    }
+    return std::max(widest, line) * LayoutAllowance + 1;
+}
+} // namespace
+
+bool TextMeasure::widerThan(const QString &caption, const QFont &font, double twips) const
+{
+    const QFontMetricsF metrics(font, &m_device);
+    if (const std::optional<double> bound = widestBound(caption, metrics);
+        bound && std::ceil(*bound) * twipsPerPixel() <= twips)
+        return false;
+    return measureLines(caption, metrics, twipsPerPixel(), twipsPerPixel()).width() > twips;
 }
 
 } // namespace vx

@@ -52,6 +52,9 @@ public:
     double twipsPerPixel() const { return twipsPerDot(m_dpi); }
     // As measureCaption, at this resolution.
     QSizeF caption(const QString &caption, const QFont &font) const;
+    // Whether the caption is wider than the given twips, as caption() measures it; a
+    // caption that cannot come near them is answered without being laid out.
+    bool widerThan(const QString &caption, const QFont &font, double twips) const;
     // The font's metrics at this resolution, in its pixels (twipsPerPixel each).
     QFontMetricsF metrics(const QFont &font) const { return QFontMetricsF(font, &m_device); }
 

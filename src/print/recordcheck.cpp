@@ -172,7 +172,7 @@ QList<RecordFinding> checkRecord(const FormImports &imports, const ImportRecord 
         }
         if (o.kind == ImportObject::Rotated) {
             const QString text = importObjectText(o, record, names);
-            if (imports.measure.caption(text, o.font).width() > o.room)
+            if (imports.measure.widerThan(text, o.font, o.room))
                 add(QStringLiteral("Texts wider than their label"), quoted(text.trimmed()));
             continue;
         }
@@ -201,7 +201,7 @@ QList<RecordFinding> checkRecord(const FormImports &imports, const ImportRecord 
             if (digits != 5 && digits != 9 && digits != 11)
                 add(QStringLiteral("PostNET texts without 5, 9 or 11 digits (no bars print)"),
                     quoted(text));
-        } else if (o.left + imports.measure.caption(text, o.font).width() > labelWidth) {
+        } else if (imports.measure.widerThan(text, o.font, labelWidth - o.left)) {
             add(QStringLiteral("Texts wider than their label"), quoted(text));
         }
     }

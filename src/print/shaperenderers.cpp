@@ -2,6 +2,7 @@
 #include "print/shaperenderers.h"
 
 #include "common/colours.h"
+#include "common/painterstate.h"
 #include "objects/objectrecords.h"
 #include "print/labelpositions.h"
 #include "print/printjobstate.h"
@@ -43,7 +44,7 @@ void PrintShape(QPainter &painter, const ShapeObject &shape, int p, const PrintJ
         const double half = std::max(width, state.TwipsPerDot) / 2;
         box.adjust(half, half, -half, -half);
     }
-    painter.save();
+    const PainterState kept(painter);
     painter.translate(double(at.x0) + shape.Left, double(at.y0) + shape.Top);
     painter.setPen(pen);
     painter.setBrush(fillBrush(shape.FillStyle, toQColor(shape.FillColor)));
@@ -51,7 +52,6 @@ void PrintShape(QPainter &painter, const ShapeObject &shape, int p, const PrintJ
         painter.drawRect(box);
     else
         painter.drawEllipse(box);
-    painter.restore();
 }
 
 void PrintLine(QPainter &painter, const LineObject &line, int p, const PrintJobState &state)
@@ -93,12 +93,11 @@ void DrawCropMarks(QPainter &painter, int p, const PrintJobState &state)
         {w / 2, 0, w / 2, -CentreTick},    // top centre, outwards
         {w / 2, h, w / 2, h + CentreTick}, // bottom centre, outwards
     };
-    painter.save();
+    const PainterState kept(painter);
     painter.translate(at.x0, at.y0);
     painter.setPen(QPen(state.DrawColor, state.TwipsPerDot, Qt::SolidLine, Qt::FlatCap));
     painter.setBrush(Qt::NoBrush);
     painter.drawLines(strokes, int(std::size(strokes)));
-    painter.restore();
 }
 
 } // namespace vx

@@ -2,6 +2,7 @@
 #include "print/textrenderers.h"
 
 #include "common/colours.h"
+#include "common/painterstate.h"
 #include "common/textcodec.h"
 #include "common/units.h"
 #include "merge/captionforms.h"
@@ -142,13 +143,12 @@ void PrintTextObject(QPainter &painter, const TextLabel &object, int p, PrintJob
         // A text that changes from label to label may outgrow its label, as Check Data
         // measures it; a caption of the form's own is seen as it is while designing.
         if (textCaptionForm(object.Caption).kind != CaptionKind::Plain
-            && object.Left + state.Measure.caption(text, font).width() > state.Format.LabelWidth)
+            && state.Measure.widerThan(text, font, state.Format.LabelWidth - object.Left))
             state.TextTooWide = true;
-        painter.save();
+        const PainterState kept(painter);
         painter.setFont(printerFont(font, painter.device()));
         painter.setPen(state.DrawColor);
         drawLines(painter, text, object.Alignment, origin);
-        painter.restore();
     }
 }
 
