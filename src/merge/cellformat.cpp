@@ -125,11 +125,13 @@ QString formatDate(double value, const QString &section, bool date1904)
     for (const Piece &p : parts)
         if (p.kind == Piece::Token && (p.text == u"am/pm" || p.text == u"a/p"))
             twelveHours = true;
-    // Seconds are rounded unless a fraction of them shows.
+    // Seconds are rounded unless a fraction of them shows: at most microseconds, so that the
+    // latest date's fractions still count in 64 bits.
+    constexpr int MostSecondDigits = 6;
     int fraction = 0;
     for (const Piece &p : parts)
         if (p.kind == Piece::Token && p.text.startsWith(u'.'))
-            fraction = int(p.text.size() - 1);
+            fraction = std::min(int(p.text.size() - 1), MostSecondDigits);
     const double scale = std::pow(10.0, fraction);
     const double units = std::round(value * 86400.0 * scale); // in fractions of seconds
     const double wholeDays = std::floor(units / (86400.0 * scale));

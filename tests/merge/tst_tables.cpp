@@ -175,6 +175,9 @@ private slots:
         QTest::newRow("minutes and seconds") << 0.5 / 1440 << "mm:ss" << "00:30";
         QTest::newRow("elapsed hours") << 1.25 << "[h]:mm" << "30:00";
         QTest::newRow("date and time") << 46392.75 << "yyyy-mm-dd hh:mm:ss" << "2027-01-05 18:00:00";
+        QTest::newRow("tenths of seconds") << 0.75 / 86400 << "ss.0" << "00.8";
+        QTest::newRow("more second digits than count")
+            << 2958465.5 << "yyyy hh:mm:ss." + QString(94, '0') << "9999 12:00:00.000000";
         QTest::newRow("escaped and quoted") << 46392.0 << "d\\.m\\.\"Year\" yyyy" << "5.1.Year 2027";
         QTest::newRow("colour and locale") << 46392.0 << "[Red][$-409]mm/dd/yyyy" << "01/05/2027";
         QTest::newRow("the leap day that never was") << 60.0 << "yyyy-mm-dd" << "1900-02-28";
