@@ -126,13 +126,14 @@ SliceRunResult runSlices(const SliceWorkers &slices, const std::vector<QStringLi
             for (Worker &other : workers)
                 if (!other.ended && &other != &w) {
                     other.endedByUs = true;
-                    other.process->kill();
+                    if (other.process)
+                        other.process->kill();
                 }
         }
         if (--running == 0)
             loop.quit();
     };
-    for (size_t k = 0; k < arguments.size(); ++k) {
+    for (size_t k = 0; k < arguments.size() && !failing; ++k) {
         Worker &w = workers[k];
         w.process = std::make_unique<QProcess>();
         QProcess &p = *w.process;
