@@ -2,20 +2,8 @@
 # A run planned into a folder (--plan), its slices printed by GNU parallel with a job log,
 # one slice failing and printed again with --resume-failed, then checked and joined
 # (--join): the pages of one job. Arguments: the program, the source folder.
-set -euo pipefail
-program=$1
-source=$2
-for tool in parallel qpdf pdftotext; do
-  command -v "$tool" >/dev/null || { echo "no $tool: skipped"; exit 77; }
-done
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work"
-{
-  echo "Name,Street,City,State,Zip"
-  for i in $(seq 1 300); do echo "Person $i,$i Main Street,Springfield,IL,627$((i % 100))"; done
-} > addresses.csv
-form=$source/examples/address-labels.frm
+source "$(dirname "$0")/slicefixture.sh" "$1" "$2" parallel qpdf pdftotext
+addresses_csv 300 > addresses.csv
 
 "$program" --print "$form" -i addresses.csv -f 4 -o one.pdf
 "$program" --print "$form" -i addresses.csv -f 4 --plan 4 -o run >/dev/null

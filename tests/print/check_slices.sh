@@ -2,22 +2,10 @@
 # A large run split into slices of whole sheets with --records, printed side by side by GNU
 # parallel and joined with qpdf, gives the same pages as one job: the same text and the same
 # page images. Arguments: the program, the source folder.
-set -euo pipefail
-program=$1
-source=$2
-for tool in parallel qpdf pdftotext pdftoppm; do
-  command -v "$tool" >/dev/null || { echo "no $tool: skipped"; exit 77; }
-done
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work"
+source "$(dirname "$0")/slicefixture.sh" "$1" "$2" parallel qpdf pdftotext pdftoppm
 
 # 200 addresses; the address labels hold 30 to a sheet, so a slice of 60 is two sheets.
-{
-  echo "Name,Street,City,State,Zip"
-  for i in $(seq 1 200); do echo "Person $i,$i Main Street,Springfield,IL,627$((i % 100))"; done
-} > addresses.csv
-form=$source/examples/address-labels.frm
+addresses_csv 200 > addresses.csv
 
 "$program" --print "$form" -i addresses.csv -o one.pdf
 parallel --halt now,fail=1 "$program" --print "$form" -i addresses.csv --records {} -o part-{#}.pdf \
