@@ -39,12 +39,9 @@ inline void addText(FormDocument &doc, const QString &caption, float left, float
     doc.setText(i, t);
 }
 
-// Each label: three import text lines, a Code 39 serial, a PostNET code from a field,
-// a rectangle; crop marks on.
-inline bool writeForm(const QString &path)
+// The labels' rectangle round three import text lines.
+inline void addAddress(FormDocument &doc)
 {
-    FormDocument doc;
-    doc.setCurrentFormat(smallLabels());
     const qint16 i = *doc.allocateIndex(ObjectSet::Shapebox);
     doc.createElement({ObjectSet::Shapebox, i});
     ShapeObject box = *doc.Shapebox().at(i);
@@ -61,6 +58,15 @@ inline bool writeForm(const QString &path)
     doc.setText(i, proxy);
 
     addText(doc, QStringLiteral("*Import*[1]\r\n[2]\r\n[3]"), 180, 120, QStringLiteral("text"));
+}
+
+// Each label: three import text lines, a Code 39 serial, a PostNET code from a field,
+// a rectangle; crop marks on.
+inline bool writeForm(const QString &path)
+{
+    FormDocument doc;
+    doc.setCurrentFormat(smallLabels());
+    addAddress(doc);
     addText(doc, QStringLiteral("*NUMBERING* 100001"), 1700, 700, QStringLiteral("barcode"));
     addText(doc, QStringLiteral("*Import*[4]"), 180, 1180, QStringLiteral("postnet"));
     return WriteFormFile(doc, path).ok();
@@ -75,22 +81,7 @@ inline bool writeFloorForm(const QString &path)
     SheetFormat format = smallLabels();
     format.CropMarks = 0;
     doc.setCurrentFormat(format);
-    const qint16 i = *doc.allocateIndex(ObjectSet::Shapebox);
-    doc.createElement({ObjectSet::Shapebox, i});
-    ShapeObject box = *doc.Shapebox().at(i);
-    box.Shape = 0;
-    box.Left = 60;
-    box.Top = 60;
-    box.Width = 3660;
-    box.Height = 1320;
-    box.Tag = QStringLiteral("square");
-    doc.setShape(i, box);
-    doc.createElement({ObjectSet::Textbox, i});
-    TextLabel proxy = *doc.Textbox().at(i);
-    proxy.Tag = QStringLiteral("square");
-    doc.setText(i, proxy);
-
-    addText(doc, QStringLiteral("*Import*[1]\r\n[2]\r\n[3]"), 180, 120, QStringLiteral("text"));
+    addAddress(doc);
     addText(doc, QStringLiteral("*NUMBERING* 1000001"), 1700, 700, QStringLiteral("barcode"));
     return WriteFormFile(doc, path).ok();
 }

@@ -752,7 +752,7 @@ int runBatchPrint(const BatchOptions &options, const AppSettings &settings, QTex
     const bool sliceOfJob = qEnvironmentVariableIsSet(SliceOfJobVariable);
     if (sliceOfJob) {
         job.sheetStarted = [&](int sheet, int) {
-            err << SliceReportPrefix << "sheet " << sheet << Qt::endl;
+            err << SliceReportPrefix << SheetReport << sheet << Qt::endl;
         };
     } else if (showProgress) {
         job.sheetStarted = [&](int sheet, int sheets) {
@@ -787,7 +787,7 @@ int runBatchPrint(const BatchOptions &options, const AppSettings &settings, QTex
         err << Qt::endl;
     const qint64 lastSent = batchLastSent(options, job);
     if (sliceOfJob)
-        err << SliceReportPrefix << "sent " << lastSent << Qt::endl;
+        err << SliceReportPrefix << SentReport << lastSent << Qt::endl;
     if (interrupt.raised() && outcome == PrintOutcome::Printed) {
         if (!sliceOfJob)
             err << "vellumix: stopped after " << job.labelsPrinted() << " labels on "

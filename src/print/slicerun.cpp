@@ -73,12 +73,12 @@ struct Worker
                     lines << line;
                 continue;
             }
-            const QStringView report = QStringView(line).mid(qsizetype(strlen(SliceReportPrefix)));
-            if (report.startsWith(u"sheet ")) {
-                sheet = report.mid(6).toLongLong();
+            const QStringView report = QStringView(line).mid(sizeof(SliceReportPrefix) - 1);
+            if (report.startsWith(QLatin1String(SheetReport))) {
+                sheet = report.mid(sizeof(SheetReport) - 1).toLongLong();
                 moved = true;
-            } else if (report.startsWith(u"sent ")) {
-                lastSent = report.mid(5).toLongLong();
+            } else if (report.startsWith(QLatin1String(SentReport))) {
+                lastSent = report.mid(sizeof(SentReport) - 1).toLongLong();
             }
         }
         return moved;

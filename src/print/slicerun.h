@@ -15,6 +15,8 @@ namespace vx {
 // "sheet N" as it begins its Nth sheet, "sent L" at its end (the last record, or label, it
 // sent; 0 for none). Its other lines are messages for the user.
 inline constexpr char SliceReportPrefix[] = "vellumix-slice: ";
+inline constexpr char SheetReport[] = "sheet ";
+inline constexpr char SentReport[] = "sent ";
 
 // How one slice's process ended.
 struct SliceEnd
